@@ -1,0 +1,5 @@
+-- Schemas of the ERP stand-in.
+CREATE SCHEMA IF NOT EXISTS voran;
+CREATE SCHEMA IF NOT EXISTS voran_fis;
+CREATE SCHEMA IF NOT EXISTS voran_mat;
+CREATE SCHEMA IF NOT EXISTS voran_ven;

@@ -1,0 +1,5 @@
+#pragma once
+
+namespace conferencia {
+const char *moduleVersion();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+// A fresh database cloned from the test command's template, dropped when the object goes.
+class TestDatabase
+{
+public:
+    TestDatabase();
+    ~TestDatabase();
+    TestDatabase(const TestDatabase &) = delete;
+    TestDatabase &operator=(const TestDatabase &) = delete;
+
+    const QString &name() const { return m_name; }
+    // libpq connection string of the clone (socket and user come from the PG* variables).
+    QByteArray conninfo() const;
+
+    // Runs SQL on a connection of its own; fails the test on error.
+    void exec(const QString &sql) const;
+    // First column of the first row as text (empty for no row or NULL).
+    QString scalar(const QString &sql) const;
+    // Every row, columns joined by '|'.
+    QStringList rows(const QString &sql) const;
+
+private:
+    QString m_name;
+};
+
+// Base fixture for tests that need a database.
+class DatabaseTest : public ::testing::Test
+{
+protected:
+    TestDatabase db;
+};
+
+} // namespace testsupport

@@ -1,0 +1,15 @@
+// Test main: GUI tests need a QApplication, created before any test runs.
+#include <QApplication>
+#include <QLocale>
+#include <gmock/gmock.h>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The plant's workstations run in Brazilian Portuguese; number texts depend on it.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ::testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
