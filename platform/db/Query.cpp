@@ -1,0 +1,551 @@
+#include "platform/db/Query.h"
+
+#include <QCoreApplication>
+#include <vector>
+
+#include "platform/DateTime.h"
+#include "platform/db/AliasRegistry.h"
+#include "platform/db/Database.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/ValueText.h"
+#include "platform/db/internal/PgHandles.h"
+#include "platform/db/internal/PgParams.h"
+
+namespace db {
+using namespace internal;
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("db", text); }
+
+ColumnKind kindOf(Oid oid)
+{
+    switch (oid) {
+    case 20: case 21: case 23: case 26: case 700: case 701: case 790: case 1700:
+        return ColumnKind::Number;
+    case 1082: case 1083: case 1114: case 1184: case 1266:
+        return ColumnKind::DateTime;
+    case 18: case 19: case 25: case 1042: case 1043:
+        return ColumnKind::Text;
+    default:
+        return ColumnKind::Other;
+    }
+}
+
+// PostgreSQL's ISO output: "YYYY-MM-DD[ HH:MM:SS[.ffffff]][+TZ]", or a time of day alone.
+QVariant parseTimestamp(const char *s, Oid oid)
+{
+    auto num = [&](int pos, int len) {
+        int v = 0;
+        for (int i = 0; i < len; ++i)
+            v = v * 10 + (s[pos + i] - '0');
+        return v;
+    };
+    if (oid == 1083 || oid == 1266) {
+        const QTime t(num(0, 2), num(3, 2), num(6, 2));
+        return QDateTime(QDate(1899, 12, 30), t);
+    }
+    const QDate d(num(0, 4), num(5, 2), num(8, 2));
+    QTime t(0, 0);
+    if (s[10] == ' ' && s[11] && s[12]) {
+        int ms = 0;
+        if (s[19] == '.') {
+            int scale = 100;
+            for (int i = 20; s[i] >= '0' && s[i] <= '9' && scale > 0; ++i, scale /= 10)
+                ms += (s[i] - '0') * scale;
+        }
+        t = QTime(num(11, 2), num(14, 2), num(17, 2), ms);
+    }
+    return QDateTime(d, t);
+}
+
+} // namespace
+
+struct Query::Result
+{
+    PgResultPtr res;
+    int rows = 0;
+    QVector<Oid> oids;
+
+    QVariant value(int row, int col) const
+    {
+        if (PQgetisnull(res.get(), row, col))
+            return {};
+        const char *s = PQgetvalue(res.get(), row, col);
+        const Oid oid = oids[col];
+        switch (kindOf(oid)) {
+        case ColumnKind::Number:
+            return QByteArray::fromRawData(s, int(qstrlen(s))).toDouble();
+        case ColumnKind::DateTime:
+            return parseTimestamp(s, oid);
+        default:
+            if (oid == 16) // boolean
+                return QVariant(s[0] == 't');
+            return QString::fromUtf8(s);
+        }
+    }
+};
+
+// ---- Field ---------------------------------------------------------------------------------
+
+QString Field::fieldName() const { return m_query->fieldName(m_column); }
+ColumnKind Field::kind() const { return m_query->columnKind(m_column); }
+QVariant Field::value() const { return m_query->value(m_query->recNo(), m_column); }
+QVariant Field::oldValue() const { return m_query->oldValue(m_query->recNo(), m_column); }
+bool Field::isNull() const { return value().isNull(); }
+QString Field::asString() const { return valueText(value()); }
+
+double Field::asFloat() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return 0.0;
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return platform::toTDateTime(v.toDateTime());
+    if (v.metaType().id() == QMetaType::QString) {
+        double d = 0;
+        if (!parseNumber(v.toString(), &d))
+            throw DbError(tr("'%1' não é um valor numérico válido").arg(v.toString()));
+        return d;
+    }
+    return v.toDouble();
+}
+
+int Field::asInteger() const
+{
+    return int(qRound64(asFloat()));
+}
+
+QDateTime Field::asDateTime() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return {};
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return v.toDateTime();
+    if (v.metaType().id() == QMetaType::Double)
+        return platform::fromTDateTime(v.toDouble());
+    const QDateTime dt = platform::parseDateTimeText(v.toString());
+    if (!dt.isValid())
+        throw DbError(tr("'%1' não é uma data válida").arg(v.toString()));
+    return dt;
+}
+
+void Field::setValue(const QVariant &v) { m_query->setFieldValue(m_column, v); }
+
+// ---- Query ---------------------------------------------------------------------------------
+
+Query::Query(QString databaseName, QObject *parent)
+    : QObject(parent), m_databaseName(std::move(databaseName))
+{
+}
+
+Query::~Query()
+{
+    if (m_db)
+        m_db->detach(this);
+}
+
+void Query::setDatabaseName(const QString &name)
+{
+    close();
+    m_databaseName = name;
+}
+
+void Query::setSql(const QStringList &lines)
+{
+    close();
+    m_sql = lines;
+    m_params.rebuild(parseSql(m_sql.join(QLatin1Char('\n'))).names);
+}
+
+void Query::addLine(const QString &line)
+{
+    QStringList lines = m_sql;
+    lines << line;
+    setSql(lines);
+}
+
+Database &Query::database()
+{
+    return aliases::resolve(m_databaseName);
+}
+
+void Query::open()
+{
+    if (isActive())
+        return;
+    if (beforeOpen)
+        beforeOpen(*this);
+    Database &db = database();
+    PGconn *conn = db.connection();
+    const ParsedSql parsed = parseSql(m_sql.join(QLatin1Char('\n')));
+    PgParams p(parsed, m_params);
+    auto result = std::make_unique<Result>();
+    result->res.reset(p.exec(conn));
+    checkResult(conn, result->res.get());
+    result->rows = PQntuples(result->res.get());
+    const int cols = PQnfields(result->res.get());
+    m_names.clear();
+    m_index.clear();
+    m_kinds.clear();
+    for (int c = 0; c < cols; ++c) {
+        const QString name = QString::fromUtf8(PQfname(result->res.get(), c)).toUpper();
+        m_names << name;
+        if (!m_index.contains(name))
+            m_index.insert(name, c);
+        result->oids << PQftype(result->res.get(), c);
+        m_kinds << kindOf(result->oids.last());
+    }
+    m_result = std::move(result);
+    m_cache.clear();
+    m_base.clear();
+    m_appended = 0;
+    m_buffer.clear();
+    m_state = State::Browse;
+    m_db = &db;
+    db.attach(this);
+    m_current = recordCount() > 0 ? 0 : -1;
+    m_eof = recordCount() == 0;
+    Q_EMIT opened();
+    if (afterOpen)
+        afterOpen(*this);
+}
+
+void Query::close()
+{
+    if (!isActive())
+        return;
+    m_state = State::Inactive;
+    m_result.reset();
+    m_cache.clear();
+    m_base.clear();
+    m_buffer.clear();
+    m_appended = 0;
+    m_current = -1;
+    m_eof = true;
+    if (m_db)
+        m_db->detach(this);
+    m_db = nullptr;
+    Q_EMIT closed();
+}
+
+int Query::execSql()
+{
+    close();
+    Database &db = database();
+    PGconn *conn = db.connection();
+    const ParsedSql parsed = parseSql(m_sql.join(QLatin1Char('\n')));
+    PgParams p(parsed, m_params);
+    PgResultPtr r(p.exec(conn));
+    checkResult(conn, r.get());
+    const char *n = PQcmdTuples(r.get());
+    return n && *n ? atoi(n) : 0;
+}
+
+int Query::recordCount() const
+{
+    return m_result ? m_result->rows + m_appended : 0;
+}
+
+int Query::fieldIndex(const QString &name) const
+{
+    return m_index.value(name.toUpper(), -1);
+}
+
+Field Query::fieldByName(const QString &name)
+{
+    const int c = fieldIndex(name);
+    if (c < 0)
+        throw DbError(tr("Campo '%1' não encontrado").arg(name));
+    return Field(this, c);
+}
+
+QVector<QVariant> Query::baseValues(int row) const
+{
+    if (auto it = m_base.constFind(row); it != m_base.cend())
+        return *it;
+    QVector<QVariant> v(fieldCount());
+    if (m_result && row >= 0 && row < m_result->rows) {
+        for (int c = 0; c < fieldCount(); ++c)
+            v[c] = m_result->value(row, c);
+    }
+    return v;
+}
+
+QVector<QVariant> Query::rowValues(int row) const
+{
+    if ((m_state == State::Edit || m_state == State::Insert) && row == m_current)
+        return m_buffer;
+    if (auto it = m_cache.find(row); it != m_cache.end())
+        return it->second.values;
+    return baseValues(row);
+}
+
+QVariant Query::value(int row, int column) const
+{
+    if (!m_result || row < 0 || row >= recordCount() || column < 0 || column >= fieldCount())
+        return {};
+    if ((m_state == State::Edit || m_state == State::Insert) && row == m_current)
+        return m_buffer.value(column);
+    if (auto it = m_cache.find(row); it != m_cache.end())
+        return it->second.values.value(column);
+    if (auto it = m_base.constFind(row); it != m_base.cend())
+        return it->value(column);
+    return row < m_result->rows ? m_result->value(row, column) : QVariant();
+}
+
+QVariant Query::oldValue(int row, int column) const
+{
+    if (!m_result || row < 0 || row >= recordCount())
+        return {};
+    return baseValues(row).value(column);
+}
+
+void Query::moveTo(int row)
+{
+    checkBrowseMode();
+    const int n = recordCount();
+    m_eof = n == 0 || row >= n;
+    const int target = n == 0 ? -1 : qBound(0, row, n - 1);
+    if (target != m_current) {
+        m_current = target;
+        Q_EMIT currentChanged(m_current);
+    }
+}
+
+void Query::setRecNo(int row) { moveTo(row); }
+void Query::first() { moveTo(0); }
+void Query::last() { moveTo(recordCount() - 1); }
+
+void Query::next()
+{
+    if (m_current + 1 >= recordCount()) {
+        checkBrowseMode();
+        m_eof = true;
+        return;
+    }
+    moveTo(m_current + 1);
+}
+
+bool Query::locate(const QString &fieldName, const QVariant &value)
+{
+    const int c = fieldIndex(fieldName);
+    if (c < 0)
+        throw DbError(tr("Campo '%1' não encontrado").arg(fieldName));
+    checkBrowseMode();
+    for (int r = 0; r < recordCount(); ++r) {
+        const QVariant v = this->value(r, c);
+        const bool same = (v.isNull() && value.isNull())
+                          || (!v.isNull() && !value.isNull()
+                              && (columnKind(c) == ColumnKind::Number ? v.toDouble() == value.toDouble()
+                                                                      : valueText(v) == valueText(value)));
+        if (same) {
+            moveTo(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Query::edit()
+{
+    if (m_state == State::Edit || m_state == State::Insert)
+        return;
+    if (!isActive())
+        throw DbError(tr("Operação não permitida em um conjunto de dados fechado"));
+    if (recordCount() == 0) {
+        append();
+        return;
+    }
+    m_buffer = rowValues(m_current);
+    m_state = State::Edit;
+}
+
+void Query::append()
+{
+    if (!isActive())
+        throw DbError(tr("Operação não permitida em um conjunto de dados fechado"));
+    checkBrowseMode();
+    ++m_appended;
+    m_current = recordCount() - 1;
+    m_buffer = QVector<QVariant>(fieldCount());
+    m_state = State::Insert;
+    m_eof = false;
+    Q_EMIT rowsInserted(m_current);
+    Q_EMIT currentChanged(m_current);
+}
+
+void Query::setFieldValue(int column, const QVariant &v)
+{
+    if (m_state != State::Edit && m_state != State::Insert)
+        throw DbError(tr("O conjunto de dados não está em modo de edição ou inserção"));
+    if (column < 0 || column >= m_buffer.size())
+        return;
+    m_buffer[column] = v;
+    Q_EMIT rowChanged(m_current);
+}
+
+void Query::post()
+{
+    if (m_state != State::Edit && m_state != State::Insert)
+        return;
+    if (beforePost)
+        beforePost(*this);
+    const int row = m_current;
+    const CacheKind kind = m_state == State::Insert ? CacheKind::Inserted : CacheKind::Modified;
+    if (m_cachedUpdates) {
+        auto it = m_cache.find(row);
+        if (it == m_cache.end())
+            m_cache.emplace(row, CachedRow{kind, m_buffer});
+        else
+            it->second.values = m_buffer;
+    } else {
+        if (!m_update)
+            throw DbError(tr("O conjunto de dados é somente leitura"));
+        m_cache.emplace(row, CachedRow{kind, m_buffer});
+        try {
+            applyUpdates();
+        } catch (...) {
+            m_cache.erase(row);
+            throw;
+        }
+        commitUpdates();
+    }
+    m_buffer.clear();
+    m_state = State::Browse;
+    Q_EMIT rowChanged(row);
+    if (afterPost)
+        afterPost(*this);
+}
+
+void Query::cancel()
+{
+    if (m_state == State::Insert) {
+        const int row = m_current;
+        --m_appended;
+        m_buffer.clear();
+        m_state = State::Browse;
+        m_current = recordCount() > 0 ? qMin(row, recordCount() - 1) : -1;
+        Q_EMIT rowsRemoved(row);
+        Q_EMIT currentChanged(m_current);
+        return;
+    }
+    if (m_state == State::Edit) {
+        m_buffer.clear();
+        m_state = State::Browse;
+        Q_EMIT rowChanged(m_current);
+    }
+}
+
+void Query::checkBrowseMode()
+{
+    if (m_state == State::Edit || m_state == State::Insert)
+        post();
+}
+
+void Query::applyUpdates()
+{
+    if (m_cache.empty())
+        return;
+    std::vector<int> modified, inserted;
+    for (const auto &[row, cached] : m_cache)
+        (cached.kind == CacheKind::Modified ? modified : inserted).push_back(row);
+    if (!m_update || (!modified.empty() && m_update->modifySql.isEmpty())
+        || (!inserted.empty() && m_update->insertSql.isEmpty()))
+        throw DbError(tr("Não há instrução de atualização para as alterações pendentes"));
+    applyRows(m_update->modifySql, modified);
+    applyRows(m_update->insertSql, inserted);
+}
+
+void Query::applyRows(const QStringList &sql, const std::vector<int> &rows)
+{
+    if (rows.empty())
+        return;
+    const ParsedSql parsed = parseSql(sql.join(QLatin1Char('\n')));
+    // Each parameter is a field of the row, or OLD_<field> for its value as read.
+    struct Source { int column; bool old; DataType type; };
+    std::vector<Source> sources;
+    for (const QString &name : parsed.names) {
+        const bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+        const int c = fieldIndex(old ? name.mid(4) : name);
+        if (c < 0)
+            throw DbError(tr("Campo '%1' não encontrado").arg(old ? name.mid(4) : name));
+        const DataType type = columnKind(c) == ColumnKind::Number     ? DataType::Float
+                              : columnKind(c) == ColumnKind::DateTime ? DataType::DateTime
+                                                                      : DataType::String;
+        sources.push_back({c, old, type});
+    }
+    std::vector<std::vector<std::pair<DataType, QVariant>>> values;
+    values.reserve(rows.size());
+    for (int row : rows) {
+        const QVector<QVariant> now = m_cache.at(row).values;
+        const QVector<QVariant> before = baseValues(row);
+        std::vector<std::pair<DataType, QVariant>> v;
+        for (const Source &s : sources)
+            v.emplace_back(s.type, (s.old ? before : now).value(s.column));
+        values.push_back(std::move(v));
+    }
+    PGconn *conn = database().connection();
+    if (parsed.isBlock) {
+        for (const auto &v : values) {
+            QVector<QPair<DataType, QVariant>> lit;
+            for (const auto &[t, val] : v)
+                lit << qMakePair(t, val);
+            PgResultPtr r(PQexec(conn, parsed.literalText(lit).toUtf8().constData()));
+            checkResult(conn, r.get());
+        }
+        return;
+    }
+    execPipelined(conn, parsed.positionalText(), values);
+}
+
+void Query::commitUpdates()
+{
+    for (auto &[row, cached] : m_cache)
+        m_base.insert(row, cached.values);
+    m_cache.clear();
+}
+
+void Query::cancelUpdates()
+{
+    if (m_state == State::Edit || m_state == State::Insert)
+        cancel();
+    int dropped = 0;
+    for (const auto &[row, cached] : m_cache) {
+        if (cached.kind == CacheKind::Inserted)
+            ++dropped;
+    }
+    const QList<int> rows = [this] { QList<int> r; for (const auto &e : m_cache) r << e.first; return r; }();
+    m_cache.clear();
+    m_appended -= dropped;
+    if (m_current >= recordCount())
+        m_current = recordCount() - 1;
+    for (int r : rows)
+        Q_EMIT rowChanged(r);
+}
+
+void saveCachedUpdates(Query &q)
+{
+    Database &db = aliases::resolve(q.databaseName());
+    if (!db.inTransaction())
+        db.startTransaction();
+    try {
+        q.post();
+        q.applyUpdates();
+        if (db.inTransaction())
+            db.commit();
+    } catch (...) {
+        try {
+            if (db.inTransaction())
+                db.rollback();
+        } catch (...) {
+            // the first error is the one to report
+        }
+        q.edit();
+        throw;
+    }
+    q.commitUpdates();
+}
+
+} // namespace db

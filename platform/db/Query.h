@@ -1,0 +1,174 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/db/DataType.h"
+#include "platform/db/Param.h"
+#include "platform/db/UpdateSql.h"
+
+namespace db {
+
+class Database;
+class Query;
+
+// One field of the current row of a query.
+class Field
+{
+public:
+    Field(Query *q, int column) : m_query(q), m_column(column) {}
+
+    QString fieldName() const;
+    ColumnKind kind() const;
+    int index() const { return m_column; }
+
+    QVariant value() const;
+    QVariant oldValue() const;
+    bool isNull() const;
+    QString asString() const;
+    double asFloat() const;
+    int asInteger() const;
+    QDateTime asDateTime() const;
+
+    // Writing needs the query in edit or insert state.
+    void setValue(const QVariant &v);
+    void setAsString(const QString &v) { setValue(v); }
+    void setAsFloat(double v) { setValue(v); }
+    void setAsInteger(int v) { setValue(v); }
+    void setAsDateTime(const QDateTime &v) { setValue(v); }
+    void clear() { setValue(QVariant()); }
+
+private:
+    Query *m_query;
+    int m_column;
+};
+
+// A statement on a named connection: opened for a result set or executed once. An open result
+// set has a cursor and, with cached updates, keeps posted rows until they are applied through
+// the update statements.
+class Query : public QObject
+{
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+
+    explicit Query(QString databaseName = QStringLiteral("Data_Base"), QObject *parent = nullptr);
+    ~Query() override;
+
+    const QString &databaseName() const { return m_databaseName; }
+    void setDatabaseName(const QString &name);
+
+    // Statement text as lines.
+    const QStringList &sql() const { return m_sql; }
+    void setSql(const QStringList &lines);
+    void setSql(const QString &text) { setSql(QStringList{text}); }
+    void addLine(const QString &line);
+    void clearSql() { setSql(QStringList{}); }
+
+    ParamList &params() { return m_params; }
+    Param &paramByName(const QString &name) { return m_params.byName(name); }
+
+    void open();
+    void close();
+    bool isActive() const { return m_state != State::Inactive; }
+    // Runs a statement that returns no rows; the number of rows it touched.
+    int execSql();
+
+    // Cursor.
+    int recordCount() const;
+    bool isEmpty() const { return recordCount() == 0; }
+    int recNo() const { return m_current; } // 0-based, -1 when empty
+    void setRecNo(int row);
+    bool eof() const { return m_eof; }
+    void first();
+    void next();
+    void last();
+    bool locate(const QString &fieldName, const QVariant &value);
+
+    // Fields.
+    int fieldCount() const { return int(m_names.size()); }
+    QString fieldName(int column) const { return m_names.value(column); }
+    int fieldIndex(const QString &name) const;
+    Field fieldByName(const QString &name);
+    Field field(int column) { return Field(this, column); }
+    ColumnKind columnKind(int column) const { return m_kinds.value(column, ColumnKind::Other); }
+    QVariant value(int row, int column) const;
+    QVariant oldValue(int row, int column) const;
+
+    // Editing.
+    State state() const { return m_state; }
+    void edit();
+    void append();
+    void post();
+    void cancel();
+    void setFieldValue(int column, const QVariant &v);
+    // Posts a row being edited; moving the cursor does the same.
+    void checkBrowseMode();
+
+    // Cached updates.
+    void setCachedUpdates(bool on) { m_cachedUpdates = on; }
+    bool cachedUpdates() const { return m_cachedUpdates; }
+    void setUpdateObject(const UpdateSql *u) { m_update = u; }
+    bool updatesPending() const { return !m_cache.empty(); }
+    void applyUpdates();
+    void commitUpdates();
+    void cancelUpdates();
+
+    std::function<void(Query &)> beforeOpen, afterOpen, beforePost, afterPost;
+
+Q_SIGNALS:
+    void opened();
+    void closed();
+    void rowChanged(int row);
+    void rowsInserted(int row);
+    void rowsRemoved(int row);
+    void currentChanged(int row);
+
+private:
+    friend class Field;
+    struct Result;
+    enum class CacheKind { Modified, Inserted };
+    struct CachedRow
+    {
+        CacheKind kind;
+        QVector<QVariant> values;
+    };
+
+    Database &database();
+    QVector<QVariant> rowValues(int row) const;  // current values, edits included
+    QVector<QVariant> baseValues(int row) const; // as read (or as last committed)
+    void applyRows(const QStringList &sql, const std::vector<int> &rows);
+    void moveTo(int row);
+
+    QString m_databaseName;
+    QStringList m_sql;
+    ParamList m_params;
+    Database *m_db = nullptr;
+    std::unique_ptr<Result> m_result;
+    QStringList m_names;
+    QHash<QString, int> m_index;
+    QVector<ColumnKind> m_kinds;
+    int m_current = -1;
+    bool m_eof = true;
+    State m_state = State::Inactive;
+    bool m_cachedUpdates = false;
+    const UpdateSql *m_update = nullptr;
+    QVector<QVariant> m_buffer;             // the row being edited
+    std::map<int, CachedRow> m_cache;       // posted rows, by row
+    QHash<int, QVector<QVariant>> m_base;   // rows whose base values changed by commitUpdates
+    int m_appended = 0;                     // rows added after the result
+};
+
+// Starts a transaction when none is active, posts and applies the cached rows and commits; on
+// failure rolls back, puts the query back into edit state with its rows still cached and rethrows.
+// After success the cache is cleared.
+void saveCachedUpdates(Query &q);
+
+} // namespace db

@@ -1,0 +1,62 @@
+#include "platform/db/StoredProc.h"
+
+#include <QRegularExpression>
+
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+
+namespace db {
+
+StoredProc::StoredProc(QString databaseName, QString routineName, Kind kind)
+    : m_databaseName(std::move(databaseName)), m_routine(std::move(routineName)), m_kind(kind)
+{
+    // The routine's name goes into the statement text, so it must be a plain (qualified) name.
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*){0,2}$"));
+    if (!plain.match(m_routine).hasMatch())
+        throw DbError(QStringLiteral("Invalid routine name: %1").arg(m_routine));
+}
+
+Param &StoredProc::paramByName(const QString &name)
+{
+    if (Param *p = m_params.find(name))
+        return *p;
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plain.match(name).hasMatch())
+        throw DbError(QStringLiteral("Invalid parameter name: %1").arg(name));
+    QList<QPair<DataType, QVariant>> keep;
+    for (int i = 0; i < m_params.count(); ++i)
+        keep << qMakePair(m_params.at(i).dataType(), m_params.at(i).value());
+    m_order << name;
+    m_params.rebuild(m_order);
+    for (int i = 0; i < keep.size(); ++i) {
+        m_params.at(i).setDataType(keep[i].first);
+        m_params.at(i).setValue(keep[i].second);
+        m_params.at(i).setDataType(keep[i].first);
+    }
+    return m_params.byName(name);
+}
+
+void StoredProc::execProc()
+{
+    QStringList args;
+    for (const QString &name : m_order)
+        args << QStringLiteral("%1 => :%1").arg(name.toLower());
+    const QString call = QStringLiteral("%1(%2)").arg(m_routine, args.join(QStringLiteral(", ")));
+    Query q(m_databaseName);
+    q.setSql(m_kind == Kind::Procedure ? QStringLiteral("CALL ") + call
+                                       : QStringLiteral("SELECT ") + call + QStringLiteral(" AS RESULT"));
+    for (int i = 0; i < m_params.count(); ++i) {
+        Param &dst = q.paramByName(m_params.at(i).name());
+        dst.setDataType(m_params.at(i).dataType());
+        dst.setValue(m_params.at(i).value());
+        dst.setDataType(m_params.at(i).dataType());
+    }
+    if (m_kind == Kind::Function) {
+        q.open();
+        m_result = q.isEmpty() ? QVariant() : q.value(0, 0);
+    } else {
+        q.execSql();
+    }
+}
+
+} // namespace db

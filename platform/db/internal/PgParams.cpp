@@ -1,0 +1,176 @@
+#include "platform/db/internal/PgParams.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <optional>
+
+#include "platform/db/Param.h"
+#include "platform/db/SqlText.h"
+
+namespace db::internal {
+
+WireValue toWire(DataType type, const QVariant &value)
+{
+    WireValue w;
+    switch (type) {
+    case DataType::Smallint: w.oid = 21; break;
+    case DataType::Integer:
+    case DataType::Word: w.oid = 23; break;
+    // Doubles travel as numeric so that they compare exactly with numeric columns and keep
+    // their indexes usable.
+    case DataType::Float:
+    case DataType::Currency:
+    case DataType::BCD: w.oid = 1700; break;
+    case DataType::Boolean: w.oid = 16; break;
+    case DataType::Date: w.oid = 1082; break;
+    case DataType::Time: w.oid = 1083; break;
+    case DataType::DateTime: w.oid = 1114; break;
+    // Text goes untyped, so the server reads it as the type its context needs.
+    case DataType::String:
+    case DataType::Unknown: w.oid = 0; break;
+    }
+    if (value.isNull() || !value.isValid())
+        return w;
+    w.null = false;
+    switch (type) {
+    case DataType::Smallint:
+    case DataType::Integer:
+    case DataType::Word:
+        w.text = QByteArray::number(value.toLongLong());
+        break;
+    case DataType::Float:
+    case DataType::Currency:
+    case DataType::BCD:
+        w.text = QByteArray::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        break;
+    case DataType::Boolean:
+        w.text = value.toBool() ? "true" : "false";
+        break;
+    case DataType::Date:
+        w.text = (value.metaType().id() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate())
+                     .toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
+        break;
+    case DataType::Time:
+        w.text = value.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
+        break;
+    case DataType::DateTime:
+        w.text = (value.metaType().id() == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0)) : value.toDateTime())
+                     .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+        break;
+    case DataType::String:
+    case DataType::Unknown:
+        w.text = value.toString().toUtf8();
+        break;
+    }
+    return w;
+}
+
+PgParams::PgParams(const ParsedSql &parsed, ParamList &params)
+{
+    m_literal = parsed.isBlock;
+    if (m_literal) {
+        QVector<QPair<DataType, QVariant>> values;
+        for (const QString &name : parsed.names) {
+            const Param &p = params.byName(name);
+            values << qMakePair(p.dataType(), p.value());
+        }
+        m_text = parsed.literalText(values).toUtf8();
+        return;
+    }
+    m_text = parsed.positionalText().toUtf8();
+    for (const QString &name : parsed.names) {
+        const Param &p = params.byName(name);
+        m_values.push_back(toWire(p.dataType(), p.value()));
+    }
+}
+
+PGresult *PgParams::exec(PGconn *conn) const
+{
+    // A block may hold COMMIT: the simple protocol runs it at top level.
+    if (m_literal)
+        return PQexec(conn, m_text.constData());
+    std::vector<Oid> oids;
+    std::vector<const char *> values;
+    for (const WireValue &w : m_values) {
+        oids.push_back(w.oid);
+        values.push_back(w.null ? nullptr : w.text.constData());
+    }
+    return PQexecParams(conn, m_text.constData(), int(values.size()), oids.data(), values.data(),
+                        nullptr, nullptr, 0);
+}
+
+void execPipelined(PGconn *conn, const QString &text,
+                   const std::vector<std::vector<std::pair<DataType, QVariant>>> &rows)
+{
+    if (rows.empty())
+        return;
+    const QByteArray sql = text.toUtf8();
+    std::vector<Oid> oids;
+    for (const auto &[type, value] : rows.front())
+        oids.push_back(toWire(type, QVariant()).oid);
+
+    if (PQenterPipelineMode(conn) != 1)
+        throw errorFrom(conn, nullptr);
+    std::optional<DbError> failure;
+    // Reads the results of one sent statement (result, then the terminating null).
+    auto drainOne = [&] {
+        PgResultPtr r(PQgetResult(conn));
+        if (!r) {
+            if (!failure)
+                failure = errorFrom(conn, nullptr);
+            return;
+        }
+        const ExecStatusType st = PQresultStatus(r.get());
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_PIPELINE_ABORTED && !failure)
+            failure = errorFrom(conn, r.get());
+        while (PgResultPtr extra{PQgetResult(conn)}) {
+        }
+    };
+
+    if (PQsendPrepare(conn, "", sql.constData(), int(oids.size()), oids.data()) != 1) {
+        PQexitPipelineMode(conn);
+        throw errorFrom(conn, nullptr);
+    }
+    size_t sent = 1, read = 0;
+    // Results are read in chunks so neither side's socket buffer can fill up and stall.
+    constexpr size_t kChunk = 256;
+    for (const auto &row : rows) {
+        std::vector<WireValue> wire;
+        std::vector<const char *> values;
+        wire.reserve(row.size());
+        for (const auto &[type, value] : row)
+            wire.push_back(toWire(type, value));
+        for (const WireValue &w : wire)
+            values.push_back(w.null ? nullptr : w.text.constData());
+        if (PQsendQueryPrepared(conn, "", int(values.size()), values.data(), nullptr, nullptr, 0) != 1) {
+            if (!failure)
+                failure = errorFrom(conn, nullptr);
+            break;
+        }
+        ++sent;
+        if (sent - read >= kChunk) {
+            PQsendFlushRequest(conn);
+            PQflush(conn);
+            while (read < sent) {
+                drainOne();
+                ++read;
+            }
+        }
+    }
+    PQpipelineSync(conn);
+    while (read < sent) {
+        drainOne();
+        ++read;
+    }
+    // The sync's own result ends the pipeline.
+    while (PgResultPtr r{PQgetResult(conn)}) {
+        if (PQresultStatus(r.get()) == PGRES_PIPELINE_SYNC)
+            break;
+    }
+    PQexitPipelineMode(conn);
+    if (failure)
+        throw *failure;
+}
+
+} // namespace db::internal

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QVariant>
+#include <vector>
+
+#include "platform/db/DataType.h"
+#include "platform/db/internal/PgHandles.h"
+
+namespace db {
+struct ParsedSql;
+class ParamList;
+}
+
+namespace db::internal {
+
+// A parameter value as libpq takes it: text form and type.
+struct WireValue
+{
+    Oid oid = 0;
+    bool null = true;
+    QByteArray text;
+};
+
+WireValue toWire(DataType type, const QVariant &value);
+
+// A statement and its values ready to send: $n parameters, or literals for a block.
+class PgParams
+{
+public:
+    PgParams(const ParsedSql &parsed, ParamList &params);
+    // Sends the statement and returns its result (never null).
+    PGresult *exec(PGconn *conn) const;
+
+private:
+    QByteArray m_text;
+    bool m_literal = false;
+    std::vector<WireValue> m_values;
+};
+
+// Runs one statement once per row of values in a single pipeline: one round trip for all rows.
+// Stops at the first failure and throws it; the later rows are not run.
+void execPipelined(PGconn *conn, const QString &text,
+                   const std::vector<std::vector<std::pair<DataType, QVariant>>> &rows);
+
+} // namespace db::internal

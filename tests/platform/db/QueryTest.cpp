@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "DbFixture.h"
+#include "platform/db/DbError.h"
+
+using db::ColumnKind;
+using db::Query;
+
+TEST_F(DbFixture, RepeatedParameterIsBoundEverywhereByOneAssignment)
+{
+    Query q;
+    q.setSql(QStringList{QStringLiteral("select :N::int + 1 as a, :n::text || ':n' as b,"),
+                         QStringLiteral("       ':x' as c -- :n")});
+    ASSERT_EQ(q.params().count(), 1);
+    q.paramByName(QStringLiteral("n")).setAsInteger(4);
+    q.open();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("A")).asInteger(), 5);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("b")).asString(), QStringLiteral("4:n"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("C")).asString(), QStringLiteral(":x"));
+}
+
+TEST_F(DbFixture, BlockBindsValuesAsLiteralsThatCannotChangeIt)
+{
+    db.exec(QStringLiteral("create table victim(v text, n numeric, d timestamp)"));
+    const QString evil = QStringLiteral("'; DROP TABLE victim; -- $$ \\ $x$");
+    Query q;
+    q.setSql(QStringList{
+        QStringLiteral("DO $$ DECLARE s text; BEGIN"),
+        QStringLiteral("  s ::= :V;"),
+        QStringLiteral("  INSERT INTO victim VALUES (s, :N, :D);"),
+        QStringLiteral("  COMMIT;"),
+        QStringLiteral("END $$")});
+    q.paramByName(QStringLiteral("v")).setAsString(evil);
+    q.paramByName(QStringLiteral("n")).setAsFloat(-1.5);
+    q.paramByName(QStringLiteral("d")).setAsDateTime(QDateTime(QDate(2026, 12, 15), QTime(8, 30)));
+    q.execSql();
+    EXPECT_EQ(db.rows(QStringLiteral("select v, n, to_char(d, 'DD/MM/YYYY HH24:MI') from victim")),
+              QStringList{evil + QStringLiteral("|-1.5|15/12/2026 08:30")});
+}
+
+TEST_F(DbFixture, NullsOfEveryTypeTravelAndReadBack)
+{
+    Query q;
+    q.setSql(QStringLiteral("select :s::text s, :i::int i, :f::numeric f, :d::date d, :t::timestamp t, :b::boolean b,"
+                            " :s is null and :i is null and :f is null and :d is null and :t is null as all_null"));
+    q.paramByName(QStringLiteral("s")).setAsString(QString());
+    q.paramByName(QStringLiteral("s")).clear();
+    q.paramByName(QStringLiteral("i")).setValue(QVariant(QMetaType::fromType<int>()));
+    q.paramByName(QStringLiteral("f")).setValue(QVariant(QMetaType::fromType<double>()));
+    q.paramByName(QStringLiteral("d")).setValue(QVariant(QMetaType::fromType<QDate>()));
+    q.paramByName(QStringLiteral("t")).setValue(QVariant(QMetaType::fromType<QDateTime>()));
+    q.open();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("all_null")).value(), QVariant(true));
+    for (const char *name : {"s", "i", "f", "d", "t", "b"}) {
+        const auto f = q.fieldByName(QString::fromLatin1(name));
+        EXPECT_TRUE(f.isNull()) << name;
+        EXPECT_EQ(f.asString(), QString()) << name;
+        EXPECT_EQ(f.asFloat(), 0.0) << name;
+    }
+}
+
+TEST_F(DbFixture, ValuesReadInTheModulesTextFormsAndKinds)
+{
+    Query q;
+    q.setSql(QStringLiteral("select 12.500::numeric(10,3) as qtd, 2026 as ano, date '2026-03-04' as d,"
+                            " timestamp '2026-03-04 05:06:07' as ts, 'Açúcar'::varchar as nome, true as flag"));
+    q.open();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("QTD")).asString(), QStringLiteral("12,5"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("ano")).asString(), QStringLiteral("2026"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("d")).asString(), QStringLiteral("04/03/2026"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("ts")).asString(), QStringLiteral("04/03/2026 05:06:07"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("ts")).asDateTime(), QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("Açúcar"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("qtd")).kind(), ColumnKind::Number);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("d")).kind(), ColumnKind::DateTime);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("nome")).kind(), ColumnKind::Text);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("flag")).kind(), ColumnKind::Other);
+    EXPECT_THROW(q.fieldByName(QStringLiteral("missing")), db::DbError);
+}
+
+TEST_F(DbFixture, ParametersCompareWithColumnsOfTheirOwnType)
+{
+    db.exec(QStringLiteral("create table oc(ano numeric(4), numero numeric(10), sit char(1), prev timestamp(0));"
+                           "insert into oc values (2026, 10, 'A', '2026-12-15 00:00'), (2026, 11, 'F', '2026-12-15 10:00'),"
+                           " (2025, 10, 'A', '2026-12-14 23:59')"));
+    Query q;
+    q.setSql(QStringLiteral("select numero from oc where ano = :ano and (:sit = 'S' or sit = 'F')"
+                            " and prev between :ini and :fim order by numero"));
+    q.paramByName(QStringLiteral("ano")).setAsFloat(2026);
+    q.paramByName(QStringLiteral("sit")).setAsString(QStringLiteral("S"));
+    q.paramByName(QStringLiteral("ini")).setAsDateTime(QDateTime(QDate(2026, 12, 15), QTime(0, 0)));
+    q.paramByName(QStringLiteral("fim")).setAsDateTime(QDateTime(QDate(2026, 12, 15), QTime(0, 0)));
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1) << "a stored time after midnight of the final day is outside";
+    EXPECT_EQ(q.field(0).asInteger(), 10);
+}
+
+TEST_F(DbFixture, CursorWalksAndLocatesRows)
+{
+    Query q;
+    q.setSql(QStringLiteral("select g as id, 'n' || g as nome from generate_series(1, 5) g order by g"));
+    q.open();
+    EXPECT_EQ(q.recordCount(), 5);
+    QStringList seen;
+    for (q.first(); !q.eof(); q.next())
+        seen << q.fieldByName(QStringLiteral("nome")).asString();
+    EXPECT_EQ(seen.join(QLatin1Char(',')), QStringLiteral("n1,n2,n3,n4,n5"));
+    EXPECT_TRUE(q.locate(QStringLiteral("ID"), 4.0));
+    EXPECT_EQ(q.recNo(), 3);
+    EXPECT_TRUE(q.locate(QStringLiteral("nome"), QStringLiteral("n2")));
+    EXPECT_EQ(q.recNo(), 1);
+    EXPECT_FALSE(q.locate(QStringLiteral("id"), 9.0));
+
+    Query empty;
+    empty.setSql(QStringLiteral("select 1 where false"));
+    empty.open();
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_TRUE(empty.eof());
+    EXPECT_EQ(empty.recNo(), -1);
+}
+
+TEST_F(DbFixture, ExecReportsRowsAffectedAndFreesItsResultOnFailure)
+{
+    db.exec(QStringLiteral("create table t3(v int); insert into t3 select generate_series(1, 3)"));
+    Query q;
+    q.setSql(QStringLiteral("update t3 set v = v + 1 where v >= :m"));
+    q.paramByName(QStringLiteral("m")).setAsInteger(2);
+    EXPECT_EQ(q.execSql(), 2);
+    q.setSql(QStringLiteral("update t3 set v = 1 / 0"));
+    EXPECT_THROW(q.execSql(), db::DbError);
+    EXPECT_EQ(one(QStringLiteral("select sum(v) from t3")), QStringLiteral("8"));
+}

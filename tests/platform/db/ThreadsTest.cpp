@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+#include <QThread>
+
+#include "DbFixture.h"
+#include "platform/db/AliasRegistry.h"
+#include "platform/db/DbError.h"
+
+using db::Query;
+
+namespace {
+// Runs fn on a thread of its own and waits for it.
+template <typename Fn>
+void onWorker(Fn fn)
+{
+    std::unique_ptr<QThread> t(QThread::create(fn));
+    t->start();
+    t->wait();
+}
+} // namespace
+
+TEST_F(DbFixture, WorkerStatementsRunOnTheirOwnConnection)
+{
+    db.exec(QStringLiteral("create table seen(v int)"));
+    const int uiPid = one(QStringLiteral("select pg_backend_pid()")).toInt();
+    int copiedSetting = 0;
+    alias.setSiblingSetup([&](db::Database &, db::Database &) { ++copiedSetting; });
+
+    alias.startTransaction();
+    Query ins;
+    ins.setSql(QStringLiteral("insert into seen values (1)"));
+    ins.execSql();
+
+    std::unique_ptr<db::Database> sibling = alias.openSibling(); // opened on the UI thread
+    EXPECT_EQ(copiedSetting, 1);
+    int workerPid = 0;
+    QString workerCount;
+    QString unboundError;
+    onWorker([&] {
+        {
+            Query q;
+            q.setSql(QStringLiteral("select 1"));
+            try {
+                q.open();
+            } catch (const db::DbError &e) {
+                unboundError = e.message();
+            }
+        }
+        db::ThreadAliasBinding bind(QStringLiteral("DATA_BASE"), *sibling);
+        Query q;
+        q.setSql(QStringLiteral("select pg_backend_pid(), (select count(*) from seen)"));
+        q.open();
+        workerPid = q.field(0).asInteger();
+        workerCount = q.field(1).asString();
+    });
+    EXPECT_FALSE(unboundError.isEmpty()) << "a worker never touches the UI thread's handle";
+    EXPECT_NE(workerPid, 0);
+    EXPECT_NE(workerPid, uiPid);
+    EXPECT_EQ(workerCount, QStringLiteral("0")) << "the UI thread's transaction is not seen";
+    EXPECT_TRUE(alias.inTransaction()) << "and it stays open";
+    alias.rollback();
+}
