@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace forms {
+
+class DataGrid;
+
+// Draws DataGrid cells: dates as "dd/mm/yyyy", numbers without exponent or grouping, the
+// column's colours and font, then the grid's cell painter.
+class DataGridDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit DataGridDelegate(DataGrid *grid);
+
+    QString displayText(const QVariant &value, const QLocale &locale) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+
+private:
+    DataGrid *m_grid;
+};
+
+} // namespace forms

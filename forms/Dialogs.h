@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+// Every message box and every modal window of the module goes through here, so that tests can
+// answer them without anything being shown. Call from the user-interface thread only.
+namespace forms {
+
+enum class MessageKind { Warning, Error, Information, Confirmation };
+
+struct MessageRequest
+{
+    MessageKind kind;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    QWidget *parent; // as given by the caller; may be null
+};
+
+using MessageResponder = std::function<QMessageBox::StandardButton(const MessageRequest &)>;
+// Answers a modal run in place of exec(); the result is what execModal() returns.
+using ModalResponder = std::function<int(QDialog &)>;
+
+// Shows a message box and returns the button pressed. Without a parent the box belongs to the
+// module's window (setDialogParent), or to the active window when there is none.
+QMessageBox::StandardButton showMessage(MessageKind kind, const QString &text,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        QWidget *parent = nullptr);
+
+// Runs a dialog modally and returns its result code.
+int execModal(QDialog &dialog);
+
+// The window message boxes belong to when the caller names none (the module's hidden window).
+void setDialogParent(QWidget *window);
+QWidget *dialogParent();
+
+// Test hooks: an installed responder answers in place of the real box or modal run. An empty
+// function restores the real ones. Each returns the responder it replaced.
+MessageResponder setMessageResponder(MessageResponder responder);
+ModalResponder setModalResponder(ModalResponder responder);
+
+// Caption of the box for a kind of message (translated).
+QString messageTitle(MessageKind kind);
+
+} // namespace forms

@@ -1,0 +1,10 @@
+#include "forms/StandardGrid.h"
+
+namespace forms {
+
+StandardGrid::StandardGrid(QWidget *parent)
+    : QTableView(parent)
+{
+}
+
+} // namespace forms
