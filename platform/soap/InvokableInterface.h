@@ -19,6 +19,10 @@ enum class ElementForm { Qualified, Unqualified };
 
 struct ParamInfo
 {
+    ParamInfo() = default;
+    ParamInfo(QString name, TypeRef type, QString ns = {}, QString itemName = {})
+        : name(std::move(name)), type(std::move(type)), ns(std::move(ns)), itemName(std::move(itemName)) {}
+
     QString name;        // the element name
     TypeRef type;
     QString ns;          // namespace registered for the part: its type's, empty for simple types
@@ -31,6 +35,10 @@ struct ParamInfo
 
 struct ReturnInfo
 {
+    ReturnInfo() = default;
+    ReturnInfo(QString elementName, TypeRef type, QString ns = {})
+        : elementName(std::move(elementName)), type(std::move(type)), ns(std::move(ns)) {}
+
     QString elementName; // empty: the runtime's default, the response's first other element
     TypeRef type;
     QString ns;
@@ -42,6 +50,9 @@ struct ReturnInfo
 
 struct OperationInfo
 {
+    OperationInfo() = default;
+    explicit OperationInfo(QString name) : name(std::move(name)) {}
+
     QString name;
     QList<ParamInfo> params; // declaration order
     std::optional<ReturnInfo> result;

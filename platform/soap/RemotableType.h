@@ -47,6 +47,10 @@ using RemotableFactory = std::function<std::unique_ptr<Remotable>(const Remotabl
 // Registry entry of a class, array, enumeration or other XML type.
 struct RemotableType
 {
+    RemotableType() = default;
+    RemotableType(QString name, QString ns, TypeKind kind = TypeKind::Class)
+        : name(std::move(name)), ns(std::move(ns)), kind(kind) {}
+
     QString name;
     QString ns;
     TypeKind kind = TypeKind::Class;

@@ -24,7 +24,14 @@ void write(QXmlStreamWriter &writer, const QString &text)
             throw Error(QCoreApplication::translate("soap", "O texto contém um caractere que o XML não admite (U+%1).")
                             .arg(quint32(c), 4, 16, QChar(u'0')));
     }
-    writer.writeCharacters(text);
+    // A carriage return written raw would reach the reader as a line feed.
+    const QStringList pieces = text.split(u'\r');
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            writer.writeEntityReference(QStringLiteral("#13"));
+        if (!pieces[i].isEmpty())
+            writer.writeCharacters(pieces[i]);
+    }
 }
 
 QByteArray encodeDocument(const QString &xml, const QString &encoding)
