@@ -62,7 +62,7 @@ bool isLooseSeries(const QString &series)
 
 } // namespace
 
-QString ConsisteChaveAcessoNFe(const QString &Chave, int UF, const QString &CNPJ, const QDateTime &Data,
+QString ConsisteChaveAcessoNFe(const QString &Chave, int UF, const QString &CNPJ, platform::TDateTime Data,
                                int Modelo, int Serie, int Numero, const QString &CPF)
 {
     if (Chave.size() != keyLength)
@@ -76,14 +76,15 @@ QString ConsisteChaveAcessoNFe(const QString &Chave, int UF, const QString &CNPJ
     if (CNPJ.isEmpty())
         return {};
 
+    const QDate issued = platform::fromTDateTime(Data).date();
     QString lines;
     const auto disagree = [&lines](const QString &text) { lines += QStringLiteral("   ") + text + lineBreak; };
 
     if (toInteger(Chave.mid(0, 2)) != UF)
         disagree(QCoreApplication::translate("ConsisteChaveAcessoNFe", "Estado inválido"));
-    if (Chave.mid(4, 2) != Data.toString(QStringLiteral("MM")))
+    if (Chave.mid(4, 2) != issued.toString(QStringLiteral("MM")))
         disagree(QCoreApplication::translate("ConsisteChaveAcessoNFe", "Mês Inválido"));
-    if (Chave.mid(2, 2) != Data.toString(QStringLiteral("yy")))
+    if (Chave.mid(2, 2) != issued.toString(QStringLiteral("yy")))
         disagree(QCoreApplication::translate("ConsisteChaveAcessoNFe", "Ano Inválido"));
 
     const QString issuer = Chave.mid(issuerStart, issuerLength);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDateTime>
+#include "platform/DateTime.h"
+
 #include <QString>
 
 // Checks a typed NF-e access key (44 characters, already trimmed): its length and check digit
@@ -13,5 +14,5 @@
 // letters are accepted in the issuer part (positions 7-20) and count their character code
 // minus 48 towards the check digit, which for digits is the usual rule. Lower-case letters are
 // not accepted: the key field upper-cases what the user types.
-QString ConsisteChaveAcessoNFe(const QString &Chave, int UF, const QString &CNPJ, const QDateTime &Data,
+QString ConsisteChaveAcessoNFe(const QString &Chave, int UF, const QString &CNPJ, platform::TDateTime Data,
                                int Modelo, int Serie, int Numero, const QString &CPF);

@@ -1,6 +1,7 @@
 #include "forms/DataGridDelegate.h"
 
 #include "forms/DataGrid.h"
+#include "platform/DateTime.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -8,12 +9,6 @@
 #include <QtGlobal>
 
 namespace forms {
-
-namespace {
-
-const QString dateFormat = QStringLiteral("dd/MM/yyyy");
-
-} // namespace
 
 DataGridDelegate::DataGridDelegate(DataGrid *grid)
     : QStyledItemDelegate(grid), m_grid(grid)
@@ -26,9 +21,9 @@ QString DataGridDelegate::displayText(const QVariant &value, const QLocale &loca
     plain.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     switch (value.metaType().id()) {
     case QMetaType::QDate:
-        return value.toDate().toString(dateFormat);
+        return platform::dateText(value.toDate());
     case QMetaType::QDateTime:
-        return value.toDateTime().date().toString(dateFormat);
+        return platform::dateText(value.toDateTime().date());
     case QMetaType::Double:
     case QMetaType::Float:
         return plain.toString(value.toDouble(), 'f', QLocale::FloatingPointShortest);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -18,7 +19,7 @@ struct MessageRequest
     MessageKind kind;
     QString text;
     QMessageBox::StandardButtons buttons;
-    QWidget *parent; // as given by the caller; may be null
+    QPointer<QWidget> parent; // as given by the caller; may be null
 };
 
 using MessageResponder = std::function<QMessageBox::StandardButton(const MessageRequest &)>;

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 // Exceptions must never cross the Qt event loop. Every handler bound to a widget event runs
 // through runGuarded(): a platform::SilentAbort ends it quietly, any other error goes to the

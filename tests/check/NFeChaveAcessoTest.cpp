@@ -103,7 +103,7 @@ TEST(ConsisteChaveAcessoNFeTest, ReportsLengthCheckDigitAndEachDisagreementInOrd
     };
     for (const KeyCase &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ConsisteChaveAcessoNFe(c.key, c.uf, c.cnpj, QDateTime(c.date, QTime(10, 30)), c.modelo, c.serie,
+        EXPECT_EQ(ConsisteChaveAcessoNFe(c.key, c.uf, c.cnpj, platform::toTDateTime(QDateTime(c.date, QTime(10, 30))), c.modelo, c.serie,
                                          c.numero, c.cpf),
                   c.expected);
     }
@@ -128,7 +128,7 @@ TEST(ConsisteChaveAcessoNFeTest, NonDigitsOutsideTheIssuerLettersAreConversionEr
         SCOPED_TRACE(c.name);
         std::optional<QString> raised;
         try {
-            ConsisteChaveAcessoNFe(c.key, 35, QString(), QDateTime::currentDateTime(), 55, 0, 0, QString());
+            ConsisteChaveAcessoNFe(c.key, 35, QString(), platform::toTDateTime(QDateTime::currentDateTime()), 55, 0, 0, QString());
         } catch (const platform::Error &e) {
             raised = e.message();
         }
