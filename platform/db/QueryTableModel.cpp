@@ -10,9 +10,13 @@
 namespace db {
 
 QueryTableModel::QueryTableModel(Query &query, QList<Column> columns, QObject *parent)
-    : QAbstractTableModel(parent), m_query(query), m_columns(std::move(columns))
+    : QAbstractTableModel(parent), m_query(query), m_columns(std::move(columns)), m_allFields(m_columns.isEmpty())
 {
-    auto reset = [this] { beginResetModel(); endResetModel(); };
+    auto reset = [this] {
+        beginResetModel();
+        syncColumnsWithQuery();
+        endResetModel();
+    };
     connect(&m_query, &Query::opened, this, reset);
     connect(&m_query, &Query::closed, this, reset);
     connect(&m_query, &Query::rowsInserted, this, reset);
@@ -21,6 +25,29 @@ QueryTableModel::QueryTableModel(Query &query, QList<Column> columns, QObject *p
         if (row >= 0 && row < rowCount())
             Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
     });
+    syncColumnsWithQuery();
+}
+
+void QueryTableModel::syncColumnsWithQuery()
+{
+    if (!m_allFields || !m_query.isActive())
+        return;
+    m_columns.clear();
+    for (int f = 0; f < m_query.fieldCount(); ++f) {
+        const QString name = m_query.fieldName(f);
+        m_columns << Column{name, name, m_editableFields.contains(name.toUpper())};
+    }
+}
+
+void QueryTableModel::setFieldEditable(const QString &fieldName, bool editable)
+{
+    if (editable)
+        m_editableFields.insert(fieldName.toUpper());
+    else
+        m_editableFields.remove(fieldName.toUpper());
+    const int c = columnOf(fieldName);
+    if (c >= 0)
+        setColumnEditable(c, editable);
 }
 
 void QueryTableModel::setColumnEditable(int column, bool editable)

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QPointer>
+#include <QSet>
 #include <functional>
 
 #include "platform/db/Query.h"
@@ -26,10 +27,12 @@ public:
     // terms, so no exception crosses the event loop.
     using Guard = std::function<void(const std::function<void()> &)>;
 
-    QueryTableModel(Query &query, QList<Column> columns, QObject *parent = nullptr);
+    // Without columns the model shows every field of the query, captioned with the field names.
+    QueryTableModel(Query &query, QList<Column> columns = {}, QObject *parent = nullptr);
 
     void setGuard(Guard guard) { m_guard = std::move(guard); }
     void setColumnEditable(int column, bool editable);
+    void setFieldEditable(const QString &fieldName, bool editable);
     bool isColumnEditable(int column) const { return m_columns.value(column).editable; }
     const Column &column(int c) const { return m_columns[c]; }
     int columnOf(const QString &fieldName) const;
@@ -50,7 +53,11 @@ private:
     int fieldOf(int column) const;
 
     Query &m_query;
+    void syncColumnsWithQuery();
+
     QList<Column> m_columns;
+    bool m_allFields;
+    QSet<QString> m_editableFields; // with every field shown: editable ones, upper case
     Guard m_guard;
     QPointer<QAbstractItemView> m_view;
     bool m_syncing = false;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QTranslator>
+#include <memory>
+#include <vector>
+
+// Switches the module's texts, and the toolkit's own (dialog buttons), between the three
+// numbered languages: 1 Portuguese (the source texts), 2 Spanish, 3 English.
+class LanguageDispatcher : public QObject
+{
+    Q_OBJECT
+public:
+    explicit LanguageDispatcher(QObject *parent = nullptr);
+    ~LanguageDispatcher() override;
+
+    int activeLanguage() const { return m_active; }
+    // Unknown numbers fall back to Portuguese.
+    void setActiveLanguage(int language);
+    static QString languageName(int language);
+
+private:
+    void removeTranslators();
+
+    int m_active = 1;
+    std::vector<std::unique_ptr<QTranslator>> m_installed;
+};

@@ -1,0 +1,115 @@
+#include "module/TDataModule_Library.h"
+
+#include "module/ModuleSettings.h"
+#include "platform/db/Query.h"
+
+TDataModule_Library *DataModule_Library = nullptr;
+
+namespace {
+
+void runSetEmpresa(const QString &alias, double empresa)
+{
+    db::Query q(alias);
+    q.setSql(QStringLiteral("CALL VORAN.PKG_VORAN__SET_EMPRESA(:empresa)"));
+    q.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
+    q.execSql();
+}
+
+} // namespace
+
+TDataModule_Library::TDataModule_Library(QObject *parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("DataModule_Library"));
+    m_dispatcher.setObjectName(QStringLiteral("siLangDispatcher_Main"));
+    m_database1.setParams(designTimeParams());
+    m_database1.setAfterConnect([this](db::Database &d) { Database1AfterConnect(d); });
+    DataModuleCreate();
+}
+
+TDataModule_Library::~TDataModule_Library() = default;
+
+QStringList TDataModule_Library::designTimeParams()
+{
+    const auto settings = moduleSettings();
+    // No password here: an own log-in takes it from libpq's password file or PGPASSWORD.
+    return {
+        QStringLiteral("SERVER NAME=") + settings->value(QStringLiteral("database/serverName")).toString(),
+        QStringLiteral("NET PROTOCOL=TNS"),
+        QStringLiteral("OPEN MODE=READ/WRITE"),
+        QStringLiteral("SCHEMA CACHE SIZE=8"),
+        QStringLiteral("LANGDRIVER=BLLT1PT0"),
+        QStringLiteral("SQLQRYMODE=SERVER"),
+        QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"),
+        QStringLiteral("SCHEMA CACHE TIME=-1"),
+        QStringLiteral("MAX ROWS=-1"),
+        QStringLiteral("BATCH COUNT=200"),
+        QStringLiteral("ENABLE SCHEMA CACHE=FALSE"),
+        QStringLiteral("SCHEMA CACHE DIR="),
+        QStringLiteral("ENABLE BCD=FALSE"),
+        QStringLiteral("ENABLE INTEGERS=FALSE"),
+        QStringLiteral("LIST SYNONYMS=NONE"),
+        QStringLiteral("ROWSET SIZE=20"),
+        QStringLiteral("BLOBS TO CACHE=6144"),
+        QStringLiteral("BLOB SIZE=8192"),
+        QStringLiteral("USER NAME=") + settings->value(QStringLiteral("database/userName")).toString(),
+        QStringLiteral("PASSWORD="),
+        QStringLiteral("DEFAULT COMPANY=1"),
+    };
+}
+
+void TDataModule_Library::DataModuleCreate()
+{
+    // The grid pack's translation file has no counterpart here: our widgets translate through
+    // the dispatcher, so there is nothing to look for.
+}
+
+void TDataModule_Library::AdoptSession(void *hostHandle)
+{
+    m_database1.closeDatasets();
+    m_database1.close();
+    m_database1.adoptHandle(hostHandle);
+    const QString text = LeParametrosSessao();
+    m_database1.close();
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    m_database1.setParams(lines);
+    m_database1.adoptHandle(hostHandle);
+}
+
+QString TDataModule_Library::LeParametrosSessao()
+{
+    const QString alias = m_database1.databaseName();
+    QString text;
+    {
+        db::Query q(alias);
+        q.setSql(QStringLiteral("select * from voran.voran_session where name like '*BDE*%' order by n_value"));
+        q.open();
+        for (q.first(); !q.eof(); q.next()) {
+            QString name = q.fieldByName(QStringLiteral("name")).asString();
+            name.remove(QStringLiteral("*BDE*"), Qt::CaseSensitive);
+            text += name + QLatin1Char('=') + q.fieldByName(QStringLiteral("c_value")).asString() + QLatin1Char('\n');
+        }
+    }
+    db::Query del(alias);
+    del.setSql(QStringLiteral("delete from voran.voran_session where name like '*BDE*%'"));
+    del.execSql();
+    return text;
+}
+
+void TDataModule_Library::SetEmpresa(double codigo_empresa)
+{
+    runSetEmpresa(m_database1.databaseName(), codigo_empresa);
+}
+
+void TDataModule_Library::Database1AfterConnect(db::Database &d)
+{
+    // The application role is enabled by membership on this server; no password is involved.
+    d.executeDirect(QStringLiteral("SET ROLE VORAN_USER"));
+    d.executeDirect(QStringLiteral("CALL VORAN.SET_NLS_PARAMETERS()"));
+    bool ok = false;
+    double empresa = d.paramValue(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
+    if (!ok)
+        empresa = 1;
+    runSetEmpresa(d.databaseName(), empresa);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "module/LanguageDispatcher.h"
+#include "platform/db/Database.h"
+
+// The module's data module: the connection of the alias Data_Base and the translation dispatcher.
+class TDataModule_Library : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TDataModule_Library(QObject *parent = nullptr);
+    ~TDataModule_Library() override;
+
+    db::Database &Database1() { return m_database1; }
+    LanguageDispatcher &siLangDispatcher_Main() { return m_dispatcher; }
+
+    // Takes over the host's open connection and the session parameters it left.
+    void AdoptSession(void *hostHandle);
+    // The host's session rows as "name=value" lines (each ended by a line break); deletes them.
+    QString LeParametrosSessao();
+    void SetEmpresa(double codigo_empresa);
+
+    // The parameter list used when the connection logs in by itself before the handshake.
+    static QStringList designTimeParams();
+
+private:
+    void DataModuleCreate();
+    void Database1AfterConnect(db::Database &db);
+
+    db::Database m_database1{QStringLiteral("Data_Base")};
+    LanguageDispatcher m_dispatcher;
+};
+
+extern TDataModule_Library *DataModule_Library;
