@@ -192,6 +192,17 @@ TEST_F(SingleFormTest, EnterMovesToTheNextControlAndIsSwallowed)
     }
     EXPECT_EQ(returnPressed.count(), 0);
     EXPECT_EQ(rowActivated.count(), 0);
+
+    // A cell editor counts as its grid: the focus leaves the grid and the edit is kept.
+    screen.dataGrid->setReadOnly(false);
+    screen.dataGrid->edit(screen.model.index(0, 0));
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(screen.dataGrid->isAncestorOf(editor));
+    editor->setText("12");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), screen.standardGrid);
+    EXPECT_EQ(screen.model.index(0, 0).data().toString(), "12");
 }
 
 TEST_F(SingleFormTest, EnterInStandardGridMovesOneColumnRightAndReachesTheGrid)
