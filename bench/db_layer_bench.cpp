@@ -1,0 +1,161 @@
+// The database layer against raw libpq on the same statements.
+// Connection: CONFERENCIA_BENCH_DB (a libpq connection string); scripts/bench.sh sets it.
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <memory>
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+
+namespace {
+
+struct Finish { void operator()(PGconn *c) const { PQfinish(c); } };
+struct Clear { void operator()(PGresult *r) const { PQclear(r); } };
+using Conn = std::unique_ptr<PGconn, Finish>;
+using Result = std::unique_ptr<PGresult, Clear>;
+
+QByteArray conninfo() { return qgetenv("CONFERENCIA_BENCH_DB"); }
+
+PGconn *raw()
+{
+    static Conn c(PQconnectdb(conninfo().constData()));
+    return c.get();
+}
+
+db::Database &layer()
+{
+    static db::Database d(QStringLiteral("Data_Base"));
+    static bool opened = [] {
+        d.setParams({QStringLiteral("SERVER NAME=") + QString::fromUtf8(conninfo())});
+        d.open();
+        return true;
+    }();
+    (void)opened;
+    return d;
+}
+
+void prepareTables()
+{
+    PQclear(PQexec(raw(), R"(
+        CREATE TABLE IF NOT EXISTS bench_wide AS
+        SELECT g AS id, g * 1.5 AS n1, g * 2.5 AS n2, g * 3.5 AS n3, g * 4.5 AS n4, g * 5.5 AS n5,
+               'texto ' || g AS t1, 'outro ' || g AS t2, md5(g::text) AS t3, md5((g+1)::text) AS t4, 'x' AS t5,
+               localtimestamp(0) - g * interval '1 hour' AS d1, current_date - g AS d2,
+               localtimestamp(0) AS d3, current_date AS d4,
+               g % 7 AS i1, g % 11 AS i2, g % 13 AS i3, 'S' AS s1, 'N' AS s2
+          FROM generate_series(1, 10000) g;
+        CREATE UNIQUE INDEX IF NOT EXISTS bench_wide_pk ON bench_wide(id);
+        CREATE TABLE IF NOT EXISTS bench_item(id numeric PRIMARY KEY, qtd numeric(12,3));
+        INSERT INTO bench_item SELECT g, 0 FROM generate_series(1, 500) g ON CONFLICT DO NOTHING;
+        ANALYZE bench_wide; ANALYZE bench_item;)"));
+}
+
+void BM_SelectByKey_Raw(benchmark::State &state)
+{
+    int key = 1;
+    for (auto _ : state) {
+        const QByteArray k = QByteArray::number(key++ % 10000 + 1);
+        const char *values[] = {k.constData()};
+        Result r(PQexecParams(raw(), "select t1, n1 from bench_wide where id = $1", 1, nullptr, values, nullptr, nullptr, 0));
+        benchmark::DoNotOptimize(PQgetvalue(r.get(), 0, 0));
+    }
+}
+
+void BM_SelectByKey_Layer(benchmark::State &state)
+{
+    layer();
+    int key = 1;
+    for (auto _ : state) {
+        db::Query q;
+        q.setSql(QStringLiteral("select t1, n1 from bench_wide where id = :id"));
+        q.paramByName(QStringLiteral("id")).setAsInteger(key++ % 10000 + 1);
+        q.open();
+        benchmark::DoNotOptimize(q.fieldByName(QStringLiteral("t1")).asString());
+    }
+}
+
+void BM_Fetch10k_Raw(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Result r(PQexec(raw(), "select * from bench_wide"));
+        const int rows = PQntuples(r.get()), cols = PQnfields(r.get());
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < cols; ++j)
+                benchmark::DoNotOptimize(PQgetvalue(r.get(), i, j));
+    }
+}
+
+void BM_Fetch10k_Layer(benchmark::State &state)
+{
+    layer();
+    for (auto _ : state) {
+        db::Query q;
+        q.setSql(QStringLiteral("select * from bench_wide"));
+        q.open();
+        const int cols = q.fieldCount();
+        for (q.first(); !q.eof(); q.next())
+            for (int j = 0; j < cols; ++j)
+                benchmark::DoNotOptimize(q.value(q.recNo(), j));
+    }
+}
+
+void BM_Update500_Raw(benchmark::State &state)
+{
+    double v = 0;
+    for (auto _ : state) {
+        v += 1;
+        const QByteArray qtd = QByteArray::number(v);
+        for (int id = 1; id <= 500; ++id) {
+            const QByteArray k = QByteArray::number(id);
+            const char *values[] = {qtd.constData(), k.constData()};
+            Result r(PQexecParams(raw(), "update bench_item set qtd = $1 where id = $2", 2, nullptr, values, nullptr, nullptr, 0));
+        }
+    }
+}
+
+void BM_Update500_Layer(benchmark::State &state)
+{
+    layer();
+    db::UpdateSql upd{{QStringLiteral("update bench_item set qtd = :qtd where id = :OLD_id")}, {}};
+    db::Query q;
+    q.setCachedUpdates(true);
+    q.setUpdateObject(&upd);
+    q.setSql(QStringLiteral("select id, qtd from bench_item order by id"));
+    q.open();
+    double v = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        v += 1;
+        for (q.first(); !q.eof(); q.next()) {
+            q.edit();
+            q.fieldByName(QStringLiteral("qtd")).setAsFloat(v);
+            q.post();
+        }
+        state.ResumeTiming();
+        q.applyUpdates();
+        q.commitUpdates();
+    }
+}
+
+BENCHMARK(BM_SelectByKey_Raw);
+BENCHMARK(BM_SelectByKey_Layer);
+BENCHMARK(BM_Fetch10k_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fetch10k_Layer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Update500_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Update500_Layer)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (conninfo().isEmpty() || PQstatus(raw()) != CONNECTION_OK) {
+        fprintf(stderr, "set CONFERENCIA_BENCH_DB to a libpq connection string (scripts/bench.sh does)\n");
+        return 1;
+    }
+    prepareTables();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
