@@ -1,0 +1,83 @@
+#include "forms/Predicado.h"
+
+#include "platform/db/SqlText.h"
+
+namespace forms {
+
+namespace {
+
+QString textLiteral(const QString &text)
+{
+    return db::sqlLiteral(db::DataType::String, text);
+}
+
+} // namespace
+
+bool isPatternOperator(const QString &operador)
+{
+    return operador == OperadorContendo || operador == OperadorIniciado || operador == OperadorFinalizado;
+}
+
+QString escapeLike(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        if (ch == u'\\' || ch == u'%' || ch == u'_')
+            out += u'\\';
+        out += ch;
+    }
+    return out;
+}
+
+QString Predicado(const QString &operador, const QString &valor)
+{
+    const QString value = valor.trimmed();
+    const QString any = QStringLiteral("%");
+    if (operador == OperadorContendo)
+        return QStringLiteral("LIKE ") + textLiteral(any + escapeLike(value) + any) + u' ';
+    if (operador == OperadorIniciado)
+        return QStringLiteral("LIKE ") + textLiteral(escapeLike(value) + any) + u' ';
+    if (operador == OperadorFinalizado)
+        return QStringLiteral("LIKE ") + textLiteral(any + escapeLike(value)) + u' ';
+    return operador + u' ' + textLiteral(value) + u' ';
+}
+
+QString nomeColunaSql(const QString &coluna)
+{
+    const QString name = coluna.trimmed();
+    const bool folded = name == name.toUpper();
+    QString quoted = folded ? name.toLower() : name;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QString valorConformeCaixa(const QString &valor, ModoCaixa modo)
+{
+    switch (modo) {
+    case ModoCaixa::Maiusculas: return valor.toUpper();
+    case ModoCaixa::Minusculas: return valor.toLower();
+    case ModoCaixa::Identico: return valor;
+    }
+    return valor;
+}
+
+QString ExpressaoColuna(const QString &coluna, ModoCaixa modo, const QString &operador)
+{
+    const QString column = nomeColunaSql(coluna);
+    const QString asText = QStringLiteral("CAST(%1 AS text)").arg(column);
+    switch (modo) {
+    case ModoCaixa::Maiusculas: return QStringLiteral("Upper(%1)").arg(asText);
+    case ModoCaixa::Minusculas: return QStringLiteral("Lower(%1)").arg(asText);
+    case ModoCaixa::Identico: return isPatternOperator(operador) ? asText : column;
+    }
+    return column;
+}
+
+QString CondicaoPesquisa(const QString &coluna, const QString &operador, const QString &valor, ModoCaixa modo)
+{
+    return QStringLiteral("WHERE ") + ExpressaoColuna(coluna, modo, operador) + u' '
+           + Predicado(operador, valorConformeCaixa(valor, modo));
+}
+
+} // namespace forms

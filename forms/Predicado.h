@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+// Pieces of the search condition the lookup dialogs put into their statements. Only result
+// column names and literals built here go into the text: whatever the user types ends up inside
+// one text literal and matches only itself.
+namespace forms {
+
+// Letter case a search compares in.
+enum class ModoCaixa { Maiusculas, Minusculas, Identico };
+
+// Operator keys: the Portuguese texts of the operator lists (shown translated, compared as is).
+inline const QString OperadorContendo = QStringLiteral("Contendo");
+inline const QString OperadorIniciado = QStringLiteral("Iniciado");
+inline const QString OperadorFinalizado = QStringLiteral("Finalizado");
+
+bool isPatternOperator(const QString &operador);
+
+// The right-hand side of the condition: "LIKE '%x%' " for "Contendo", "LIKE 'x%' " for
+// "Iniciado", "LIKE '%x' " for "Finalizado", otherwise the operator itself ("=", "<", "<=",
+// ">", ">=", "<>") and the quoted value. The value is trimmed first.
+QString Predicado(const QString &operador, const QString &valor);
+
+// A result column as the statement refers to it: a quoted identifier. The database layer reports
+// names in upper case, while PostgreSQL folds unquoted names to lower case, so a name without
+// lower-case letters is taken as a folded one.
+QString nomeColunaSql(const QString &coluna);
+
+// The typed text in the case the search compares in.
+QString valorConformeCaixa(const QString &valor, ModoCaixa modo);
+
+// The column side: Upper or Lower of the column as text, or the column itself. Pattern
+// operators always compare the column as text (PostgreSQL has no implicit cast to text).
+QString ExpressaoColuna(const QString &coluna, ModoCaixa modo, const QString &operador);
+
+// The whole line: "WHERE " + column side + " " + Predicado of the value in that case.
+QString CondicaoPesquisa(const QString &coluna, const QString &operador, const QString &valor, ModoCaixa modo);
+
+// The text with LIKE's wildcards ('%', '_') and its escape character ('\') escaped, so that as
+// part of a pattern it matches only itself.
+QString escapeLike(const QString &text);
+
+} // namespace forms
