@@ -13,11 +13,6 @@ namespace soap {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("soap", text);
-}
-
 const QString kXsiNs = QString::fromLatin1(xmlns::kXsi);
 
 // References may chain; a cycle must end somewhere.
@@ -66,11 +61,11 @@ public:
     Value read(const XmlNode *node, const TypeRef &declared, int depth)
     {
         if (depth > kMaxDepth)
-            throw Error(tr("Resposta SOAP com aninhamento excessivo."));
+            throw Error(QCoreApplication::translate("soap", "Resposta SOAP com aninhamento excessivo."));
         if (const QString *href = node->attribute(u"", u"href")) {
             const XmlNode *target = href->startsWith(u'#') ? m_ids.value(href->mid(1)) : nullptr;
             if (!target)
-                throw Error(tr("Referência %1 não encontrada na resposta.").arg(*href));
+                throw Error(QCoreApplication::translate("soap", "Referência %1 não encontrada na resposta.").arg(*href));
             return read(target, declared, depth + 1);
         }
         if (const QString *nil = node->attribute(kXsiNs, u"nil");
@@ -93,14 +88,14 @@ public:
 
         const RemotableType *t = m_types.find(type);
         if (!t)
-            throw Error(tr("Tipo %1 (%2) não registrado.").arg(type.name, type.ns));
+            throw Error(QCoreApplication::translate("soap", "Tipo %1 (%2) não registrado.").arg(type.name, type.ns));
         switch (t->kind) {
         case TypeKind::Simple:
             return xsd::fromText(node->text, t->base.name);
         case TypeKind::Enumeration: {
             const QString name = node->text.trimmed();
             if (name.isEmpty() || (!t->members.isEmpty() && !t->members.contains(name)))
-                throw Error(tr("Valor \"%1\" inválido para a enumeração %2.").arg(name, t->name));
+                throw Error(QCoreApplication::translate("soap", "Valor \"%1\" inválido para a enumeração %2.").arg(name, t->name));
             return Value(name);
         }
         case TypeKind::AnyXml:
@@ -138,7 +133,7 @@ private:
             if (const QString *href = wrapper->attribute(u"", u"href"))
                 wrapper = href->startsWith(u'#') ? m_ids.value(href->mid(1)) : nullptr;
             if (!wrapper)
-                throw Error(tr("Referência não encontrada na resposta."));
+                throw Error(QCoreApplication::translate("soap", "Referência não encontrada na resposta."));
             const QString *nil = wrapper->attribute(kXsiNs, u"nil");
             if (nil && (*nil == u"true" || *nil == u"1"))
                 obj->set(p->name, Value::nil());
@@ -170,14 +165,14 @@ Response EnvelopeReader::response(const InterfaceInfo &iface, const OperationInf
     const bool soapNs = root->ns == QLatin1String(xmlns::kEnvelope) || root->ns == QLatin1String(xmlns::kEnvelope12);
     const XmlNode *body = root->child(u"Body");
     if (!soapNs || root->name != u"Envelope" || !body || body->ns != root->ns)
-        throw Error(tr("A resposta não é um envelope SOAP."));
+        throw Error(QCoreApplication::translate("soap", "A resposta não é um envelope SOAP."));
     const XmlNode *wrapper = firstElement(*body);
     if (!wrapper)
-        throw Error(tr("A resposta SOAP está vazia."));
+        throw Error(QCoreApplication::translate("soap", "A resposta SOAP está vazia."));
     if (wrapper->name == u"Fault" && wrapper->ns == root->ns)
         throwFault(*wrapper);
     if (iface.style == MessageStyle::Document && wrapper->name != op.name + QStringLiteral("Response"))
-        throw Error(tr("Resposta inesperada %1 para a operação %2.").arg(wrapper->name, op.name));
+        throw Error(QCoreApplication::translate("soap", "Resposta inesperada %1 para a operação %2.").arg(wrapper->name, op.name));
 
     Mapper mapper(m_types);
     mapper.collectIds(*body);
@@ -209,7 +204,7 @@ Response EnvelopeReader::response(const InterfaceInfo &iface, const OperationInf
     }
     if (!node) {
         if (!ret.optional)
-            throw Error(tr("A resposta da operação %1 não traz o resultado.").arg(op.name));
+            throw Error(QCoreApplication::translate("soap", "A resposta da operação %1 não traz o resultado.").arg(op.name));
         return response;
     }
     response.result = mapper.read(node, ret.type, 0);

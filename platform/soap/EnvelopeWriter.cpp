@@ -14,11 +14,6 @@ namespace soap {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("soap", text);
-}
-
 const QString kEnv = QString::fromLatin1(xmlns::kEnvelope);
 const QString kEnc = QString::fromLatin1(xmlns::kEncoding);
 const QString kXsd = QString::fromLatin1(xmlns::kXsd);
@@ -38,7 +33,7 @@ public:
         for (const NamedValue &a : args) {
             const ParamInfo *p = op.param(a.name);
             if (!p || p->direction == ParamDirection::Out)
-                throw Error(tr("A operação %1 não recebe o parâmetro %2.").arg(op.name, a.name));
+                throw Error(QCoreApplication::translate("soap", "A operação %1 não recebe o parâmetro %2.").arg(op.name, a.name));
         }
 
         m_w.writeNamespace(kEnv, m_encoded ? QStringLiteral("SOAP-ENV") : QStringLiteral("soap"));
@@ -66,7 +61,7 @@ public:
                 if (p.optional)
                     continue;
                 if (!p.nillable)
-                    throw Error(tr("Falta o parâmetro %1 da operação %2.").arg(p.name, op.name));
+                    throw Error(QCoreApplication::translate("soap", "Falta o parâmetro %1 da operação %2.").arg(p.name, op.name));
                 writeNil(ns, p.name);
                 continue;
             }
@@ -106,12 +101,12 @@ private:
     {
         if (value.isNil()) {
             if (!nillable)
-                throw Error(tr("O elemento %1 não aceita valor nulo.").arg(name));
+                throw Error(QCoreApplication::translate("soap", "O elemento %1 não aceita valor nulo.").arg(name));
             writeNil(ns, name);
             return;
         }
         if (value.isAbsent())
-            throw Error(tr("Falta o valor do elemento %1.").arg(name));
+            throw Error(QCoreApplication::translate("soap", "Falta o valor do elemento %1.").arg(name));
 
         if (type.isXsd()) {
             m_w.writeStartElement(ns, name);
@@ -134,7 +129,7 @@ private:
 
         const RemotableType *t = m_types.find(type);
         if (!t)
-            throw Error(tr("Tipo %1 (%2) não registrado.").arg(type.name, type.ns));
+            throw Error(QCoreApplication::translate("soap", "Tipo %1 (%2) não registrado.").arg(type.name, type.ns));
         m_w.writeStartElement(ns, name);
         switch (t->kind) {
         case TypeKind::Simple:
@@ -150,7 +145,7 @@ private:
         case TypeKind::Class: {
             const Remotable *obj = value.object();
             if (!obj || obj->type().name != t->name || obj->type().ns != t->ns)
-                throw Error(tr("O elemento %1 espera um objeto do tipo %2.").arg(name, t->name));
+                throw Error(QCoreApplication::translate("soap", "O elemento %1 espera um objeto do tipo %2.").arg(name, t->name));
             if (m_encoded)
                 typeAttribute(type);
             members(*obj, depth);
@@ -158,7 +153,7 @@ private:
         }
         case TypeKind::Array: {
             if (value.kind() != Value::Kind::Array)
-                throw Error(tr("O elemento %1 espera uma lista.").arg(name));
+                throw Error(QCoreApplication::translate("soap", "O elemento %1 espera uma lista.").arg(name));
             const QString itemNs = (t->qualifiedMembers && !m_encoded) ? t->ns : QString();
             const QString item = !itemName.isEmpty() ? itemName : t->itemName;
             items(value.items(), itemNs, item, t->itemType, depth);
@@ -166,7 +161,7 @@ private:
         }
         case TypeKind::AnyXml:
             if (value.kind() != Value::Kind::Simple)
-                throw Error(tr("O elemento %1 espera um texto XML.").arg(name));
+                throw Error(QCoreApplication::translate("soap", "O elemento %1 espera um texto XML.").arg(name));
             fragment(value.simple().toString());
             break;
         }
@@ -176,7 +171,7 @@ private:
     void members(const Remotable &obj, int depth)
     {
         if (depth > 100)
-            throw Error(tr("Objeto aninhado demais para ser enviado."));
+            throw Error(QCoreApplication::translate("soap", "Objeto aninhado demais para ser enviado."));
         const RemotableType &t = obj.type();
         const QString memberNs = (t.qualifiedMembers && !m_encoded) ? t.ns : QString();
         for (int i = 0; i < t.properties.size(); ++i) {
@@ -187,7 +182,7 @@ private:
                 if (p.optional)
                     continue;
                 if (!p.nillable)
-                    throw Error(tr("Falta o membro %1 do tipo %2.").arg(p.name, t.name));
+                    throw Error(QCoreApplication::translate("soap", "Falta o membro %1 do tipo %2.").arg(p.name, t.name));
                 writeNil(memberNs, p.name);
                 continue;
             }
@@ -197,7 +192,7 @@ private:
             }
             if (v.isNil()) {
                 if (!p.nillable && !m_encoded)
-                    throw Error(tr("O elemento %1 não aceita valor nulo.").arg(p.name));
+                    throw Error(QCoreApplication::translate("soap", "O elemento %1 não aceita valor nulo.").arg(p.name));
                 writeNil(memberNs, p.name);
                 continue;
             }
@@ -233,7 +228,7 @@ private:
             if (ok && ordinal >= 0 && ordinal < t.members.size())
                 return t.members[ordinal];
         }
-        throw Error(tr("Valor inválido para a enumeração %1.").arg(t.name));
+        throw Error(QCoreApplication::translate("soap", "Valor inválido para a enumeração %1.").arg(t.name));
     }
 
     // Opaque XML content goes through a reader so that only well-formed XML is sent.
@@ -251,7 +246,7 @@ private:
                 m_w.writeCurrentToken(r);
         }
         if (r.hasError())
-            throw Error(tr("Conteúdo XML inválido: %1").arg(r.errorString()));
+            throw Error(QCoreApplication::translate("soap", "Conteúdo XML inválido: %1").arg(r.errorString()));
     }
 
     const TypeRegistry &m_types;
