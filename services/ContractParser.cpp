@@ -9,14 +9,24 @@ namespace services {
 
 namespace {
 
-const QRegularExpression kIdentifier(QStringLiteral(R"(^\w+$)"));
-const QRegularExpression kTypeUse(QStringLiteral(R"(^(\w+)(?:@(\w+))?$)"));
-const QRegularExpression kOperation(QStringLiteral(R"(^(\w+)\s*\((.*)\)\s*(?:->\s*(\S+))?$)"));
-const QRegularExpression kParam(QStringLiteral(R"(^(?:(var|out)\s+)?(\w+)\s*:\s*(\S+)$)"));
-const QRegularExpression kMember(QStringLiteral(R"(^member\s+(\w+)\.(\w+)\s*:\s*(\w+(?:@\w+)?)(\[\])?((?:\s+\w+)*)$)"));
-const QRegularExpression kArray(QStringLiteral(R"(^array\s+(\w+)\s+of\s+(\w+(?:@\w+)?)(?:\s+item\s+(\w+))?$)"));
-const QRegularExpression kCopy(QStringLiteral(R"(^copy\s+(\w+)(\s+text)?\s*:\s*(.+)$)"));
-const QRegularExpression kSpaces(QStringLiteral(R"(\s+)"));
+// Built on first use, so that reading works even from another library's static initialiser.
+struct Patterns
+{
+    QRegularExpression identifier{QStringLiteral(R"(^\w+$)")};
+    QRegularExpression typeUse{QStringLiteral(R"(^(\w+)(?:@(\w+))?$)")};
+    QRegularExpression operation{QStringLiteral(R"(^(\w+)\s*\((.*)\)\s*(?:->\s*(\S+))?$)")};
+    QRegularExpression param{QStringLiteral(R"(^(?:(var|out)\s+)?(\w+)\s*:\s*(\S+)$)")};
+    QRegularExpression member{QStringLiteral(R"(^member\s+(\w+)\.(\w+)\s*:\s*(\w+(?:@\w+)?)(\[\])?((?:\s+\w+)*)$)")};
+    QRegularExpression array{QStringLiteral(R"(^array\s+(\w+)\s+of\s+(\w+(?:@\w+)?)(?:\s+item\s+(\w+))?$)")};
+    QRegularExpression copy{QStringLiteral(R"(^copy\s+(\w+)(\s+text)?\s*:\s*(.+)$)")};
+    QRegularExpression spaces{QStringLiteral(R"(\s+)")};
+};
+
+const Patterns &re()
+{
+    static const Patterns patterns;
+    return patterns;
+}
 
 class Parser
 {
@@ -69,7 +79,7 @@ private:
 
     std::optional<TypeUse> typeUse(const QString &text)
     {
-        const auto m = kTypeUse.match(text);
+        const auto m = re().typeUse.match(text);
         if (!m.hasMatch()) {
             problem(QStringLiteral("not a type: %1").arg(text));
             return std::nullopt;
@@ -88,8 +98,8 @@ private:
 
     void readLine(const QString &line)
     {
-        const QString keyword = line.section(kSpaces, 0, 0);
-        const QString rest = line.section(kSpaces, 1).trimmed();
+        const QString keyword = line.section(re().spaces, 0, 0);
+        const QString rest = line.section(re().spaces, 1).trimmed();
         if (keyword == u"alias")
             return readAlias(rest);
         if (keyword == u"interface")
@@ -105,8 +115,8 @@ private:
 
     void readAlias(const QString &rest)
     {
-        const QStringList parts = rest.split(kSpaces);
-        if (parts.size() != 2 || !kIdentifier.match(parts[0]).hasMatch())
+        const QStringList parts = rest.split(re().spaces);
+        if (parts.size() != 2 || !re().identifier.match(parts[0]).hasMatch())
             return problem(QStringLiteral("alias needs a name and a namespace"));
         if (auto uri = namespaceOf(parts[1]))
             m_aliases.insert(parts[0], *uri);
@@ -115,7 +125,7 @@ private:
     void startInterface(const QString &name)
     {
         m_context = Context::None;
-        if (!kIdentifier.match(name).hasMatch())
+        if (!re().identifier.match(name).hasMatch())
             return problem(QStringLiteral("interface needs a name"));
         InterfaceDecl decl;
         decl.name = name;
@@ -127,7 +137,7 @@ private:
     void startCatalog(const QString &rest)
     {
         m_context = Context::None;
-        QStringList parts = rest.split(kSpaces, Qt::SkipEmptyParts);
+        QStringList parts = rest.split(re().spaces, Qt::SkipEmptyParts);
         if (parts.isEmpty())
             return problem(QStringLiteral("catalog needs a namespace"));
         auto uri = namespaceOf(parts.takeFirst());
@@ -169,7 +179,7 @@ private:
             else
                 problem(QStringLiteral("unknown style %1").arg(rest));
         } else if (keyword == u"lookup") {
-            for (const QString &expr : rest.split(kSpaces, Qt::SkipEmptyParts))
+            for (const QString &expr : rest.split(re().spaces, Qt::SkipEmptyParts))
                 if (auto uri = namespaceOf(expr))
                     i.lookup.append(*uri);
         } else if (keyword == u"conventions") {
@@ -188,10 +198,10 @@ private:
 
     void readCopy(InterfaceDecl &i, const QString &line)
     {
-        const auto m = kCopy.match(line);
+        const auto m = re().copy.match(line);
         if (!m.hasMatch())
             return problem(QStringLiteral("copy needs an interface and operation names"));
-        for (const QString &name : m.captured(3).split(kSpaces, Qt::SkipEmptyParts)) {
+        for (const QString &name : m.captured(3).split(re().spaces, Qt::SkipEmptyParts)) {
             OperationDecl op;
             op.name = name;
             op.line = m_line;
@@ -203,7 +213,7 @@ private:
 
     void readOperation(InterfaceDecl &i, const QString &line)
     {
-        const auto m = kOperation.match(line);
+        const auto m = re().operation.match(line);
         if (!m.hasMatch())
             return problem(QStringLiteral("not an operation: %1").arg(line));
         OperationDecl op;
@@ -212,7 +222,7 @@ private:
         const QString params = m.captured(2).trimmed();
         if (!params.isEmpty()) {
             for (const QString &text : params.split(u',')) {
-                const auto p = kParam.match(text.trimmed());
+                const auto p = re().param.match(text.trimmed());
                 if (!p.hasMatch())
                     return problem(QStringLiteral("not a parameter: %1").arg(text.trimmed()));
                 auto type = typeUse(p.captured(3));
@@ -238,10 +248,10 @@ private:
     void readCatalogLine(const QString &keyword, const QString &rest, const QString &line)
     {
         CatalogDecl &c = m_unit.catalogs.last();
-        const QStringList names = rest.split(kSpaces, Qt::SkipEmptyParts);
+        const QStringList names = rest.split(re().spaces, Qt::SkipEmptyParts);
         auto addAll = [&](soap::TypeKind kind) {
             for (const QString &name : names) {
-                if (!kIdentifier.match(name).hasMatch())
+                if (!re().identifier.match(name).hasMatch())
                     return problem(QStringLiteral("not a type name: %1").arg(name));
                 CatalogTypeDecl t;
                 t.name = name;
@@ -275,7 +285,7 @@ private:
 
     void readArray(CatalogDecl &c, const QString &line)
     {
-        const auto m = kArray.match(line);
+        const auto m = re().array.match(line);
         if (!m.hasMatch())
             return problem(QStringLiteral("array needs: array <name> of <type> [item <name>]"));
         auto item = typeUse(m.captured(2));
@@ -292,7 +302,7 @@ private:
 
     void readMember(CatalogDecl &c, const QString &line)
     {
-        const auto m = kMember.match(line);
+        const auto m = re().member.match(line);
         if (!m.hasMatch())
             return problem(QStringLiteral("member needs: member <class>.<name>: <type>[[]] [item <name>] [optional] [nillable]"));
         auto type = typeUse(m.captured(3));
@@ -305,7 +315,7 @@ private:
         decl.isArray = m.hasCaptured(4);
         decl.itemName = decl.isArray ? type->name : QString();
         decl.line = m_line;
-        const QStringList options = m.captured(5).split(kSpaces, Qt::SkipEmptyParts);
+        const QStringList options = m.captured(5).split(re().spaces, Qt::SkipEmptyParts);
         for (int k = 0; k < options.size(); ++k) {
             if (options[k] == u"optional")
                 decl.optional = true;

@@ -12,6 +12,13 @@
 #include <exception>
 #include <mutex>
 
+// The load step may run before the library's static initialisers have registered its
+// resources; registering them again is harmless. The macro must stay outside any namespace.
+static void initContractResources()
+{
+    Q_INIT_RESOURCE(service_contracts);
+}
+
 namespace services {
 
 namespace {
@@ -28,6 +35,7 @@ constexpr const char *kUnits[] = {
 
 QList<UnitDecl> loadContracts(QStringList *problems)
 {
+    initContractResources();
     QList<UnitDecl> units;
     for (const char *unit : kUnits) {
         const QString name = QString::fromLatin1(unit);
