@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -59,6 +60,7 @@ TF_Erro::TF_Erro(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     // The memo is the only control that takes the focus; its context menu's shortcut closes.
     Memo1->addAction(Fechar1);
     Memo1->addAction(Copiarinformaestcnicas1);
+    Memo1->installEventFilter(this);
     connect(Memo1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu1->popup(Memo1->mapToGlobal(pos)); });
     connect(Copiarinformaestcnicas1, &QAction::triggered, this, &TF_Erro::Copiarinformaestcnicas1Click);
@@ -92,6 +94,19 @@ void TF_Erro::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
     QDialog::changeEvent(event);
+}
+
+bool TF_Erro::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter is the shortcut of "Fechar"; the memo would otherwise take the key for itself.
+    if (watched == Memo1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Fechar1->trigger();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TF_Erro::paintEvent(QPaintEvent *event)

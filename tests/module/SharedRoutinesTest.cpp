@@ -66,8 +66,8 @@ TEST_F(ModuleFixture, ScratchListTakesNumbersDatesAndTextsOnly)
     QStringList rows;
     for (q.first(); !q.eof(); q.next())
         rows << QStringLiteral("%1|%2|%3|%4").arg(q.field(0).asString(), q.field(1).asString(), q.field(2).asString(), q.field(3).asString());
-    EXPECT_EQ(rows, (QStringList{QStringLiteral("1|2,5||"), QStringLiteral("1|15||"), QStringLiteral("1||15/12/2026|"),
-                                 QStringLiteral("1|||abc"), QStringLiteral("2|||x")}));
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("1|2,5||"), QStringLiteral("1|15||"), QStringLiteral("1|||abc"),
+                                 QStringLiteral("1||15/12/2026|"), QStringLiteral("2|||x")}));
     LimpaClausulaIn(1);
     q.close();
     q.open();
@@ -112,7 +112,8 @@ TEST(SharedRoutines, WorkstationNameFallsBackToTheComputerName)
 TEST(SharedRoutines, HexDecodesLittleEndianPairs)
 {
     EXPECT_EQ(DecodificaHex("410042004300"), QStringLiteral("ABC"));
-    EXPECT_EQ(DecodificaHex("4100420"), QStringLiteral("AB")) << "an odd last digit is ignored";
+    EXPECT_EQ(DecodificaHex("410042000"), QStringLiteral("AB")) << "an odd last digit is ignored";
+    EXPECT_EQ(DecodificaHex("410042"), QStringLiteral("A")) << "an odd last byte is dropped";
     EXPECT_EQ(DecodificaHex("41"), QString()) << "one byte makes no character";
     EXPECT_EQ(DecodificaHex("4100zz4200"), QStringLiteral("A"));
     EXPECT_EQ(DecodificaHex(""), QString());
