@@ -14,7 +14,7 @@ inline constexpr int ReportGridPositions = 10;
 struct ReportColumns
 {
     int selection = -1;    // query column behind the check box; -1 without multiple selection
-    int active = -1;       // query column of the active flag; -1 for none
+    int active = -1;       // query column of the active flag (the hidden grdAtivo); -1 for none
     QList<int> shown;      // query columns in positions 1 to 9, in order
     QList<int> searchable; // query columns offered in the column list, in order
 };

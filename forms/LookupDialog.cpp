@@ -110,6 +110,11 @@ void LookupDialog::setContent(QWidget *searchPanel, QTableView *grid, ShortcutSc
         action->setShortcutContext(context);
         owner->addAction(action);
     }
+    if (scope == ShortcutScope::Window) {
+        setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(this, &QWidget::customContextMenuRequested, this,
+                [this](const QPoint &pos) { PopupMenu1->popup(mapToGlobal(pos)); });
+    }
     onEvent(grid, &QAbstractItemView::doubleClicked, this, &LookupDialog::gridDoubleClick);
 }
 

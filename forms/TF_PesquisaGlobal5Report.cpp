@@ -207,9 +207,6 @@ void TF_PesquisaGlobal5Report::extendCondition(QStringList &lines) const
 
 void TF_PesquisaGlobal5Report::afterSearch(bool byUser)
 {
-    // Few columns fill the grid's width (the grid's own fitting); many get the width they need.
-    if (m_columns.searchable.size() > 3)
-        View_Pesquisa->resizeColumnsToContents();
     if (byUser)
         acceptSingleHit();
 }
