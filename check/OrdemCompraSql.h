@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Pieces of the purchase-order statements that the console and the detail screens share, so the
+// joins and the display expressions read the same everywhere. Each screen still assembles its
+// own statements, as named constants near the top of its unit.
+namespace check::sql {
+
+// "(01) Name" of the order's unit (TO_CHAR(..., '09') without the sign's leading space).
+inline const QString kEmpresaDestino =
+    QStringLiteral("'(' || to_char(OC.CODIGO_EMPRESA, 'FM09') || ') ' || E.RAZAO_SOCIAL");
+
+// Year "/" number.
+inline const QString kDocumentoOc =
+    QStringLiteral("OC.ANO_ORDEM_COMPRA || '/' || OC.NUMERO_ORDEM_COMPRA");
+
+// Supplier code " - " name.
+inline const QString kFornecedor =
+    QStringLiteral("OC.CODIGO_FORNECEDOR || ' - ' || F.RAZAO_SOCIAL");
+
+// Label of the redispatch situation; NULL and unknown codes read "Aguardando".
+inline const QString kRotuloSituacaoRedespacho = QStringLiteral(
+    "CASE COALESCE(OC.SITUACAO_REDESPACHO, 'P') WHEN 'F' THEN 'Conferência Física' WHEN 'A' THEN 'Aceito'"
+    " WHEN 'R' THEN 'Recusado' WHEN 'C' THEN 'Concluído' ELSE 'Aguardando' END");
+
+// The order with its supplier, its unit and, when it has one, its delivery place.
+inline const QStringList kOrigemOrdemCompra = {
+    QStringLiteral("  FROM VORAN_MAT.ORDEM_COMPRA OC"),
+    QStringLiteral("  JOIN VORAN_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = OC.CODIGO_FORNECEDOR"),
+    QStringLiteral("  JOIN VORAN_FIS.EMPRESA E ON E.CODIGO_EMPRESA = OC.CODIGO_EMPRESA"),
+    QStringLiteral("  LEFT JOIN VORAN_MAT.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = OC.SEQUENCIAL_LOCAL_ENTREGA"),
+};
+
+// Columns of the order that every list of the console carries; ends with a comma, the list's
+// own columns follow.
+inline const QStringList kColunasOrdemCompra = {
+    QStringLiteral("       OC.CODIGO_EMPRESA,"),
+    QStringLiteral("       E.RAZAO_SOCIAL AS RAZAO_SOCIAL_EMPRESA,"),
+    QStringLiteral("       ") + kEmpresaDestino + QStringLiteral(" AS EMPRESA_DESTINO,"),
+    QStringLiteral("       OC.ANO_ORDEM_COMPRA,"),
+    QStringLiteral("       OC.NUMERO_ORDEM_COMPRA,"),
+    QStringLiteral("       ") + kDocumentoOc + QStringLiteral(" AS DOCUMENTO_OC,"),
+    QStringLiteral("       OC.DATA_EMISSAO,"),
+    QStringLiteral("       OC.CODIGO_FORNECEDOR,"),
+    QStringLiteral("       F.RAZAO_SOCIAL AS RAZAO_SOCIAL_FORNECEDOR,"),
+    QStringLiteral("       ") + kFornecedor + QStringLiteral(" AS FORNECEDOR,"),
+    QStringLiteral("       OC.PREVISAO_ENTREGA,"),
+    QStringLiteral("       OC.NUMERO_ORDEM,"),
+    QStringLiteral("       OC.DATA_FATURAMENTO,"),
+    QStringLiteral("       OC.DIRETA,"),
+    QStringLiteral("       OC.OBSERVACAO,"),
+    QStringLiteral("       OC.SEQUENCIAL_LOCAL_ENTREGA,"),
+    QStringLiteral("       OC.SEQUENCIAL_TRANSPORTADORA,"),
+    QStringLiteral("       LE.DESCRICAO_LOCAL AS LOCAL_ENTREGA,"),
+};
+
+// Approved orders of one unit due in the console's range. The range runs to the end of the
+// final day: the console's dates carry no time of day, the orders' expected deliveries may.
+inline const QStringList kFiltroConsole = {
+    QStringLiteral(" WHERE OC.APROVADO = 'S'"),
+    QStringLiteral("   AND OC.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    QStringLiteral("   AND OC.PREVISAO_ENTREGA >= :DATA_INICIO"),
+    QStringLiteral("   AND OC.PREVISAO_ENTREGA < :DATA_FIM + INTERVAL '1 day'"),
+};
+
+} // namespace check::sql

@@ -1,0 +1,586 @@
+#include "check/U_ConferenciaFisicaRedespacho.h"
+
+#include "check/OrdemCompraSql.h"
+#include "check/QueryGrid.h"
+#include "check/U_ConferenciaFisicaRedespachoDetalhe.h"
+#include "forms/DataGrid.h"
+#include "forms/Dialogs.h"
+#include "module/SharedRoutines.h"
+#include "platform/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <memory>
+
+TF_ConferenciaFisicaRedespacho *F_ConferenciaFisicaRedespacho = nullptr;
+
+namespace {
+
+using check::sql::kColunasOrdemCompra;
+using check::sql::kFiltroConsole;
+using check::sql::kOrigemOrdemCompra;
+
+const QString kAlias = QStringLiteral("Data_Base");
+
+// Units the user may work on, shown as "(01) Name".
+const QStringList kSqlEmpresa = {
+    QStringLiteral("/*PRG# 0000*/"),
+    QStringLiteral("SELECT EMPRESA.CODIGO_EMPRESA,"),
+    QStringLiteral("       '(' || to_char(EMPRESA.CODIGO_EMPRESA, 'FM09') || ') ' || EMPRESA.RAZAO_SOCIAL AS RAZAO_SOCIAL"),
+    QStringLiteral("  FROM VORAN_FIS.EMPRESA"),
+    QStringLiteral(" WHERE VORAN.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA) = 1"),
+    QStringLiteral(" ORDER BY 2"),
+};
+
+// Redispatch orders of the unit, one row per order.
+const QStringList kSqlRedespacho = QStringList{
+    QStringLiteral("/*PRG# 0000*/"),
+    QStringLiteral("SELECT"),
+} + kColunasOrdemCompra + QStringList{
+    QStringLiteral("       ") + check::sql::kRotuloSituacaoRedespacho + QStringLiteral(" AS SITUACAO_REDESPACHO,"),
+    QStringLiteral("       OC.DATA_CHEGADA_REDESPACHO,"),
+    QStringLiteral("       OC.DOCUMENTO_REDESPACHO,"),
+    QStringLiteral("       OC.DATA_CRIACAO,"),
+    QStringLiteral("       OC.USUARIO_CRIACAO,"),
+    QStringLiteral("       OC.REDESPACHO,"),
+    QStringLiteral("       OC.USUARIO_FECHAMENTO_REDESPACHO,"),
+    QStringLiteral("       OC.DATA_FECHAMENTO_REDESPACHO,"),
+    QStringLiteral("       COALESCE(OC.SITUACAO_REDESPACHO, 'P') AS SITUACAO"),
+} + kOrigemOrdemCompra + kFiltroConsole + QStringList{
+    QStringLiteral("   AND ((:AGUARDANDO = 'S' AND COALESCE(OC.SITUACAO_REDESPACHO, 'P') = 'P')"),
+    QStringLiteral("     OR (:CONFERENCIA_FISICA = 'S' AND OC.SITUACAO_REDESPACHO = 'F'"),
+    QStringLiteral("         AND OC.USUARIO_FECHAMENTO_REDESPACHO IS NOT NULL AND OC.DATA_FECHAMENTO_REDESPACHO IS NOT NULL)"),
+    QStringLiteral("     OR (:ACEITO = 'S' AND OC.SITUACAO_REDESPACHO = 'A')"),
+    QStringLiteral("     OR (:RECUSADO = 'S' AND OC.SITUACAO_REDESPACHO = 'R')"),
+    QStringLiteral("     OR (:CONCLUIDO = 'S' AND OC.SITUACAO_REDESPACHO = 'C'))"),
+    QStringLiteral("   AND OC.REDESPACHO = 1"),
+    QStringLiteral(" ORDER BY OC.CODIGO_EMPRESA, OC.PREVISAO_ENTREGA, OC.ANO_ORDEM_COMPRA, OC.NUMERO_ORDEM_COMPRA"),
+};
+
+// Rows of the purchase list that stand for an order without an open check.
+const QStringList kColunasSemConferencia = {
+    QStringLiteral("       'A' AS SITUACAO,"),
+    QStringLiteral("       'Aguardando' AS SITUACAO_COMPRA,"),
+    QStringLiteral("       CAST(NULL AS NUMERIC) AS NUMERO_NOTA_ENTRADA,"),
+    QStringLiteral("       CAST(NULL AS VARCHAR) AS SERIE,"),
+    QStringLiteral("       CAST(NULL AS NUMERIC) AS SEQUENCIAL_NOTA_ENTRADA,"),
+    QStringLiteral("       CAST(NULL AS VARCHAR) AS SITUACAO_NOTA,"),
+    QStringLiteral("       CAST(NULL AS VARCHAR) AS SITUACAO_DESCRICAO_NOTA,"),
+    QStringLiteral("       CAST(NULL AS NUMERIC) AS ID_CONFERENCIA_FISICA_OC,"),
+    QStringLiteral("       CAST(NULL AS VARCHAR) AS USUARIO_CRIACAO,"),
+    QStringLiteral("       CAST(NULL AS TIMESTAMP) AS DATA_CRIACAO,"),
+    QStringLiteral("       CAST(NULL AS VARCHAR) AS USUARIO_FECHAMENTO,"),
+    QStringLiteral("       CAST(NULL AS TIMESTAMP) AS DATA_FECHAMENTO,"),
+    QStringLiteral("       0 AS CODIGO_FORNECEDOR_NOTA"),
+};
+
+// A redispatch is checked as a purchase only once it has been accepted.
+const QStringList kRedespachoAceito = {
+    QStringLiteral("   AND (OC.REDESPACHO = 0 OR (OC.REDESPACHO = 1 AND OC.SITUACAO_REDESPACHO = 'A'))"),
+    QStringLiteral("   AND :AGUARDANDO = 'S'"),
+};
+
+// Purchase orders of the unit: (1) awaiting their first check, (2) whose purchase process still
+// waits for goods after a check (a further check may be needed), (3) one row per existing check.
+const QStringList kSqlCompras = QStringList{
+    QStringLiteral("/*PRG# 0000*/"),
+    QStringLiteral("SELECT"),
+} + kColunasOrdemCompra + kColunasSemConferencia + kOrigemOrdemCompra + kFiltroConsole + QStringList{
+    QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM VORAN_MAT.CONFERENCIA_FISICA_OC CFOC"),
+    QStringLiteral("                    WHERE CFOC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA"),
+    QStringLiteral("                      AND CFOC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA)"),
+} + kRedespachoAceito + QStringList{
+    QStringLiteral("UNION ALL"),
+    QStringLiteral("SELECT"),
+} + kColunasOrdemCompra + kColunasSemConferencia + kOrigemOrdemCompra + kFiltroConsole + QStringList{
+    QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM VORAN_MAT.CONFERENCIA_FISICA_OC CFOC"),
+    QStringLiteral("                    WHERE CFOC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA"),
+    QStringLiteral("                      AND CFOC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA"),
+    QStringLiteral("                      AND COALESCE(CFOC.SITUACAO, 'A') <> 'C')"),
+    QStringLiteral("   AND EXISTS (SELECT 1 FROM VORAN_MAT.ORDEM_COMPRA O7"),
+    QStringLiteral("                WHERE O7.ANO_PROCESSO = OC.ANO_PROCESSO"),
+    QStringLiteral("                  AND O7.NUMERO_PROCESSO = OC.NUMERO_PROCESSO"),
+    QStringLiteral("                  AND O7.DATA_BAIXA IS NULL"),
+    QStringLiteral("                  AND EXISTS (SELECT 1 FROM VORAN_MAT.CONFERENCIA_FISICA_OC C7"),
+    QStringLiteral("                               WHERE C7.ANO_ORDEM_COMPRA = O7.ANO_ORDEM_COMPRA"),
+    QStringLiteral("                                 AND C7.NUMERO_ORDEM_COMPRA = O7.NUMERO_ORDEM_COMPRA)"),
+    QStringLiteral("                  AND EXISTS (SELECT 1 FROM VORAN_MAT.ITEM_COMPRA IC"),
+    QStringLiteral("                               WHERE IC.ANO_ORDEM_COMPRA = O7.ANO_ORDEM_COMPRA"),
+    QStringLiteral("                                 AND IC.NUMERO_ORDEM_COMPRA = O7.NUMERO_ORDEM_COMPRA"),
+    QStringLiteral("                                 AND IC.QUANTIDADE_RECEBIDA < IC.QUANTIDADE)"),
+    QStringLiteral("                  AND EXISTS (SELECT 1 FROM VORAN_MAT.ORDEM_COMPRA_ENTREGUE OCE"),
+    QStringLiteral("                               WHERE OCE.ANO_ORDEM_COMPRA = O7.ANO_ORDEM_COMPRA"),
+    QStringLiteral("                                 AND OCE.NUMERO_ORDEM_COMPRA = O7.NUMERO_ORDEM_COMPRA))"),
+} + kRedespachoAceito + QStringList{
+    QStringLiteral("UNION ALL"),
+    QStringLiteral("SELECT"),
+} + kColunasOrdemCompra + QStringList{
+    QStringLiteral("       COALESCE(CFOC.SITUACAO, 'A') AS SITUACAO,"),
+    QStringLiteral("       CASE WHEN COALESCE(CFOC.SITUACAO, 'A') = 'A' THEN 'Aguardando'"),
+    QStringLiteral("            WHEN CFOC.SITUACAO = 'F' AND COALESCE(NE.SITUACAO, 'A') <> 'F' THEN 'Conferência Física'"),
+    QStringLiteral("            WHEN CFOC.SITUACAO = 'C' AND NE.SITUACAO = 'F' THEN 'Concluído'"),
+    QStringLiteral("            ELSE 'Aguardando' END AS SITUACAO_COMPRA,"),
+    QStringLiteral("       CFOC.NUMERO_NOTA_ENTRADA,"),
+    QStringLiteral("       CFOC.SERIE,"),
+    QStringLiteral("       CFOC.SEQUENCIAL_NOTA_ENTRADA,"),
+    QStringLiteral("       NE.SITUACAO AS SITUACAO_NOTA,"),
+    QStringLiteral("       CASE NE.SITUACAO WHEN 'A' THEN 'Aberta' WHEN 'F' THEN 'Fechada' WHEN 'C' THEN 'Cancelada'"),
+    QStringLiteral("            WHEN 'D' THEN 'Divergência' WHEN 'V' THEN 'Advertência' WHEN 'R' THEN 'Denegada'"),
+    QStringLiteral("            END AS SITUACAO_DESCRICAO_NOTA,"),
+    QStringLiteral("       CFOC.ID_CONFERENCIA_FISICA_OC,"),
+    QStringLiteral("       CFOC.USUARIO_CRIACAO,"),
+    QStringLiteral("       CFOC.DATA_CRIACAO,"),
+    QStringLiteral("       CFOC.USUARIO_FECHAMENTO,"),
+    QStringLiteral("       CFOC.DATA_FECHAMENTO,"),
+    QStringLiteral("       CFOC.CODIGO_FORNECEDOR_NOTA"),
+} + kOrigemOrdemCompra + QStringList{
+    QStringLiteral("  JOIN VORAN_MAT.CONFERENCIA_FISICA_OC CFOC"),
+    QStringLiteral("    ON CFOC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA AND CFOC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA"),
+    QStringLiteral("  LEFT JOIN VORAN_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = CFOC.SEQUENCIAL_NOTA_ENTRADA"),
+} + kFiltroConsole + QStringList{
+    QStringLiteral("   AND ((:AGUARDANDO = 'S' AND COALESCE(CFOC.SITUACAO, 'A') = 'A')"),
+    QStringLiteral("     OR (:CONFERENCIA_FISICA = 'S' AND CFOC.SITUACAO = 'F')"),
+    QStringLiteral("     OR (:CONCLUIDO = 'S' AND CFOC.SITUACAO = 'C'"),
+    QStringLiteral("         AND CFOC.USUARIO_FECHAMENTO IS NOT NULL AND CFOC.DATA_FECHAMENTO IS NOT NULL))"),
+    QStringLiteral("   AND (OC.REDESPACHO = 0 OR (OC.REDESPACHO = 1 AND OC.SITUACAO_REDESPACHO IN ('A', 'C')))"),
+    QStringLiteral(" ORDER BY CODIGO_EMPRESA, PREVISAO_ENTREGA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA,"),
+    QStringLiteral("          ID_CONFERENCIA_FISICA_OC DESC"),
+};
+
+// The checks an order has before Conferir generates a new one.
+const QStringList kSqlConferenciasDaOrdem = {
+    QStringLiteral("/*PRG# 0000*/"),
+    QStringLiteral("SELECT ID_CONFERENCIA_FISICA_OC"),
+    QStringLiteral("  FROM VORAN_MAT.CONFERENCIA_FISICA_OC"),
+    QStringLiteral(" WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA"),
+    QStringLiteral("   AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA"),
+};
+
+const QString kGeraConferenciaFisicaOc = QStringLiteral("voran_mat.gera_conferencia_fisica_oc");
+const QString kGeraOrdemCompraRedespacho = QStringLiteral("voran_mat.gera_ordem_compra_redespacho");
+
+// Scratch list of the checks an order had before a new one was generated.
+constexpr int kChaveConferenciasAnteriores = 1;
+
+void setFlag(db::Query &query, const char *name, const QCheckBox *box)
+{
+    query.paramByName(QLatin1String(name)).setAsString(box->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+}
+
+void reopen(db::Query &query)
+{
+    query.close();
+    query.open();
+}
+
+void callGenerator(const QString &routine, double ano, double numero)
+{
+    db::StoredProc proc(kAlias, routine);
+    proc.paramByName(QStringLiteral("P_ANO_ORDEM_COMPRA")).setAsFloat(ano);
+    proc.paramByName(QStringLiteral("P_NUMERO_ORDEM_COMPRA")).setAsFloat(numero);
+    proc.execProc();
+}
+
+db::Query *newQuery(const char *name, const QStringList &sql, QObject *owner)
+{
+    auto *query = new db::Query(kAlias, owner);
+    query->setObjectName(QLatin1String(name));
+    query->setSql(sql);
+    return query;
+}
+
+QCheckBox *newCheckBox(const char *name, const QString &caption, bool checked, QWidget *parent)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setChecked(checked);
+    return box;
+}
+
+QDateEdit *newDateEdit(const char *name, QWidget *parent)
+{
+    auto *edit = new QDateEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edit->setCalendarPopup(true);
+    return edit;
+}
+
+} // namespace
+
+TF_ConferenciaFisicaRedespacho::TF_ConferenciaFisicaRedespacho(QWidget *parent)
+    : TF_Single_Form5(parent)
+{
+    // FormCreate (run by initialize() below) already goes through the module-wide reference.
+    F_ConferenciaFisicaRedespacho = this;
+    setObjectName(QStringLiteral("F_ConferenciaFisicaRedespacho"));
+    setWindowTitle(tr("Conferência Física de Suprimentos"));
+    resize(1000, 600);
+
+    Q_Empresa = newQuery("Q_Empresa", kSqlEmpresa, this);
+    Qr_Compras = newQuery("Qr_Compras", kSqlCompras, this);
+    Q_Redespacho = newQuery("Q_Redespacho", kSqlRedespacho, this);
+    Q_Empresa->afterOpen = [this](db::Query &) { carregarEmpresas(); };
+    Qr_Compras->beforeOpen = [this](db::Query &) { Qr_ComprasBeforeOpen(); };
+    Qr_Compras->afterOpen = [this](db::Query &) { Qr_ComprasAfterOpen(); };
+    Q_Redespacho->beforeOpen = [this](db::Query &) { Q_RedespachoBeforeOpen(); };
+    Q_Redespacho->afterOpen = [this](db::Query &) { Q_RedespachoAfterOpen(); };
+
+    B_Localiza = addToolButton(QStringLiteral("B_Localiza"), tr("&Localiza"), tr("Localiza um registro"),
+                               &TF_ConferenciaFisicaRedespacho::B_LocalizaClick);
+    B_Conferir = addToolButton(QStringLiteral("B_Conferir"), tr("&Conferir"), QString(),
+                               &TF_ConferenciaFisicaRedespacho::B_ConferirClick);
+    B_ImprimirEtiqueta = addToolButton(QStringLiteral("B_ImprimirEtiqueta"), tr("&Imprimir Etiqueta"), QString(),
+                                       &TF_ConferenciaFisicaRedespacho::B_ImprimirEtiquetaClick);
+
+    auto *content = new QVBoxLayout(clientArea());
+    content->addWidget(buildFilterPanel(clientArea()));
+    buildPages(clientArea());
+    content->addWidget(PgC_Suprimentos, 1);
+
+    forms::onEvent(PgC_Suprimentos, &QTabWidget::currentChanged, this,
+                   &TF_ConferenciaFisicaRedespacho::PgC_SuprimentosChange);
+    for (forms::DataGrid *grid : {View_Compras, View_Redespacho})
+        forms::onEvent(grid, &forms::DataGrid::rowActivated, this,
+                       &TF_ConferenciaFisicaRedespacho::View_RedespachoDblClick);
+
+    initialize();
+}
+
+TF_ConferenciaFisicaRedespacho::~TF_ConferenciaFisicaRedespacho()
+{
+    finalize();
+    if (F_ConferenciaFisicaRedespacho == this)
+        F_ConferenciaFisicaRedespacho = nullptr;
+}
+
+QWidget *TF_ConferenciaFisicaRedespacho::buildFilterPanel(QWidget *parent)
+{
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("pnlFiltro"));
+    auto *row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    auto *empresaLabel = new QLabel(tr("Local de Entrega"), panel);
+    cmbEmpresa = new QComboBox(panel);
+    cmbEmpresa->setObjectName(QStringLiteral("cmbEmpresa"));
+    cmbEmpresa->setMinimumWidth(320);
+    empresaLabel->setBuddy(cmbEmpresa);
+
+    auto *dataLabel = new QLabel(tr("Previsão Entrega"), panel);
+    edtDataInicial = newDateEdit("edtDataInicial", panel);
+    edtDataFinal = newDateEdit("edtDataFinal", panel);
+    dataLabel->setBuddy(edtDataInicial);
+
+    row->addWidget(empresaLabel);
+    row->addWidget(cmbEmpresa);
+    row->addSpacing(16);
+    row->addWidget(dataLabel);
+    row->addWidget(edtDataInicial);
+    row->addWidget(edtDataFinal);
+    row->addStretch(1);
+    return panel;
+}
+
+void TF_ConferenciaFisicaRedespacho::buildPages(QWidget *parent)
+{
+    PgC_Suprimentos = new QTabWidget(parent);
+    PgC_Suprimentos->setObjectName(QStringLiteral("PgC_Suprimentos"));
+
+    // One page: the row of situation boxes under "Situação", then the list.
+    auto page = [this](const char *name, const QList<QCheckBox *> &boxes, forms::DataGrid *grid, QWidget *pageWidget) {
+        pageWidget->setObjectName(QLatin1String(name));
+        auto *layout = new QVBoxLayout(pageWidget);
+        auto *situacoes = new QHBoxLayout;
+        situacoes->addWidget(new QLabel(tr("Situação"), pageWidget));
+        for (QCheckBox *box : boxes)
+            situacoes->addWidget(box);
+        situacoes->addStretch(1);
+        layout->addLayout(situacoes);
+        layout->addWidget(grid, 1);
+    };
+
+    TabS_Compra = new QWidget(PgC_Suprimentos);
+    CkB_AguardandoCompra = newCheckBox("CkB_AguardandoCompra", tr("Aguardando"), true, TabS_Compra);
+    CkB_ConferenciaFisicaCompra = newCheckBox("CkB_ConferenciaFisicaCompra", tr("Conferência Física"), true, TabS_Compra);
+    CkB_ConcluidoCompra = newCheckBox("CkB_ConcluidoCompra", tr("Concluído"), false, TabS_Compra);
+    View_Compras = new forms::DataGrid(TabS_Compra);
+    View_Compras->setObjectName(QStringLiteral("View_Compras"));
+    page("TabS_Compra", {CkB_AguardandoCompra, CkB_ConferenciaFisicaCompra, CkB_ConcluidoCompra}, View_Compras,
+         TabS_Compra);
+
+    TabS_Redespachos = new QWidget(PgC_Suprimentos);
+    CkB_Aguardando = newCheckBox("CkB_Aguardando", tr("Aguardando"), true, TabS_Redespachos);
+    CkB_ConferenciaFisica = newCheckBox("CkB_ConferenciaFisica", tr("Conferência Física"), true, TabS_Redespachos);
+    CkB_Aceito = newCheckBox("CkB_Aceito", tr("Aceito"), false, TabS_Redespachos);
+    CkB_Recusado = newCheckBox("CkB_Recusado", tr("Recusado"), false, TabS_Redespachos);
+    CkB_Concluido = newCheckBox("CkB_Concluido", tr("Concluído"), false, TabS_Redespachos);
+    View_Redespacho = new forms::DataGrid(TabS_Redespachos);
+    View_Redespacho->setObjectName(QStringLiteral("View_Redespacho"));
+    page("TabS_Redespachos", {CkB_Aguardando, CkB_ConferenciaFisica, CkB_Aceito, CkB_Recusado, CkB_Concluido},
+         View_Redespacho, TabS_Redespachos);
+
+    PgC_Suprimentos->addTab(TabS_Compra, tr("Compras"));
+    PgC_Suprimentos->addTab(TabS_Redespachos, tr("Redespachos"));
+
+    const QString ordem = tr("Ordem de Compra");
+    const QString conferencia = tr("Conferência Física");
+    check::showQuery(*View_Compras, *Qr_Compras,
+                     {
+                         {QStringLiteral("ANO_ORDEM_COMPRA"), tr("Ano"), ordem},
+                         {QStringLiteral("NUMERO_ORDEM_COMPRA"), tr("Número"), ordem},
+                         {QStringLiteral("DATA_EMISSAO"), tr("Emissão"), ordem},
+                         {QStringLiteral("CODIGO_FORNECEDOR"), tr("Código"), ordem},
+                         {QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"), tr("Fornecedor"), ordem},
+                         {QStringLiteral("PREVISAO_ENTREGA"), tr("Previsão Entrega"), ordem},
+                         {QStringLiteral("SITUACAO_COMPRA"), tr("Situação"), conferencia},
+                         {QStringLiteral("USUARIO_CRIACAO"), tr("Usuário Criação"), conferencia},
+                         {QStringLiteral("DATA_CRIACAO"), tr("Data Criação"), conferencia},
+                         {QStringLiteral("NUMERO_NOTA_ENTRADA"), tr("Documento"), conferencia},
+                         {QStringLiteral("SERIE"), tr("Série"), conferencia},
+                         {QStringLiteral("SITUACAO_DESCRICAO_NOTA"), tr("Situação Nota"), conferencia},
+                         {QStringLiteral("USUARIO_FECHAMENTO"), tr("Usuário"), tr("Fechamento")},
+                         {QStringLiteral("DATA_FECHAMENTO"), tr("Data"), tr("Fechamento")},
+                     },
+                     {QStringLiteral("SITUACAO_COMPRA"), QStringLiteral("SITUACAO_DESCRICAO_NOTA")});
+    const QString redespacho = tr("Redespacho");
+    check::showQuery(*View_Redespacho, *Q_Redespacho,
+                     {
+                         {QStringLiteral("CODIGO_EMPRESA"), tr("Destino"), ordem},
+                         {QStringLiteral("RAZAO_SOCIAL_EMPRESA"), tr("Razão Social"), ordem},
+                         {QStringLiteral("ANO_ORDEM_COMPRA"), tr("Ano"), ordem},
+                         {QStringLiteral("NUMERO_ORDEM_COMPRA"), tr("Número"), ordem},
+                         {QStringLiteral("DATA_EMISSAO"), tr("Emissão"), ordem},
+                         {QStringLiteral("CODIGO_FORNECEDOR"), tr("Código"), ordem},
+                         {QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"), tr("Fornecedor"), ordem},
+                         {QStringLiteral("PREVISAO_ENTREGA"), tr("Previsão Entrega"), ordem},
+                         {QStringLiteral("SITUACAO_REDESPACHO"), tr("Situação"), redespacho},
+                         {QStringLiteral("DATA_CHEGADA_REDESPACHO"), tr("Chegada"), redespacho},
+                         {QStringLiteral("DOCUMENTO_REDESPACHO"), tr("Documento"), redespacho},
+                     },
+                     {QStringLiteral("SITUACAO_REDESPACHO")});
+}
+
+void TF_ConferenciaFisicaRedespacho::FormCreate()
+{
+    TF_Single_Form5::FormCreate();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    reopen(*Q_Empresa);
+    const int sessao = cmbEmpresa->findData(GetEmpresa());
+    cmbEmpresa->setCurrentIndex(sessao);
+    const QDate hoje = GetDataHoraServidor().date();
+    edtDataInicial->setDate(hoje);
+    edtDataFinal->setDate(hoje);
+    B_LocalizaClick();
+}
+
+void TF_ConferenciaFisicaRedespacho::FormShow()
+{
+    TF_Single_Form5::FormShow();
+    const QSignalBlocker noPageChange(PgC_Suprimentos);
+    PgC_Suprimentos->setCurrentWidget(TabS_Compra);
+}
+
+void TF_ConferenciaFisicaRedespacho::FormKeyPress(QWidget *focused, QChar &key)
+{
+    // Enter on a row of either list checks it, as a double click does.
+    auto *grid = qobject_cast<forms::DataGrid *>(focused);
+    if (key == u'\r' && grid && (grid == View_Compras || grid == View_Redespacho) && grid->currentRow() >= 0) {
+        key = QChar();
+        View_RedespachoDblClick();
+        return;
+    }
+    TF_Single_Form5::FormKeyPress(focused, key);
+}
+
+void TF_ConferenciaFisicaRedespacho::carregarEmpresas()
+{
+    const QVariant atual = cmbEmpresa->currentData();
+    cmbEmpresa->clear();
+    for (Q_Empresa->first(); !Q_Empresa->eof(); Q_Empresa->next()) {
+        cmbEmpresa->addItem(Q_Empresa->fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString(),
+                            Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger());
+    }
+    cmbEmpresa->setCurrentIndex(cmbEmpresa->findData(atual));
+}
+
+QVariant TF_ConferenciaFisicaRedespacho::empresaSelecionada() const
+{
+    return cmbEmpresa->currentData();
+}
+
+bool TF_ConferenciaFisicaRedespacho::paginaComprasAtiva() const
+{
+    return PgC_Suprimentos->currentWidget() == TabS_Compra;
+}
+
+void TF_ConferenciaFisicaRedespacho::bindParameters(db::Query &query)
+{
+    db::Param &empresa = query.paramByName(QStringLiteral("CODIGO_EMPRESA"));
+    const QVariant codigo = empresaSelecionada();
+    if (codigo.isNull()) {
+        empresa.setDataType(db::DataType::Float);
+        empresa.clear();
+    } else {
+        empresa.setAsFloat(codigo.toDouble());
+    }
+    query.paramByName(QStringLiteral("DATA_INICIO")).setAsDateTime(edtDataInicial->date().startOfDay());
+    query.paramByName(QStringLiteral("DATA_FIM")).setAsDateTime(edtDataFinal->date().startOfDay());
+}
+
+void TF_ConferenciaFisicaRedespacho::Qr_ComprasBeforeOpen()
+{
+    bindParameters(*Qr_Compras);
+    setFlag(*Qr_Compras, "AGUARDANDO", CkB_AguardandoCompra);
+    setFlag(*Qr_Compras, "CONFERENCIA_FISICA", CkB_ConferenciaFisicaCompra);
+    setFlag(*Qr_Compras, "CONCLUIDO", CkB_ConcluidoCompra);
+}
+
+void TF_ConferenciaFisicaRedespacho::Q_RedespachoBeforeOpen()
+{
+    bindParameters(*Q_Redespacho);
+    setFlag(*Q_Redespacho, "AGUARDANDO", CkB_Aguardando);
+    setFlag(*Q_Redespacho, "CONFERENCIA_FISICA", CkB_ConferenciaFisica);
+    setFlag(*Q_Redespacho, "ACEITO", CkB_Aceito);
+    setFlag(*Q_Redespacho, "RECUSADO", CkB_Recusado);
+    setFlag(*Q_Redespacho, "CONCLUIDO", CkB_Concluido);
+}
+
+void TF_ConferenciaFisicaRedespacho::Qr_ComprasAfterOpen()
+{
+    const bool temLinhas = !Qr_Compras->isEmpty();
+    B_Conferir->setEnabled(temLinhas);
+    B_ImprimirEtiqueta->setEnabled(temLinhas);
+    View_Compras->setCurrentRow(0);
+}
+
+void TF_ConferenciaFisicaRedespacho::Q_RedespachoAfterOpen()
+{
+    B_ImprimirEtiqueta->setEnabled(!Q_Redespacho->isEmpty());
+    View_Redespacho->setCurrentRow(0);
+}
+
+void TF_ConferenciaFisicaRedespacho::PgC_SuprimentosChange()
+{
+    B_Conferir->setEnabled(false);
+    B_LocalizaClick();
+}
+
+void TF_ConferenciaFisicaRedespacho::B_LocalizaClick()
+{
+    if (edtDataFinal->date() < edtDataInicial->date()) {
+        forms::showMessage(forms::MessageKind::Warning, tr("Data Final deve ser maior que a Data Inicial!"),
+                           QMessageBox::Ok, this);
+        edtDataFinal->setFocus();
+        throw platform::SilentAbort();
+    }
+    if (paginaComprasAtiva()) {
+        reopen(*Qr_Compras);
+    } else {
+        reopen(*Q_Redespacho);
+        if (!Q_Redespacho->isEmpty())
+            B_Conferir->setEnabled(true);
+    }
+}
+
+void TF_ConferenciaFisicaRedespacho::View_RedespachoDblClick()
+{
+    // Whatever the state of B_Conferir.
+    B_ConferirClick();
+}
+
+void TF_ConferenciaFisicaRedespacho::B_ConferirClick()
+{
+    if (paginaComprasAtiva())
+        conferirCompra();
+    else
+        conferirRedespacho();
+}
+
+void TF_ConferenciaFisicaRedespacho::conferirCompra()
+{
+    // An empty list has no order to check (Localiza may leave the button enabled).
+    if (Qr_Compras->isEmpty())
+        return;
+    std::exception_ptr failure;
+    try {
+        LimpaClausulaIn(kChaveConferenciasAnteriores);
+        const double ano = Qr_Compras->fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).asFloat();
+        const double numero = Qr_Compras->fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).asFloat();
+        if (Qr_Compras->fieldByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).isNull()) {
+            // The detail tells the new check from the older ones by this list.
+            db::Query anteriores(kAlias);
+            anteriores.setSql(kSqlConferenciasDaOrdem);
+            anteriores.paramByName(QStringLiteral("ANO_ORDEM_COMPRA")).setAsFloat(ano);
+            anteriores.paramByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).setAsFloat(numero);
+            anteriores.open();
+            for (anteriores.first(); !anteriores.eof(); anteriores.next()) {
+                InsereClausulaIn(kChaveConferenciasAnteriores,
+                                 anteriores.fieldByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).asFloat());
+            }
+            callGenerator(kGeraConferenciaFisicaOc, ano, numero);
+        }
+        DadosNotaCompra dados;
+        dados.Numero_Nota_Entrada = Qr_Compras->fieldByName(QStringLiteral("NUMERO_NOTA_ENTRADA")).asFloat();
+        dados.Serie = Qr_Compras->fieldByName(QStringLiteral("SERIE")).asString();
+        dados.Codigo_Fornecedor_Nota = Qr_Compras->fieldByName(QStringLiteral("CODIGO_FORNECEDOR_NOTA")).asFloat();
+        abrirDetalheCompra(dados);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The list shows the order's new or changed check whatever happened above; the first
+    // error is the one reported.
+    try {
+        reopen(*Qr_Compras);
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void TF_ConferenciaFisicaRedespacho::abrirDetalheCompra(const DadosNotaCompra &)
+{
+    // The purchase check detail comes with a later version; until then the check is prepared
+    // and the user is told why nothing opens.
+    forms::showMessage(forms::MessageKind::Information,
+                       tr("O detalhe da conferência de compras ainda não está disponível nesta versão."),
+                       QMessageBox::Ok, this);
+}
+
+void TF_ConferenciaFisicaRedespacho::conferirRedespacho()
+{
+    if (Q_Redespacho->isEmpty())
+        return;
+    const double ano = Q_Redespacho->fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).asFloat();
+    const double numero = Q_Redespacho->fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).asFloat();
+    const QString situacao = Q_Redespacho->fieldByName(QStringLiteral("SITUACAO")).asString();
+
+    auto detalhe = std::make_unique<TF_ConferenciaFisicaRedespachoDetalhe>();
+    F_ConferenciaFisicaRedespachoDetalhe = detalhe.get();
+    const auto forget = qScopeGuard([] { F_ConferenciaFisicaRedespachoDetalhe = nullptr; });
+
+    callGenerator(kGeraOrdemCompraRedespacho, ano, numero);
+    detalhe->ano_ordem_compra = ano;
+    detalhe->numero_ordem_compra = numero;
+    detalhe->situacao_fechamento_redespacho = situacao;
+    forms::execModal(*detalhe);
+}
+
+void TF_ConferenciaFisicaRedespacho::B_ImprimirEtiquetaClick()
+{
+    // The label print request comes with a later version.
+    forms::showMessage(forms::MessageKind::Information,
+                       tr("A impressão de etiquetas ainda não está disponível nesta versão."), QMessageBox::Ok,
+                       this);
+}
