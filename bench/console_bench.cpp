@@ -1,0 +1,178 @@
+// The check console on the generated plant: opening its purchase and redispatch lists for one
+// unit over a month and over two years (the time is the console's Localiza, grid included;
+// query_ms is the same statement through the database layer alone, server_ms the server's own
+// execution time), and closing a redispatch with 500 counted rows.
+// Connection: CONFERENCIA_BENCH_DB (a libpq connection string); scripts/bench.sh sets it.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTabWidget>
+#include <QToolButton>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+#include "check/U_ConferenciaFisicaRedespacho.h"
+#include "check/U_ConferenciaFisicaRedespachoDetalhe.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+
+namespace {
+
+QByteArray conninfo() { return qgetenv("CONFERENCIA_BENCH_DB"); }
+
+TF_ConferenciaFisicaRedespacho *console = nullptr;
+
+// Order 9,000,000 of this year: a redispatch of unit 1 with 500 materials to count.
+constexpr int kNumeroRedespacho = 9000000;
+
+void exec(const QString &sql)
+{
+    db::Query q;
+    q.setSql(sql);
+    q.execSql();
+}
+
+// The statement as the list last ran it, with the same values, on a query of its own.
+void copyStatement(db::Query &from, db::Query &to, const QStringList &prefix = {})
+{
+    to.setSql(prefix + from.sql());
+    for (int i = 0; i < from.params().count(); ++i) {
+        const db::Param &p = from.params().at(i);
+        db::Param &copy = to.paramByName(p.name());
+        copy.setValue(p.value());
+        copy.setDataType(p.dataType());
+    }
+}
+
+// The server's own time for the statement (EXPLAIN ANALYZE).
+double serverMilliseconds(db::Query &list)
+{
+    db::Query explain;
+    copyStatement(list, explain, {QStringLiteral("EXPLAIN (ANALYZE, FORMAT JSON)")});
+    explain.open();
+    const QJsonDocument plan = QJsonDocument::fromJson(explain.field(0).asString().toUtf8());
+    return plan.array().at(0).toObject().value(QStringLiteral("Execution Time")).toDouble();
+}
+
+// The statement through the database layer alone, without the screen's grid.
+double queryMilliseconds(db::Query &list)
+{
+    db::Query alone;
+    copyStatement(list, alone);
+    QElapsedTimer clock;
+    clock.start();
+    alone.open();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+template <typename T>
+T *part(QObject &form, const char *name)
+{
+    return form.findChild<T *>(QLatin1String(name));
+}
+
+// Every situation ticked: the most the list can hold for the range.
+void showList(int page, int days)
+{
+    part<QTabWidget>(*console, "PgC_Suprimentos")->setCurrentIndex(page);
+    for (QCheckBox *box : console->findChildren<QCheckBox *>())
+        box->setChecked(true);
+    auto *final = part<QDateEdit>(*console, "edtDataFinal");
+    part<QDateEdit>(*console, "edtDataInicial")->setDate(final->date().addDays(1 - days));
+}
+
+void openList(benchmark::State &state, int page, db::Query &list)
+{
+    showList(page, int(state.range(0)));
+    for (auto _ : state)
+        console->B_LocalizaClick();
+    double server = 0, query = 0;
+    constexpr int kSamples = 3;
+    for (int i = 0; i < kSamples; ++i) {
+        server += serverMilliseconds(list);
+        query += queryMilliseconds(list);
+    }
+    state.counters["rows"] = list.recordCount();
+    state.counters["query_ms"] = query / kSamples;
+    state.counters["server_ms"] = server / kSamples;
+}
+
+void BM_OpenCompras(benchmark::State &state) { openList(state, 0, *console->Qr_Compras); }
+void BM_OpenRedespachos(benchmark::State &state) { openList(state, 1, *console->Q_Redespacho); }
+
+void prepareRedispatch()
+{
+    const QString numero = QString::number(kNumeroRedespacho);
+    exec(QStringLiteral("INSERT INTO voran_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa,"
+                        "  codigo_fornecedor, previsao_entrega, aprovado, redespacho, situacao_redespacho)"
+                        " VALUES (extract(year FROM current_date), %1, 1, 900001, current_date, 'S', 1, 'P')"
+                        " ON CONFLICT DO NOTHING").arg(numero));
+    exec(QStringLiteral("INSERT INTO voran_mat.item_compra (ano_ordem_compra, numero_ordem_compra,"
+                        "  sequencial_item_compra, codigo_material, quantidade)"
+                        " SELECT extract(year FROM current_date), %1, m, 900000 + m, 100"
+                        "   FROM generate_series(1, 500) m ON CONFLICT DO NOTHING").arg(numero));
+    exec(QStringLiteral("CALL voran_mat.gera_ordem_compra_redespacho(extract(year FROM current_date), %1)").arg(numero));
+}
+
+// Fechar on a redispatch whose 500 rows were all counted again: the save in one transaction,
+// the situation update and the console's refresh (its redispatch page, one month).
+void BM_FecharRedespacho500(benchmark::State &state)
+{
+    prepareRedispatch();
+    showList(1, 30);
+    TF_ConferenciaFisicaRedespachoDetalhe detalhe;
+    detalhe.ano_ordem_compra = QDate::currentDate().year();
+    detalhe.numero_ordem_compra = kNumeroRedespacho;
+    auto *itens = part<db::Query>(detalhe, "Q_ItemOrdemCompra");
+    auto *fechar = part<QToolButton>(detalhe, "B_Conferir");
+    double quantidade = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        exec(QStringLiteral("UPDATE voran_mat.ordem_compra SET situacao_redespacho = 'P'"
+                            " WHERE numero_ordem_compra = %1").arg(kNumeroRedespacho));
+        detalhe.situacao_fechamento_redespacho = QStringLiteral("P");
+        detalhe.show();
+        quantidade += 1;
+        const int campo = itens->fieldIndex(QStringLiteral("QUANTIDADE_CONFERIDA"));
+        for (itens->first(); !itens->eof(); itens->next()) {
+            itens->edit();
+            itens->setFieldValue(campo, quantidade);
+            itens->post();
+        }
+        itens->first();
+        QApplication::processEvents();
+        state.ResumeTiming();
+
+        fechar->click();
+    }
+    state.counters["rows"] = itens->recordCount();
+}
+
+BENCHMARK(BM_OpenCompras)->Arg(30)->Arg(730)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenRedespachos)->Arg(30)->Arg(730)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FecharRedespacho500)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (conninfo().isEmpty()) {
+        fprintf(stderr, "set CONFERENCIA_BENCH_DB to a libpq connection string (scripts/bench.sh does)\n");
+        return 1;
+    }
+    db::Database alias(QStringLiteral("Data_Base"));
+    alias.setParams({QStringLiteral("SERVER NAME=") + QString::fromUtf8(conninfo())});
+    alias.open();
+    const auto form = std::make_unique<TF_ConferenciaFisicaRedespacho>();
+    console = form.get();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
