@@ -1,8 +1,68 @@
-// The C entry points the host calls. Nothing may escape them: every call is guarded.
+// The C entry points the host calls, and the library's load and unload steps. No exception
+// leaves them: an error is shown to the user (in the exception dialog once the handshake has
+// run, in a plain error box before) and the call returns.
 #include <cstdint>
 
+#include "module/ModuleApplication.h"
+#include "platform/Error.h"
+
+namespace {
+
+template <typename Fn>
+void guardedEntry(Fn fn) noexcept
+{
+    ModuleApplication *app = ModuleApplication::instance();
+    if (!app)
+        return;
+    try {
+        fn(*app);
+    } catch (const platform::SilentAbort &) {
+    } catch (const std::exception &e) {
+        try {
+            app->reportEntryPointError(platform::messageOf(e));
+        } catch (...) {
+        }
+    } catch (...) {
+        try {
+            app->reportEntryPointError(QStringLiteral("Erro desconhecido"));
+        } catch (...) {
+        }
+    }
+}
+
+__attribute__((constructor)) void moduleLoad()
+{
+    try {
+        ModuleApplication::load();
+    } catch (...) {
+    }
+}
+
+__attribute__((destructor)) void moduleUnload()
+{
+    try {
+        ModuleApplication::unload();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
 extern "C" {
-__attribute__((visibility("default"))) void DBSync(std::int32_t, void *, std::int32_t) {}
-__attribute__((visibility("default"))) void Ex_F_ConferenciaFisicaRedespacho(std::int32_t, std::uint8_t) {}
-__attribute__((visibility("default"))) void LibExit() {}
+
+__attribute__((visibility("default"))) void DBSync(std::int32_t, void *handle, std::int32_t)
+{
+    guardedEntry([handle](ModuleApplication &app) { app.DBSync(handle); });
+}
+
+__attribute__((visibility("default"))) void Ex_F_ConferenciaFisicaRedespacho(std::int32_t, std::uint8_t Modal)
+{
+    guardedEntry([Modal](ModuleApplication &app) { app.Ex_F_ConferenciaFisicaRedespacho(Modal != 0); });
+}
+
+__attribute__((visibility("default"))) void LibExit()
+{
+    guardedEntry([](ModuleApplication &app) { app.LibExit(); });
+}
+
 }

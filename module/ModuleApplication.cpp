@@ -8,10 +8,15 @@
 #include "forms/Dialogs.h"
 #include "forms/EventGuard.h"
 #include "forms/TF_Erro.h"
+#include "forms/TF_PesquisaGlobal.h"
+#include "forms/TF_PesquisaGlobal2.h"
+#include "forms/TF_PesquisaGlobal5.h"
+#include "forms/TF_PesquisaGlobal5Report.h"
 #include "module/ClockCheck.h"
 #include "module/SharedRoutines.h"
 #include "module/TDataModule_Library.h"
 #include "platform/Error.h"
+#include "services/Registration.h"
 
 namespace {
 
@@ -20,6 +25,16 @@ ModuleApplication *g_instance = nullptr;
 bool hostHasWidgets()
 {
     return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+// The reference is cleared before the object goes, so nothing reached through it during the
+// destruction sees a half-destroyed object.
+template <typename T>
+void releaseGlobal(T *&global)
+{
+    T *object = global;
+    global = nullptr;
+    delete object;
 }
 
 } // namespace
@@ -44,8 +59,15 @@ void ModuleApplication::load()
         qCritical("Conferência Física: the host program has no QApplication; the module cannot show anything.");
         return;
     }
-    // Module-wide objects, created hidden in this order.
-    F_Erro = new TF_Erro; // released by LibExit
+    // The freight-service contracts are registered once per process, like any unit initialiser.
+    services::registerAll();
+    // Module-wide objects, created hidden in this order. All but the report lookup go in LibExit;
+    // that one lives until unload.
+    F_PesquisaGlobal = new TF_PesquisaGlobal;
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
+    F_Erro = new TF_Erro;
     F_Erro->setAccountingContext({[] { return GetNomeEmpresa(GetEmpresa().toDouble()); },
                                   [] { return GetDataHoraServidor(); }});
     DataModule_Library = new TDataModule_Library; // released by LibExit
@@ -67,6 +89,7 @@ void ModuleApplication::unload()
     // What LibExit did not release goes with the application object.
     if (g_instance->m_state != State::Released && g_instance->m_state != State::Unusable)
         g_instance->LibExit();
+    releaseGlobal(F_PesquisaGlobal5Report);
     delete g_instance;
     g_instance = nullptr;
 }
@@ -123,10 +146,11 @@ void ModuleApplication::LibExit()
 {
     if (m_state == State::Unusable || m_state == State::Released)
         return;
-    delete F_Erro;
-    F_Erro = nullptr;
-    delete DataModule_Library;
-    DataModule_Library = nullptr;
+    releaseGlobal(F_PesquisaGlobal);
+    releaseGlobal(F_PesquisaGlobal2);
+    releaseGlobal(F_PesquisaGlobal5);
+    releaseGlobal(F_Erro);
+    releaseGlobal(DataModule_Library);
     forms::setUnhandledErrorSink({});
     m_state = State::Released;
 }

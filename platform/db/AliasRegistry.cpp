@@ -23,7 +23,9 @@ QHash<QString, Database *> &registry()
     return r;
 }
 
-thread_local QHash<QString, Database *> t_bindings;
+// Innermost binding of the calling thread. A plain pointer: a thread-local with a destructor
+// would keep the module from being unloaded while any thread that touched it lives.
+thread_local const ThreadAliasBinding *t_innermost = nullptr;
 
 QString key(const QString &name) { return name.trimmed().toUpper(); }
 
@@ -53,7 +55,7 @@ Database *find(const QString &name)
 
 Database &resolve(const QString &name)
 {
-    if (Database *bound = t_bindings.value(key(name), nullptr))
+    if (Database *bound = ThreadAliasBinding::boundHere(key(name)))
         return *bound;
     Database *db = find(name);
     if (!db)
@@ -66,18 +68,24 @@ Database &resolve(const QString &name)
 } // namespace aliases
 
 ThreadAliasBinding::ThreadAliasBinding(QString alias, Database &db)
-    : m_alias(key(alias)), m_previous(t_bindings.value(m_alias, nullptr))
+    : m_alias(key(alias)), m_db(&db), m_outer(t_innermost)
 {
     db.moveToThread(QThread::currentThread());
-    t_bindings.insert(m_alias, &db);
+    t_innermost = this;
 }
 
 ThreadAliasBinding::~ThreadAliasBinding()
 {
-    if (m_previous)
-        t_bindings.insert(m_alias, m_previous);
-    else
-        t_bindings.remove(m_alias);
+    t_innermost = m_outer;
+}
+
+Database *ThreadAliasBinding::boundHere(const QString &normalizedAlias)
+{
+    for (const ThreadAliasBinding *b = t_innermost; b; b = b->m_outer) {
+        if (b->m_alias == normalizedAlias)
+            return b->m_db;
+    }
+    return nullptr;
 }
 
 } // namespace db

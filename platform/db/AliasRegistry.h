@@ -20,7 +20,8 @@ Database &resolve(const QString &name);
 
 } // namespace aliases
 
-// Binds an alias to a connection for the current thread while it lives.
+// Binds an alias to a connection for the current thread while it lives. Bindings nest and must
+// end in reverse order of their start, as scoped objects do.
 class ThreadAliasBinding
 {
 public:
@@ -29,9 +30,13 @@ public:
     ThreadAliasBinding(const ThreadAliasBinding &) = delete;
     ThreadAliasBinding &operator=(const ThreadAliasBinding &) = delete;
 
+    // The connection bound to the (upper-cased, trimmed) alias on the calling thread, if any.
+    static Database *boundHere(const QString &normalizedAlias);
+
 private:
     QString m_alias;
-    Database *m_previous;
+    Database *m_db;
+    const ThreadAliasBinding *m_outer;
 };
 
 } // namespace db

@@ -29,10 +29,12 @@ QWidget *topLevel(const QString &name)
     return nullptr;
 }
 
+using EntryPoints = testsupport::DatabaseTest;
+
 } // namespace
 
 // The library as the host uses it: loaded by path, its three entry points in order.
-TEST_F(testsupport::DatabaseTest, EntryPointsInTheHostsOrder)
+TEST_F(EntryPoints, RunInTheHostsOrder)
 {
     void *lib = dlopen(CONFERENCIA_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(lib, nullptr) << dlerror();
@@ -42,6 +44,7 @@ TEST_F(testsupport::DatabaseTest, EntryPointsInTheHostsOrder)
     ASSERT_TRUE(dbSync && open && libExit);
     EXPECT_NE(topLevel(QStringLiteral("F_Erro")), nullptr) << "module-wide objects exist after load";
     EXPECT_FALSE(topLevel(QStringLiteral("F_Erro"))->isVisible());
+    EXPECT_NE(topLevel(QStringLiteral("F_PesquisaGlobal5Report")), nullptr);
 
     db.exec(QStringLiteral("insert into voran_fis.empresa values (1, 'Matriz');"
                            "insert into voran.usuario_empresa values (session_user, 1)"));
@@ -71,9 +74,12 @@ TEST_F(testsupport::DatabaseTest, EntryPointsInTheHostsOrder)
     EXPECT_TRUE(modeless->isVisible());
 
     libExit();
-    EXPECT_EQ(topLevel(QStringLiteral("F_Erro")), nullptr);
+    for (const char *gone : {"F_Erro", "F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5"})
+        EXPECT_EQ(topLevel(QString::fromLatin1(gone)), nullptr) << gone;
+    EXPECT_NE(topLevel(QStringLiteral("F_PesquisaGlobal5Report")), nullptr) << "the report lookup stays until unload";
     EXPECT_NE(topLevel(QStringLiteral("F_ConferenciaFisicaRedespacho")), nullptr) << "modeless lives until unload";
     dlclose(lib);
     EXPECT_EQ(topLevel(QStringLiteral("F_ConferenciaFisicaRedespacho")), nullptr);
+    EXPECT_EQ(topLevel(QStringLiteral("F_PesquisaGlobal5Report")), nullptr);
     PQfinish(host);
 }
