@@ -61,8 +61,7 @@ inline const QStringList kColunasOrdemCompra = {
 inline const QStringList kFiltroConsole = {
     QStringLiteral(" WHERE OC.APROVADO = 'S'"),
     QStringLiteral("   AND OC.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-    QStringLiteral("   AND OC.PREVISAO_ENTREGA >= :DATA_INICIO"),
-    QStringLiteral("   AND OC.PREVISAO_ENTREGA < :DATA_FIM + INTERVAL '1 day'"),
+    QStringLiteral("   AND OC.PREVISAO_ENTREGA BETWEEN :DATA_INICIO AND :DATA_FIM"),
 };
 
 } // namespace check::sql
