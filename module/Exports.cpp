@@ -1,6 +1,7 @@
 // The C entry points the host calls, and the library's load and unload steps. No exception
 // leaves them: an error is shown to the user (in the exception dialog once the handshake has
 // run, in a plain error box before) and the call returns.
+#include <QCoreApplication>
 #include <cstdint>
 
 #include "module/ModuleApplication.h"
@@ -24,7 +25,7 @@ void guardedEntry(Fn fn) noexcept
         }
     } catch (...) {
         try {
-            app->reportEntryPointError(QStringLiteral("Erro desconhecido"));
+            app->reportEntryPointError(QCoreApplication::translate("ModuleApplication", "Erro desconhecido"));
         } catch (...) {
         }
     }

@@ -2,19 +2,124 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>TF_Erro</name>
+    <message>
+        <location filename="../forms/TF_Erro.cpp" line="86"/>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_Erro.cpp" line="87"/>
+        <source>Copiar informações técnicas</source>
+        <translation>Copiar información técnica</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_Erro.cpp" line="88"/>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_Erro.cpp" line="89"/>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_Erro.cpp" line="189"/>
+        <source>****** Mensagem Exibida ******</source>
+        <translation>****** Mensaje Mostrado ******</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_Erro.cpp" line="190"/>
+        <source>****** Mensagem Técnica ******</source>
+        <translation>****** Mensaje Técnico ******</translation>
+    </message>
+</context>
+<context>
     <name>TF_Global_Form5</name>
     <message>
+        <location filename="../forms/TF_Global_Form5.cpp" line="37"/>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insertar un Título&gt;</translation>
     </message>
 </context>
 <context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="27"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="28"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="29"/>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="30"/>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="31"/>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="32"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="42"/>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="47"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="47"/>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="100"/>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="129"/>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Relación de Inconsistencias de Contabilización</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="132"/>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="133"/>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
+</context>
+<context>
     <name>TF_Single_Form5</name>
     <message>
+        <location filename="../forms/TF_Single_Form5.cpp" line="53"/>
+        <location filename="../forms/TF_Single_Form5.cpp" line="69"/>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
+        <location filename="../forms/TF_Single_Form5.cpp" line="54"/>
         <source>Fechar a tela</source>
         <translation>Cerrar la pantalla</translation>
     </message>
@@ -22,18 +127,22 @@
 <context>
     <name>forms::Dialogs</name>
     <message>
+        <location filename="../forms/Dialogs.cpp" line="53"/>
         <source>Aviso</source>
         <translation>Aviso</translation>
     </message>
     <message>
+        <location filename="../forms/Dialogs.cpp" line="54"/>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
+        <location filename="../forms/Dialogs.cpp" line="55"/>
         <source>Informação</source>
         <translation>Información</translation>
     </message>
     <message>
+        <location filename="../forms/Dialogs.cpp" line="56"/>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
     </message>
@@ -41,6 +150,7 @@
 <context>
     <name>forms::EventGuard</name>
     <message>
+        <location filename="../forms/EventGuard.cpp" line="65"/>
         <source>Erro desconhecido.</source>
         <translation>Error desconocido.</translation>
     </message>
