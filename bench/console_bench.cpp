@@ -48,14 +48,41 @@ void copyStatement(db::Query &from, db::Query &to, const QStringList &prefix = {
     }
 }
 
-// The server's own time for the statement (EXPLAIN ANALYZE).
-double serverMilliseconds(db::Query &list)
+// Sequential scans of the order and check tables anywhere in a plan node's tree.
+int bigTableSeqScans(const QJsonObject &node)
+{
+    const QString relation = node.value(QStringLiteral("Relation Name")).toString();
+    int scans = node.value(QStringLiteral("Node Type")).toString() == QLatin1String("Seq Scan")
+                        && (relation == QLatin1String("ordem_compra") || relation == QLatin1String("conferencia_fisica_oc"))
+                    ? 1 : 0;
+    for (const QJsonValue &child : node.value(QStringLiteral("Plans")).toArray())
+        scans += bigTableSeqScans(child.toObject());
+    return scans;
+}
+
+struct ServerRun
+{
+    double milliseconds = 0;
+    int seqScans = 0;
+};
+
+// The server's own time for the statement (EXPLAIN ANALYZE). CONFERENCIA_BENCH_PLANS=1 prints
+// the plan as text.
+ServerRun serverRun(db::Query &list)
 {
     db::Query explain;
     copyStatement(list, explain, {QStringLiteral("EXPLAIN (ANALYZE, FORMAT JSON)")});
     explain.open();
-    const QJsonDocument plan = QJsonDocument::fromJson(explain.field(0).asString().toUtf8());
-    return plan.array().at(0).toObject().value(QStringLiteral("Execution Time")).toDouble();
+    const QJsonObject top = QJsonDocument::fromJson(explain.field(0).asString().toUtf8()).array().at(0).toObject();
+    if (qEnvironmentVariableIntValue("CONFERENCIA_BENCH_PLANS") == 1) {
+        db::Query text;
+        copyStatement(list, text, {QStringLiteral("EXPLAIN (ANALYZE)")});
+        text.open();
+        for (text.first(); !text.eof(); text.next())
+            fprintf(stderr, "%s\n", qUtf8Printable(text.field(0).asString()));
+    }
+    return {top.value(QStringLiteral("Execution Time")).toDouble(),
+            bigTableSeqScans(top.value(QStringLiteral("Plan")).toObject())};
 }
 
 // The statement through the database layer alone, without the screen's grid.
@@ -91,11 +118,15 @@ void openList(benchmark::State &state, int page, db::Query &list)
     for (auto _ : state)
         console->B_LocalizaClick();
     double server = 0, query = 0;
+    int seqScans = 0;
     constexpr int kSamples = 3;
     for (int i = 0; i < kSamples; ++i) {
-        server += serverMilliseconds(list);
+        const ServerRun run = serverRun(list);
+        server += run.milliseconds;
+        seqScans = run.seqScans;
         query += queryMilliseconds(list);
     }
+    state.counters["seq_scans"] = seqScans;
     state.counters["rows"] = list.recordCount();
     state.counters["query_ms"] = query / kSamples;
     state.counters["server_ms"] = server / kSamples;
@@ -172,6 +203,8 @@ int main(int argc, char **argv)
     alias.open();
     const auto form = std::make_unique<TF_ConferenciaFisicaRedespacho>();
     console = form.get();
+    console->resize(1000, 600); // the size the host opens it at
+    console->show();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

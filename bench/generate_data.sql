@@ -216,6 +216,6 @@ SELECT nextval('voran_mat.sq_ordem_compra_redespacho'), i.ano_ordem_compra, i.nu
 
 COMMIT;
 
-ANALYZE voran_fis.empresa, voran_mat.fornecedor, voran_mat.material, voran_mat.material_saida_codbarras,
+VACUUM ANALYZE voran_fis.empresa, voran_mat.fornecedor, voran_mat.material, voran_mat.material_saida_codbarras,
   voran_mat.ordem_compra, voran_mat.item_compra, voran_mat.nota_entrada, voran_mat.ordem_compra_entregue,
   voran_mat.conferencia_fisica_oc, voran_mat.item_conferencia_fisica_oc, voran_mat.ordem_compra_redespacho;

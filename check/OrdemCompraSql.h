@@ -56,8 +56,8 @@ inline const QStringList kColunasOrdemCompra = {
     QStringLiteral("       LE.DESCRICAO_LOCAL AS LOCAL_ENTREGA,"),
 };
 
-// Approved orders of one unit due in the console's range. The range runs to the end of the
-// final day: the console's dates carry no time of day, the orders' expected deliveries may.
+// Approved orders of one unit due in the console's range. Both ends are midnight: an expected
+// delivery with a time of day on the final date falls outside, as the checkers know it.
 inline const QStringList kFiltroConsole = {
     QStringLiteral(" WHERE OC.APROVADO = 'S'"),
     QStringLiteral("   AND OC.CODIGO_EMPRESA = :CODIGO_EMPRESA"),

@@ -302,8 +302,9 @@ void DataGrid::applyColumns()
 
 void DataGrid::fitColumns()
 {
+    // A hidden grid is fitted when it is shown (its viewport gets its first resize then).
     const int available = viewport()->width();
-    if (!model() || available <= 0)
+    if (!model() || available <= 0 || !isVisible())
         return;
     QList<int> sections;
     QList<qint64> wanted;
@@ -312,7 +313,7 @@ void DataGrid::fitColumns()
         const int section = m_header->logicalIndex(visual);
         if (m_header->isSectionHidden(section))
             continue;
-        const qint64 want = qMax(1, qMax(m_header->sectionSizeHint(section), sizeHintForColumn(section)));
+        const qint64 want = qMax(1, qMax(m_header->sectionSizeHint(section), contentWidth(section)));
         sections << section;
         wanted << want;
         total += want;
@@ -323,6 +324,23 @@ void DataGrid::fitColumns()
         m_header->resizeSection(sections.at(i), width);
         used += width;
     }
+}
+
+int DataGrid::contentWidth(int section) const
+{
+    // Only the rows a screen can show count: measuring every row of a long list on each refresh
+    // would cost more than fetching it.
+    const int rowHeight = qMax(1, verticalHeader()->defaultSectionSize());
+    const int first = qMax(0, rowAt(0));
+    const int last = qMin(model()->rowCount(rootIndex()), first + viewport()->height() / rowHeight + 1);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int width = 0;
+    for (int row = first; row < last; ++row) {
+        const QModelIndex index = model()->index(row, section, rootIndex());
+        width = qMax(width, itemDelegateForIndex(index)->sizeHint(option, index).width());
+    }
+    return width + (showGrid() ? 1 : 0);
 }
 
 void DataGrid::updateEditTriggers()

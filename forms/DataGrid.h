@@ -109,6 +109,7 @@ private:
 
     void applyColumns();
     void fitColumns();
+    int contentWidth(int section) const;
     void updateEditTriggers();
     bool isModelColumnFocusable(int modelColumn) const;
     QModelIndex focusableInRow(int row, int fromVisual, int step) const;

@@ -16,5 +16,5 @@ if ! psql -X -tA -d postgres -c "SELECT 1 FROM pg_database WHERE datname = 'conf
 fi
 export CONFERENCIA_BENCH_DB="host=$PGHOST port=$PGPORT dbname=conferencia_bench user=$PGUSER"
 for b in "$BUILD_DIR"/bench/bench_*; do
-  [ -x "$b" ] && "$b" "$@"
+  if [ -f "$b" ] && [ -x "$b" ]; then "$b" "$@"; fi
 done

@@ -12,7 +12,7 @@ pg_stop "$dir"
 rm -rf "$dir"
 cleanup() { pg_stop "$dir"; rm -rf "$dir"; }
 trap cleanup EXIT
-pg_start "$dir"
+PG_THROWAWAY=1 pg_start "$dir"
 
 # Every database test clones this template; nothing may stay connected to it.
 export CONFERENCIA_TEST_TEMPLATE=conferencia_tpl

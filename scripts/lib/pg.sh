@@ -22,6 +22,15 @@ pg_as_owner() {
 }
 
 # pg_start DIR: creates the cluster when missing and starts it; exports PGHOST/PGPORT.
+# Server settings for every private cluster. Index probes cost about as much as a sequential read
+# on the solid-state storage these machines have. PG_THROWAWAY=1 (tests, benchmarks) trades
+# crash safety for speed; the demo cluster keeps its data safe.
+pg_server_options() {
+  local opts="-c random_page_cost=1.1"
+  [ "${PG_THROWAWAY:-0}" = 1 ] && opts="$opts -c fsync=off -c synchronous_commit=off"
+  echo "$opts"
+}
+
 pg_start() {
   local dir=$1 me
   me=$(id -un)
@@ -46,7 +55,7 @@ pg_start() {
   fi
   if ! pg_as_owner "$PG_BINDIR/pg_ctl" -D "$dir/data" status >/dev/null 2>&1; then
     pg_as_owner "$PG_BINDIR/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 start \
-      -o "-c listen_addresses='' -c unix_socket_directories='$dir/run' -c fsync=off -c max_connections=200" \
+      -o "-c listen_addresses='' -c unix_socket_directories='$dir/run' -c max_connections=200 $(pg_server_options)" \
       >/dev/null || { tail -n 30 "$dir/server.log" >&2; die "PostgreSQL did not start"; }
   fi
   export PGHOST=$dir/run PGPORT=5432
