@@ -1,4 +1,5 @@
 #include "forms/LookupDialog.h"
+#include "forms/ToolBarButton.h"
 
 #include "forms/Dialogs.h"
 #include "forms/EventGuard.h"
@@ -78,14 +79,7 @@ LookupDialog::LookupDialog(QWidget *parent)
 
 QToolButton *LookupDialog::addButton(const char *name)
 {
-    auto *button = new QToolButton(ToolBar1);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setMinimumSize(70, 26);
-    button->setFixedHeight(26);
-    ToolBar1->addWidget(button);
-    return button;
+    return addToolBarButton(*ToolBar1, QLatin1String(name));
 }
 
 void LookupDialog::setContent(QWidget *searchPanel, QTableView *grid, ShortcutScope scope)

@@ -1,4 +1,5 @@
 #include "forms/TF_Single_Form5.h"
+#include "forms/ToolBarButton.h"
 
 #include "forms/FocusNavigation.h"
 #include "forms/KeyPreview.h"
@@ -141,15 +142,9 @@ void TF_Single_Form5::Sair1Click()
 
 QToolButton *TF_Single_Form5::addToolButton(const QString &name, const QString &caption, const QString &hint)
 {
-    auto *button = new QToolButton(ToolBar1);
-    button->setObjectName(name);
+    QToolButton *button = forms::addToolBarButton(*ToolBar1, name);
     button->setText(caption);
     button->setToolTip(hint);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setMinimumSize(70, 26);
-    button->setFixedHeight(26);
-    ToolBar1->addWidget(button);
     return button;
 }
 
