@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace check {
+
+// The edit box of an NF-e access key: 44 places grouped 99-9999-99.999.999/9999-99-99-999-
+// 999999999-999999999-9, blank places shown as "_". The issuer's places (key positions 7-20)
+// take digits or letters, upper-cased, for the alphanumeric CNPJ; every other place digits
+// only. A letter typed where it cannot go is refused rather than carried on to the next place
+// that would take it. The key itself is the text without the separators.
+class ChaveAcessoEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit ChaveAcessoEdit(QWidget *parent = nullptr);
+
+    // The typed characters without separators or blanks.
+    QString chave() const;
+    void setChave(const QString &chave);
+
+Q_SIGNALS:
+    // The user moved the focus on to another control of the window (Tab, Enter, a click, a
+    // shortcut); not another window, a popup or the program placing the focus.
+    void saiu();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+};
+
+} // namespace check
