@@ -56,6 +56,11 @@ inline const QStringList kColunasOrdemCompra = {
     QStringLiteral("       LE.DESCRICAO_LOCAL AS LOCAL_ENTREGA,"),
 };
 
+// An order whose existing checks may be worked on: not a redispatch, or a redispatch accepted
+// or concluded.
+inline const QString kConferenciaPermitida = QStringLiteral(
+    "   AND (OC.REDESPACHO = 0 OR (OC.REDESPACHO = 1 AND OC.SITUACAO_REDESPACHO IN ('A', 'C')))");
+
 // Approved orders of one unit due in the console's range. Both ends are midnight: an expected
 // delivery with a time of day on the final date falls outside, as the checkers know it.
 inline const QStringList kFiltroConsole = {

@@ -2,6 +2,7 @@
 
 #include "check/OrdemCompraSql.h"
 #include "check/QueryGrid.h"
+#include "check/U_ConferenciaFisicaRedespachoComprasDetalhe.h"
 #include "check/U_ConferenciaFisicaRedespachoDetalhe.h"
 #include "forms/DataGrid.h"
 #include "forms/Dialogs.h"
@@ -151,7 +152,7 @@ const QStringList kSqlCompras = QStringList{
     QStringLiteral("     OR (:CONFERENCIA_FISICA = 'S' AND CFOC.SITUACAO = 'F')"),
     QStringLiteral("     OR (:CONCLUIDO = 'S' AND CFOC.SITUACAO = 'C'"),
     QStringLiteral("         AND CFOC.USUARIO_FECHAMENTO IS NOT NULL AND CFOC.DATA_FECHAMENTO IS NOT NULL))"),
-    QStringLiteral("   AND (OC.REDESPACHO = 0 OR (OC.REDESPACHO = 1 AND OC.SITUACAO_REDESPACHO IN ('A', 'C')))"),
+    check::sql::kConferenciaPermitida,
     QStringLiteral(" ORDER BY CODIGO_EMPRESA, PREVISAO_ENTREGA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA,"),
     QStringLiteral("          ID_CONFERENCIA_FISICA_OC DESC"),
 };
@@ -549,13 +550,17 @@ void TF_ConferenciaFisicaRedespacho::conferirCompra()
         std::rethrow_exception(failure);
 }
 
-void TF_ConferenciaFisicaRedespacho::abrirDetalheCompra(const DadosNotaCompra &)
+void TF_ConferenciaFisicaRedespacho::abrirDetalheCompra(const DadosNotaCompra &dados)
 {
-    // The purchase check detail comes with a later version; until then the check is prepared
-    // and the user is told why nothing opens.
-    forms::showMessage(forms::MessageKind::Information,
-                       tr("O detalhe da conferência de compras ainda não está disponível nesta versão."),
-                       QMessageBox::Ok, this);
+    // The detail reads the current row of Qr_Compras, which stays where it is until it returns.
+    auto detalhe = std::make_unique<TF_ConferenciaFisicaRedespachoComprasDetalhe>();
+    F_ConferenciaFisicaRedespachoComprasDetalhe = detalhe.get();
+    const auto forget = qScopeGuard([] { F_ConferenciaFisicaRedespachoComprasDetalhe = nullptr; });
+
+    detalhe->Numero_Nota_Entrada = dados.Numero_Nota_Entrada;
+    detalhe->Serie = dados.Serie;
+    detalhe->Codigo_Fornecedor_Nota = dados.Codigo_Fornecedor_Nota;
+    forms::execModal(*detalhe);
 }
 
 void TF_ConferenciaFisicaRedespacho::conferirRedespacho()

@@ -43,7 +43,15 @@ protected:
 
     static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
-    const QString detalheIndisponivel = QStringLiteral("O detalhe da conferência de compras ainda não está disponível nesta versão.");
+    // The screens Conferir opened, by class.
+    QStringList opened() const
+    {
+        QStringList classes;
+        for (const auto &run : dialogs.modalRuns())
+            classes << run.className;
+        return classes;
+    }
+    const QStringList purchaseDetail{QStringLiteral("TF_ConferenciaFisicaRedespachoComprasDetalhe")};
 };
 
 TEST_F(ConsoleConferir, ComprasGeneratesACheckOnlyForARowWithoutOne)
@@ -74,7 +82,7 @@ TEST_F(ConsoleConferir, ComprasGeneratesACheckOnlyForARowWithoutOne)
         EXPECT_EQ(after.size(), before.size() + (c.generates ? 1 : 0));
         // The checks the order had before, so the detail can tell the new one.
         EXPECT_EQ(scratchList(), c.generates ? before : QStringList());
-        EXPECT_EQ(dialogs.messageTexts(), QStringList{detalheIndisponivel});
+        EXPECT_EQ(opened(), purchaseDetail);
         EXPECT_EQ(reopened.count(), 1);
         EXPECT_EQ(console->Qr_Compras->recNo(), 0);
     }
@@ -145,7 +153,7 @@ TEST_F(ConsoleConferir, DoubleClickChecksTheRowEvenWithConferirDisabled)
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first.center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, first.center());
 
-    EXPECT_EQ(dialogs.messageTexts(), QStringList{detalheIndisponivel});
+    EXPECT_EQ(opened(), purchaseDetail);
     EXPECT_EQ(checksOf(1).size(), 1);
 }
 
@@ -163,7 +171,7 @@ TEST_F(ConsoleConferir, EnterMovesThroughTheFiltersChecksARowAndEscLeaves)
     ASSERT_EQ(grid->currentRow(), 0);
     dialogs.clear();
     press(Qt::Key_Return);
-    EXPECT_EQ(dialogs.messageTexts(), QStringList{detalheIndisponivel});
+    EXPECT_EQ(opened(), purchaseDetail);
     EXPECT_EQ(checksOf(1).size(), 1);
 
     press(Qt::Key_Escape);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "check/DetalheConferencia.h"
+#include "platform/db/UpdateSql.h"
+
+#include <QString>
+
+class QLineEdit;
+
+namespace check {
+class ChaveAcessoEdit;
+}
+namespace db {
+class Query;
+}
+
+// "Detalhes Conferência Física de Suprimentos" of a purchase order: counting the materials of
+// one physical check, tying it to the supplier's electronic invoice (access key, document,
+// series, invoice supplier) and closing ("&Fechar") or reopening ("&Reabrir") it. The check is
+// the console's current purchase row, or, for a row without one, the check just generated (the
+// one not in scratch list 1). Header edits are written on every post; counted quantities stay
+// in the items' change cache until Fechar, Reabrir, Gravar or Sair save them.
+class TF_ConferenciaFisicaRedespachoComprasDetalhe : public check::DetalheConferencia
+{
+    Q_OBJECT
+public:
+    explicit TF_ConferenciaFisicaRedespachoComprasDetalhe(QWidget *parent = nullptr);
+    ~TF_ConferenciaFisicaRedespachoComprasDetalhe() override;
+
+    // Invoice data stored on the check when the console row was read (set by the console).
+    double Numero_Nota_Entrada = 0;
+    QString Serie;
+    double Codigo_Fornecedor_Nota = 0;
+    // Posting the header checks key, document, series and invoice supplier.
+    bool ValidarNumeroDocumentoSerieChaveNfe = false;
+
+    // Handlers.
+    void FormShow() override;
+    void B_GravarClick();
+    void B_ConferirClick();
+    void Edit_ChaveNFEExit();
+
+protected:
+    bool gravaAoSair() const override;
+
+    void Q_CabecalhoDetalhesBeforeOpen();
+    void Q_CabecalhoDetalhesAfterOpen();
+    void Q_CabecalhoDetalhesBeforePost();
+    void Q_CabecalhoDetalhesAfterPost();
+    void Q_ItemConferenciaFisicaBeforeOpen();
+    void Q_ItemConferenciaFisicaAfterPost();
+
+    db::Query *Q_CabecalhoDetalhes;
+    db::UpdateSql UPD_CabecalhoDetalhes;
+    db::Query *Q_ItemConferenciaFisica;
+    QToolButton *B_Gravar;
+    QToolButton *B_Conferir;
+    check::ChaveAcessoEdit *Edit_ChaveNFE;
+    QLineEdit *Edt_Documento;
+    QLineEdit *Edt_Serie;
+
+private:
+    QString SituacaoConferencia(double idConferencia);
+    QString SituacaoRedespacho();
+    void ValidarChaveAcesso(const QString &chave);
+    bool PossuiQuantidadeConferida(double idConferencia);
+    void VincularNotaEntrada();
+    void PreencherDadosChaveAcesso(const QString &chave);
+
+    QWidget *buildHeader(QWidget *parent);
+    void bindBox(QLineEdit *box, const QString &field);
+    void mostrarCabecalho();
+    void escreverCampo(const QString &field, const QVariant &value);
+    void setCampo(const QString &field, const QVariant &value);
+    bool cabecalhoEditando() const;
+    double idConferencia();
+    // A validation failure: the message, the focus on the box that needs correcting, a silent stop.
+    [[noreturn]] void recusar(const QString &mensagem, QWidget *foco);
+
+    bool m_fechar = true;           // B_Conferir closes the check (else reopens it)
+    bool m_escrevendo = false;      // a box is writing its field; no echo back into it
+    bool m_chaveAlterada = false;   // the key was typed into since it was last checked
+};
+
+// The purchase detail while the console shows it.
+extern TF_ConferenciaFisicaRedespachoComprasDetalhe *F_ConferenciaFisicaRedespachoComprasDetalhe;

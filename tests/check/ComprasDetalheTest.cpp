@@ -1,0 +1,537 @@
+// The purchase check detail, opened from the console's Compras page as the checker does.
+#include "ConsoleFixture.h"
+
+#include "check/ChaveAcessoEdit.h"
+#include "check/U_ConferenciaFisicaRedespachoComprasDetalhe.h"
+#include "forms/DataGrid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+using Detalhe = TF_ConferenciaFisicaRedespachoComprasDetalhe;
+
+// The alphanumeric key of the demo supplier KS.P41.6L8/0001-09: series 001, number 123.
+const QString kChaveAlfanumerica = QStringLiteral("352410KSP416L8000109550010000001231999999993");
+
+// A key as the box shows it.
+QString formatada(const QString &k)
+{
+    return QStringList{k.mid(0, 2), k.mid(2, 4), k.mid(6, 2) + '.' + k.mid(8, 3) + '.' + k.mid(11, 3) + '/' + k.mid(14, 4),
+                       k.mid(18, 2), k.mid(20, 2), k.mid(22, 3), k.mid(25, 9), k.mid(34, 9), k.mid(43, 1)}
+        .join('-');
+}
+
+class ComprasDetalhe : public ConsoleFixture
+{
+protected:
+    void SetUp() override
+    {
+        ConsoleFixture::SetUp();
+        openConsole();
+        tick({{"CkB_ConcluidoCompra", true}});
+        click("B_Localiza");
+    }
+
+    // Conferir on the order's row; `work` runs while the detail is up (shown and active).
+    void conferir(int numero, const std::function<void(Detalhe &)> &work)
+    {
+        selectRow(*console->Qr_Compras, "NUMERO_ORDEM_COMPRA", numero);
+        bool ran = false;
+        dialogs.answerModalsWith([&](QDialog &dialog) {
+            auto &detalhe = dynamic_cast<Detalhe &>(dialog);
+            EXPECT_EQ(F_ConferenciaFisicaRedespachoComprasDetalhe, &detalhe);
+            detalhe.show();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&detalhe));
+            work(detalhe);
+            ran = true;
+            return int(QDialog::Rejected);
+        });
+        dialogs.clear();
+        click("B_Conferir");
+        ASSERT_TRUE(ran);
+        EXPECT_EQ(F_ConferenciaFisicaRedespachoComprasDetalhe, nullptr);
+    }
+
+    template <typename T = QLineEdit>
+    static T *box(Detalhe &d, const char *name)
+    {
+        T *found = d.findChild<T *>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static QString shown(Detalhe &d, const char *name) { return box(d, name)->text(); }
+    static check::ChaveAcessoEdit *chave(Detalhe &d) { return box<check::ChaveAcessoEdit>(d, "Edit_ChaveNFE"); }
+    static QToolButton *button(Detalhe &d, const char *name) { return box<QToolButton>(d, name); }
+    static db::Query *cabecalho(Detalhe &d) { return d.findChild<db::Query *>("Q_CabecalhoDetalhes"); }
+    static db::Query *itens(Detalhe &d) { return d.findChild<db::Query *>("Q_ItemConferenciaFisica"); }
+    static forms::DataGrid *grid(Detalhe &d) { return d.findChild<forms::DataGrid *>("View_ItensOrdemCompra"); }
+    static QString campo(Detalhe &d, const char *field) { return cabecalho(d)->fieldByName(field).asString(); }
+
+    // Types into a box as the user does: what was there is deleted first.
+    static void digitar(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        edit->setCursorPosition(0);
+        QTest::keyClicks(edit, text);
+    }
+    // Types a key and leaves the box with Tab.
+    static void digitarChave(Detalhe &d, const QString &key)
+    {
+        digitar(chave(d), key);
+        QTest::keyClick(chave(d), Qt::Key_Tab);
+    }
+    static QModelIndex quantidade(Detalhe &d, int row)
+    {
+        forms::DataGrid *g = grid(d);
+        return g->model()->index(row, g->modelColumn(g->columnOf("QUANTIDADE_CONFERIDA")));
+    }
+    static void contar(Detalhe &d, int row, double value)
+    {
+        ASSERT_TRUE(grid(d)->model()->setData(quantidade(d, row), value, Qt::EditRole));
+    }
+
+    // The order's newest check: "situacao|numero|serie|fornecedor|chave|link|user|closed today".
+    QString conferencia(int numero)
+    {
+        return db.scalar(QStringLiteral(
+            "SELECT concat_ws('|', coalesce(situacao, '-'), coalesce(numero_nota_entrada::text, '-'),"
+            " coalesce(serie, '-'), coalesce(codigo_fornecedor_nota::text, '-'), coalesce(chave_acesso_nfe, '-'),"
+            " coalesce(sequencial_nota_entrada::text, '-'), coalesce(usuario_fechamento, '-'),"
+            " coalesce((data_fechamento::date = current_date)::text, '-'))"
+            " FROM voran_mat.conferencia_fisica_oc WHERE numero_ordem_compra = %1"
+            " ORDER BY id_conferencia_fisica_oc DESC LIMIT 1").arg(numero));
+    }
+    QStringList contadas(int numero)
+    {
+        return db.rows(QStringLiteral(
+            "SELECT i.quantidade_conferida::float8 FROM voran_mat.item_conferencia_fisica_oc i"
+            " WHERE i.id_conferencia_fisica_oc = (SELECT max(id_conferencia_fisica_oc)"
+            "   FROM voran_mat.conferencia_fisica_oc WHERE numero_ordem_compra = %1) ORDER BY i.codigo_material").arg(numero));
+    }
+    // The key of a demo invoice, and the entry invoice row it stands for.
+    QString chaveDaNota(int nota) { return db.scalar(QStringLiteral("SELECT chave_acesso_nfe FROM voran_mat.nota_entrada WHERE nota_entrada = %1").arg(nota)); }
+    QString sequencialDaNota(int nota) { return db.scalar(QStringLiteral("SELECT max(sequencial_nota_entrada) FROM voran_mat.nota_entrada WHERE nota_entrada = %1").arg(nota)); }
+    // A valid key of an issuer and invoice number of our choosing.
+    QString chaveValida(const QString &emitente, int numero)
+    {
+        // State, year and month, issuer, model 55, series 001, number, form of issue, code.
+        const QString base = QStringLiteral("352410") + emitente + QStringLiteral("55001")
+                             + QStringLiteral("%1").arg(numero, 9, 10, QLatin1Char('0')) + QStringLiteral("112345678");
+        return db.scalar(QStringLiteral("SELECT '%1' || voran.nfe_digito('%1')").arg(base));
+    }
+    QString me() { return db.scalar("SELECT session_user"); }
+
+    QStringList messagesOf(forms::MessageKind kind) const
+    {
+        QStringList texts;
+        for (const forms::MessageRequest &m : dialogs.messages()) {
+            if (m.kind == kind)
+                texts << m.text;
+        }
+        return texts;
+    }
+    const QString semQuantidade = QStringLiteral("Atenção! Nenhuma \"Quantidade Conferida\" foi informada!");
+};
+
+TEST_F(ComprasDetalhe, SituationDecidesButtonsInvoiceBoxesAndQuantities)
+{
+    struct Case
+    {
+        int numero;
+        const char *caption;
+        bool enabled; // B_Conferir, B_Gravar and the invoice boxes alike
+        bool editable;
+        const char *label;
+    };
+    const Case cases[] = {
+        {2, "&Fechar", true, true, "Aguardando"},
+        {3, "&Reabrir", true, false, "Conferência Física"},
+        {4, "&Reabrir", false, false, "Concluído"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.numero);
+        conferir(c.numero, [&](Detalhe &d) {
+            EXPECT_EQ(d.windowTitle(), "Detalhes Conferência Física de Suprimentos");
+            EXPECT_EQ(button(d, "B_Conferir")->text(), c.caption);
+            EXPECT_EQ(button(d, "B_Conferir")->isEnabled(), c.enabled);
+            EXPECT_EQ(button(d, "B_Gravar")->isEnabled(), c.enabled);
+            const QColor fundo = QApplication::palette().color(c.enabled ? QPalette::Base : QPalette::Window);
+            for (const char *name : {"Edit_ChaveNFE", "Edt_Documento", "Edt_Serie"}) {
+                SCOPED_TRACE(name);
+                EXPECT_EQ(box(d, name)->isEnabled(), c.enabled);
+                EXPECT_EQ(box(d, name)->palette().color(QPalette::Base), fundo);
+            }
+            forms::DataGrid *g = grid(d);
+            EXPECT_EQ(g->isCellEditable(quantidade(d, 0)), c.editable);
+            EXPECT_FALSE(g->isCellEditable(g->model()->index(0, g->modelColumn(g->columnOf("MATERIAL")))));
+            EXPECT_EQ(g->columnStyle(g->columnOf("QUANTIDADE_CONFERIDA")).background,
+                      c.editable ? QApplication::palette().color(QPalette::ToolTipBase) : QColor(212, 208, 200));
+            EXPECT_EQ(shown(d, "SITUACAO_COMPRA"), c.label);
+            EXPECT_EQ(itens(d)->recordCount(), contadas(c.numero).size());
+            EXPECT_GT(itens(d)->recordCount(), 0);
+        });
+    }
+}
+
+TEST_F(ComprasDetalhe, HeaderShowsTheOrderTheCheckAndBothSuppliers)
+{
+    struct Case
+    {
+        int numero;
+        std::vector<std::pair<const char *, QString>> shown;
+        std::vector<std::pair<const char *, QString>> fields;
+    };
+    const QString fornecedor10 = QStringLiteral("Embalagens Serra Gaúcha Ltda");
+    const Case cases[] = {
+        // Invoice linked; its supplier is the order's.
+        {3,
+         {{"EMPRESA_DESTINO", "(01) Frigorífico Vale do Uruguai - Unidade Chapecó"},
+          {"DOCUMENTO_OC", ano + "/3"},
+          {"FORNECEDOR_CNPJ_COMPRA", "84.729.315/0001-64"},
+          {"FORNECEDOR_COMPRA", fornecedor10},
+          {"FORNECEDOR_CNPJ_NOTA", "84.729.315/0001-64"},
+          {"FORNECEDOR_COMPRA_NOTA", fornecedor10},
+          {"Edt_Documento", "1003"},
+          {"Edt_Serie", "1"},
+          {"Edit_ChaveNFE", formatada(chaveDaNota(1003))}},
+         {{"SITUACAO", "F"}, {"CODIGO_FORNECEDOR_NOTA", "10"}, {"CGC_MATRIZ_COMPRA", "84729315000164"},
+          {"CGC_MATRIZ_NOTA", "84729315000164"}, {"SEQUENCIAL_NOTA_ENTRADA", sequencialDaNota(1003)},
+          {"REDESPACHO", "0"}, {"USUARIO_FECHAMENTO", me()}}},
+        // No invoice yet: the invoice supplier reads as the order's, without a network.
+        {2,
+         {{"FORNECEDOR_CNPJ_COMPRA", "21.563.874/0001-27"},
+          {"FORNECEDOR_CNPJ_NOTA", "21.563.874/0001-27"},
+          {"FORNECEDOR_COMPRA_NOTA", "Química Limpa Industrial S.A."},
+          {"Edt_Documento", ""},
+          {"Edt_Serie", ""},
+          {"Edit_ChaveNFE", "--../------"}},
+         {{"SITUACAO", "A"}, {"CODIGO_FORNECEDOR_NOTA", "12"}, {"CGC_MATRIZ_COMPRA", "21.563.874/0001-27"},
+          {"CGC_MATRIZ_NOTA", ""}, {"CHAVE_ACESSO_NFE", ""}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.numero);
+        conferir(c.numero, [&](Detalhe &d) {
+            for (const auto &[name, value] : c.shown)
+                EXPECT_EQ(shown(d, name), value) << name;
+            for (const auto &[field, value] : c.fields)
+                EXPECT_EQ(campo(d, field), value) << field;
+            EXPECT_EQ(cabecalho(d)->state(), db::Query::State::Edit);
+        });
+    }
+}
+
+TEST_F(ComprasDetalhe, ARowWithoutCheckOpensTheCheckJustGenerated)
+{
+    // Order 7 has a concluded check already; order 1 none.
+    for (int numero : {1, 7}) {
+        SCOPED_TRACE(numero);
+        conferir(numero, [&](Detalhe &d) {
+            const QString nova = db.scalar(QStringLiteral("SELECT max(id_conferencia_fisica_oc) FROM voran_mat.conferencia_fisica_oc"
+                                                          " WHERE numero_ordem_compra = %1").arg(numero));
+            EXPECT_EQ(campo(d, "ID_CONFERENCIA_FISICA_OC"), nova);
+            EXPECT_EQ(button(d, "B_Conferir")->text(), "&Fechar");
+            EXPECT_EQ(itens(d)->recordCount(), contadas(numero).size());
+        });
+    }
+    // The generated checks are listed now, with their IDs.
+    ASSERT_TRUE(console->Qr_Compras->locate("NUMERO_ORDEM_COMPRA", 1));
+    EXPECT_FALSE(console->Qr_Compras->fieldByName("ID_CONFERENCIA_FISICA_OC").isNull());
+}
+
+TEST_F(ComprasDetalhe, LeavingTheKeyBoxChecksItAndFillsTheInvoiceData)
+{
+    struct Case
+    {
+        const char *what;
+        int numero;
+        QString key;
+        QStringList errors;
+        bool keepsFocus; // a refused key keeps the focus; otherwise Tab went on to the document
+        // Invoice supplier code, its formatted CNPJ and name; document, series, link.
+        QStringList header;
+    };
+    const QString valid = chaveDaNota(1002);
+    QString wrongDigit = valid;
+    wrongDigit[43] = wrongDigit[43] == u'0' ? u'1' : u'0';
+    const QString unknown = chaveValida("11111111111111", 777);
+    const QString seq3 = sequencialDaNota(1003);
+    const Case cases[] = {
+        {"wrong check digit", 3, wrongDigit,
+         {"Atenção! Chave de Acesso Inválida!\r\n. Por favor, verifique!"}, true,
+         {"10", "84.729.315/0001-64", "Embalagens Serra Gaúcha Ltda", "1003", "1", seq3}},
+        {"too short", 3, valid.left(43),
+         {"Atenção! Chave de Acesso deve possuir 44 dígitos\r\n. Por favor, verifique!"}, true,
+         {"10", "84.729.315/0001-64", "Embalagens Serra Gaúcha Ltda", "1003", "1", seq3}},
+        {"issuer matches no supplier", 3, unknown,
+         {"Atenção! Não localizado uma entidade para o CNPJ/CPF da Chave de Acesso NFe (11.111.111/1111-11). Por favor, verifique!"}, false,
+         {"", "", "", "", "", ""}},
+        {"emptied", 3, QString(), {}, false, {"10", "84.729.315/0001-64", "Embalagens Serra Gaúcha Ltda", "", "", ""}},
+        {"numeric key", 2, valid, {}, false, {"12", "21.563.874/0001-27", "Química Limpa Industrial S.A.", "000001002", "1", ""}},
+        {"alphanumeric key typed in lower case", 2, kChaveAlfanumerica.toLower(), {}, false,
+         {"13", "KS.P41.6L8/0001-09", "Etiquetas Alfa Digital Ltda", "000000123", "1", ""}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        conferir(c.numero, [&](Detalhe &d) {
+            digitarChave(d, c.key);
+            EXPECT_EQ(messagesOf(forms::MessageKind::Error), c.errors);
+            EXPECT_EQ(chave(d)->chave(), c.key.toUpper());
+            EXPECT_EQ(campo(d, "CHAVE_ACESSO_NFE"), c.key.toUpper());
+            EXPECT_EQ(QApplication::focusWidget(), c.keepsFocus ? chave(d) : box(d, "Edt_Documento"));
+            const QStringList header = {
+                campo(d, "CODIGO_FORNECEDOR_NOTA"), shown(d, "FORNECEDOR_CNPJ_NOTA"), shown(d, "FORNECEDOR_COMPRA_NOTA"),
+                shown(d, "Edt_Documento"), shown(d, "Edt_Serie"), campo(d, "SEQUENCIAL_NOTA_ENTRADA"),
+            };
+            EXPECT_EQ(header, c.header);
+        });
+    }
+}
+
+TEST_F(ComprasDetalhe, KeyBoxTakesLettersOnlyInTheIssuerPlaces)
+{
+    conferir(2, [&](Detalhe &d) {
+        check::ChaveAcessoEdit *edit = chave(d);
+        digitar(edit, QStringLiteral("35a2"));
+        EXPECT_EQ(edit->chave(), "352");
+        digitar(edit, QStringLiteral("352410ksp4"));
+        EXPECT_EQ(edit->chave(), "352410KSP4");
+        EXPECT_EQ(edit->displayText().left(14), "35-2410-KS.P4_");
+        digitar(edit, kChaveAlfanumerica.left(20) + QStringLiteral("5x5"));
+        EXPECT_EQ(edit->chave(), kChaveAlfanumerica.left(20) + QStringLiteral("55"));
+    });
+}
+
+TEST_F(ComprasDetalhe, FecharChecksTheHeaderInOrderAndSavesNothingUntilItPasses)
+{
+    const QString key2 = chaveDaNota(1002);
+    const QString outroFornecedor = chaveDaNota(1004); // supplier 14, another network
+    struct Case
+    {
+        const char *what;
+        std::function<void(Detalhe &)> type;
+        const char *message;
+        const char *focus;
+    };
+    const Case cases[] = {
+        {"no key", [](Detalhe &) {}, "Atenção! Não foi possível Fechar a Conferência porque a Chave de Acesso não foi informada!",
+         "Edit_ChaveNFE"},
+        {"no document", [&](Detalhe &d) { digitarChave(d, key2); digitar(box(d, "Edt_Documento"), ""); },
+         "Atenção! O Número do Documento deve ser informado!", "Edt_Documento"},
+        {"no series", [&](Detalhe &d) { digitarChave(d, key2); digitar(box(d, "Edt_Serie"), ""); },
+         "Atenção! A Série deve ser informada!", "Edt_Serie"},
+        {"supplier of another network", [&](Detalhe &d) { digitarChave(d, outroFornecedor); },
+         "Não foi possível Fechar porque o Fornecedor da Nota não é o mesmo da Ordem de Compra ou não pertence a mesma Rede!",
+         "Edit_ChaveNFE"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString antes = conferencia(2);
+        const QStringList contadasAntes = contadas(2);
+        conferir(2, [&](Detalhe &d) {
+            c.type(d);
+            contar(d, 1, 4);
+            dialogs.clear();
+            button(d, "B_Conferir")->click();
+            EXPECT_EQ(dialogs.messageTexts(), QStringList{c.message});
+            EXPECT_EQ(dialogs.messages().value(0).kind, forms::MessageKind::Warning);
+            EXPECT_EQ(QApplication::focusWidget(), box(d, c.focus));
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(cabecalho(d)->state(), db::Query::State::Edit);
+            EXPECT_EQ(conferencia(2), antes);
+            EXPECT_EQ(contadas(2), contadasAntes);
+            d.findChild<QToolButton *>("B_Sair")->click(); // leaves with the quantities once a document is there
+        });
+    }
+}
+
+TEST_F(ComprasDetalhe, FecharClosesACheckInvoicedByTheSuppliersBranchAndTheConsoleListsIt)
+{
+    const QString seq = sequencialDaNota(1008);
+    conferir(8, [&](Detalhe &d) {
+        digitarChave(d, chaveDaNota(1008)); // issued by supplier 11, the branch of the order's 10
+        EXPECT_EQ(shown(d, "FORNECEDOR_COMPRA_NOTA"), "Embalagens Serra Gaúcha Ltda - Filial Chapecó");
+        contar(d, 0, 12.5);
+        button(d, "B_Conferir")->click();
+        EXPECT_TRUE(messagesOf(forms::MessageKind::Warning).isEmpty());
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(conferencia(8), QStringLiteral("F|1008|1|11|%1|%2|%3|true").arg(chaveDaNota(1008), seq, me()));
+    EXPECT_EQ(contadas(8).value(0), "12.5");
+    EXPECT_TRUE(messagesOf(forms::MessageKind::Error).isEmpty()) << messagesOf(forms::MessageKind::Error).join('\n').toStdString();
+
+    // The console's list was reopened on its first row and shows the closed check.
+    EXPECT_EQ(console->Qr_Compras->recNo(), 0);
+    ASSERT_TRUE(console->Qr_Compras->locate("NUMERO_ORDEM_COMPRA", 8));
+    EXPECT_EQ(listed(*console->Qr_Compras, {"NUMERO_ORDEM_COMPRA", "SITUACAO_COMPRA", "NUMERO_NOTA_ENTRADA", "SERIE"})
+                  .filter(QRegularExpression("^8:")),
+              QStringList{"8:Conferência Física:1008:1"});
+}
+
+TEST_F(ComprasDetalhe, AnAlphanumericKeyClosesTheCheckOfItsSupplier)
+{
+    conferir(13, [&](Detalhe &d) {
+        digitarChave(d, kChaveAlfanumerica);
+        contar(d, 0, 3);
+        button(d, "B_Conferir")->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    // No entry invoice 123 of that supplier: closed without a link.
+    EXPECT_EQ(conferencia(13), QStringLiteral("F|123|1|13|%1|-|%2|true").arg(kChaveAlfanumerica, me()));
+}
+
+TEST_F(ComprasDetalhe, FecharWithNothingCountedSavesTheHeaderAndWarns)
+{
+    const QString key = chaveDaNota(1001);
+    conferir(1, [&](Detalhe &d) {
+        digitarChave(d, key);
+        button(d, "B_Conferir")->click();
+        EXPECT_EQ(dialogs.messageTexts(), QStringList{semQuantidade});
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(button(d, "B_Conferir")->text(), "&Fechar");
+    });
+    // Header saved and linked, the check still open.
+    EXPECT_EQ(conferencia(1), QStringLiteral("A|1001|1|10|%1|%2|-|-").arg(key, sequencialDaNota(1001)));
+}
+
+TEST_F(ComprasDetalhe, FecharOnARedispatchNotAcceptedSavesNothing)
+{
+    struct Case
+    {
+        const char *situacao;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"R", "Operação não permitida! O Redespacho desta Ordem de Compra foi Recusado! "},
+        {"P", "Operação não permitida! Esta Ordem de Compra é de Redespacho e não passou pela Tela de Controle para o Aceite!"},
+    };
+    const QString key = chaveDaNota(1001); // same supplier as order 6
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.situacao);
+        db.exec("UPDATE voran_mat.ordem_compra SET situacao_redespacho = 'A' WHERE numero_ordem_compra = 6");
+        click("B_Localiza");
+        conferir(6, [&](Detalhe &d) {
+            const QString antes = conferencia(6);
+            const QStringList contadasAntes = contadas(6);
+            digitarChave(d, key);
+            contar(d, 0, 5);
+            // The acceptance control changed its mind while the check was open.
+            db.exec(QStringLiteral("UPDATE voran_mat.ordem_compra SET situacao_redespacho = '%1' WHERE numero_ordem_compra = 6")
+                        .arg(c.situacao));
+            dialogs.clear();
+            button(d, "B_Conferir")->click();
+            EXPECT_EQ(dialogs.messageTexts(), QStringList{c.message});
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(conferencia(6), antes);
+            EXPECT_EQ(contadas(6), contadasAntes);
+            d.findChild<QToolButton *>("B_Sair")->click();
+        });
+    }
+}
+
+TEST_F(ComprasDetalhe, ReabrirNeedsTheSameChecksAndLeavesTheScreenEditable)
+{
+    const QString key = chaveDaNota(1003);
+    conferir(3, [&](Detalhe &d) {
+        button(d, "B_Conferir")->click();
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('\n').toStdString();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(button(d, "B_Conferir")->text(), "&Fechar");
+        EXPECT_TRUE(grid(d)->isCellEditable(quantidade(d, 0)));
+        EXPECT_EQ(shown(d, "SITUACAO_COMPRA"), "Aguardando");
+        EXPECT_EQ(conferencia(3), QStringLiteral("A|1003|1|10|%1|%2|-|-").arg(key, sequencialDaNota(1003)));
+
+        contar(d, 0, 1);
+        button(d, "B_Conferir")->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(conferencia(3), QStringLiteral("F|1003|1|10|%1|%2|%3|true").arg(key, sequencialDaNota(1003), me()));
+    EXPECT_EQ(contadas(3).value(0), "1");
+}
+
+TEST_F(ComprasDetalhe, GravarRelinksOnlyWhenTheInvoiceDataChanged)
+{
+    // A newer entry invoice with the same data: re-linking would move the link to it.
+    db.exec("INSERT INTO voran_mat.nota_entrada (nota_entrada, serie, codigo_fornecedor, codigo_empresa)"
+            " VALUES (1003, '1', 10, 1), (1003, '2', 10, 1)");
+    const QString original = db.scalar("SELECT sequencial_nota_entrada FROM voran_mat.conferencia_fisica_oc WHERE numero_ordem_compra = 3");
+    const QString serie2 = db.scalar("SELECT sequencial_nota_entrada FROM voran_mat.nota_entrada WHERE nota_entrada = 1003 AND serie = '2'");
+    struct Case
+    {
+        const char *what;
+        const char *serie; // typed, or nullptr to leave it
+        QString link;
+        QString serieStored;
+    };
+    const Case cases[] = {
+        {"unchanged", nullptr, original, "1"},
+        {"series changed", "2", serie2, "2"},
+        {"series without invoice", "3", "-", "3"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        click("B_Localiza");
+        conferir(3, [&](Detalhe &d) {
+            if (c.serie)
+                digitar(box(d, "Edt_Serie"), c.serie);
+            button(d, "B_Gravar")->click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('\n').toStdString();
+        const QStringList stored = conferencia(3).split('|');
+        EXPECT_EQ(stored.value(0), "F");
+        EXPECT_EQ(stored.value(2), c.serieStored);
+        EXPECT_EQ(stored.value(5), c.link);
+    }
+}
+
+TEST_F(ComprasDetalhe, SairSavesTheCountOnlyWithADocumentAndNeverTheHeader)
+{
+    struct Case
+    {
+        bool comDocumento;
+        QString contada;
+    };
+    for (const Case &c : {Case{false, "0"}, Case{true, "6"}}) {
+        SCOPED_TRACE(c.comDocumento);
+        const QString antes = conferencia(2);
+        conferir(2, [&](Detalhe &d) {
+            if (c.comDocumento)
+                digitarChave(d, chaveDaNota(1002));
+            contar(d, 2, 6);
+            d.findChild<QToolButton *>("B_Sair")->click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_EQ(contadas(2).value(2), c.contada);
+        EXPECT_EQ(conferencia(2), antes);
+    }
+}
+
+TEST_F(ComprasDetalhe, AFailingSaveOnSairKeepsTheTypedQuantities)
+{
+    db.exec("ALTER TABLE voran_mat.item_conferencia_fisica_oc ADD CONSTRAINT limite CHECK (quantidade_conferida < 1000)");
+    conferir(2, [&](Detalhe &d) {
+        dialogs.answerMessagesWith([](const forms::MessageRequest &m) {
+            return m.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+        });
+        digitarChave(d, chaveDaNota(1002));
+        contar(d, 1, 5000);
+        d.findChild<QToolButton *>("B_Sair")->click();
+        EXPECT_EQ(messagesOf(forms::MessageKind::Error).size(), 1);
+        EXPECT_EQ(messagesOf(forms::MessageKind::Confirmation), QStringList{"Descartar as quantidades não gravadas?"});
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(itens(d)->value(1, itens(d)->fieldIndex("QUANTIDADE_CONFERIDA")).toDouble(), 5000);
+
+        db.exec("ALTER TABLE voran_mat.item_conferencia_fisica_oc DROP CONSTRAINT limite");
+        d.findChild<QToolButton *>("B_Sair")->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(contadas(2).value(1), "5000");
+}
+
+} // namespace
