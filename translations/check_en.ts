@@ -62,276 +62,399 @@
 <context>
     <name>TF_ConferenciaFisicaRedespacho</name>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="226"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="227"/>
         <source>Conferência Física de Suprimentos</source>
         <translation>Physical Check of Supplies</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="238"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="239"/>
         <source>&amp;Localiza</source>
         <translation>&amp;Search</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="238"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="239"/>
         <source>Localiza um registro</source>
         <translation>Finds a record</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="240"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="241"/>
         <source>&amp;Conferir</source>
         <translation>&amp;Check</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="242"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="243"/>
         <source>&amp;Imprimir Etiqueta</source>
         <translation>&amp;Print Label</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="273"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="274"/>
         <source>Local de Entrega</source>
         <translation>Delivery Place</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="279"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="344"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="365"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="280"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="345"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="366"/>
         <source>Previsão Entrega</source>
         <translation>Expected Delivery</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="304"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="345"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="366"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="305"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="346"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="367"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="313"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="322"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="314"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="323"/>
         <source>Aguardando</source>
         <translation>Awaiting</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="314"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="323"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="336"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="315"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="324"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="337"/>
         <source>Conferência Física</source>
         <translation>Physical Check</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="315"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="326"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="316"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="327"/>
         <source>Concluído</source>
         <translation>Concluded</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="324"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="325"/>
         <source>Aceito</source>
         <translation>Accepted</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="325"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="326"/>
         <source>Recusado</source>
         <translation>Refused</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="332"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="333"/>
         <source>Compras</source>
         <translation>Purchases</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="333"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="334"/>
         <source>Redespachos</source>
         <translation>Redispatches</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="335"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="336"/>
         <source>Ordem de Compra</source>
         <translation>Purchase Order</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="339"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="360"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="340"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="361"/>
         <source>Ano</source>
         <translation>Year</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="340"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="361"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="341"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="362"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="341"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="362"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="342"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="363"/>
         <source>Emissão</source>
         <translation>Issue</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="342"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="363"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="343"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="364"/>
         <source>Código</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="343"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="364"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="344"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="365"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="346"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="347"/>
         <source>Usuário Criação</source>
         <translation>Created By</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="347"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="348"/>
         <source>Data Criação</source>
         <translation>Created On</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="348"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="368"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="349"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="369"/>
         <source>Documento</source>
         <translation>Document</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="349"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="350"/>
         <source>Série</source>
         <translation>Series</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="350"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="351"/>
         <source>Situação Nota</source>
         <translation>Invoice Status</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="351"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="352"/>
         <source>Usuário</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="351"/>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="352"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="353"/>
         <source>Fechamento</source>
         <translation>Closing</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="352"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="353"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="355"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="356"/>
         <source>Redespacho</source>
         <translation>Redispatch</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="358"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="359"/>
         <source>Destino</source>
         <translation>Destination</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="359"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="360"/>
         <source>Razão Social</source>
         <translation>Company Name</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="367"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="368"/>
         <source>Chegada</source>
         <translation>Arrival</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="481"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="482"/>
         <source>Data Final deve ser maior que a Data Inicial!</source>
         <translation>Final Date must be later than Initial Date!</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="557"/>
-        <source>O detalhe da conferência de compras ainda não está disponível nesta versão.</source>
-        <translation>The purchase check detail is not available in this version yet.</translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="584"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="589"/>
         <source>A impressão de etiquetas ainda não está disponível nesta versão.</source>
         <translation>Label printing is not available in this version yet.</translation>
     </message>
 </context>
 <context>
-    <name>TF_ConferenciaFisicaRedespachoDetalhe</name>
+    <name>TF_ConferenciaFisicaRedespachoComprasDetalhe</name>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="107"/>
-        <source>Detalhes Conferência Física de Suprimentos</source>
-        <translation>Physical Check of Supplies Details</translation>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="249"/>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="126"/>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="242"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="249"/>
+        <source>Gravar e fechar a tela</source>
+        <translation>Save and close the screen</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="251"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="445"/>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="134"/>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="135"/>
-        <source>Nome</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="136"/>
-        <source>Unidade</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="137"/>
-        <source>Quantidade Conferida</source>
-        <translation>Counted Quantity</translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="181"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="280"/>
         <source>Destino</source>
         <translation>Destination</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="183"/>
-        <source>Fornecedor</source>
-        <translation>Supplier</translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="185"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="282"/>
         <source>Emissão</source>
         <translation>Issue</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="187"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="284"/>
         <source>Previsão de Entrega</source>
         <translation>Expected Delivery</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="190"/>
-        <source>   Ordem Compra   </source>
-        <translation>   Purchase Order   </translation>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="286"/>
+        <source>Fornecedor Compra</source>
+        <translation>Purchase Supplier</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="193"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="295"/>
+        <source>Chave de Acesso NFe</source>
+        <translation>NF-e Access Key</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="300"/>
+        <source>Fornecedor Nota</source>
+        <translation>Invoice Supplier</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="314"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="322"/>
         <source>Documento</source>
         <translation>Document</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="195"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="316"/>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="319"/>
+        <source>   Ordem Compra   </source>
+        <translation>   Purchase Order   </translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="324"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="244"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="447"/>
         <source>&amp;Reabrir</source>
         <translation>&amp;Reopen</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="345"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="511"/>
+        <source>Atenção! %1. Por favor, verifique!</source>
+        <translation>Attention! %1. Please check!</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="545"/>
+        <source>Atenção! Não localizado uma entidade para o CNPJ/CPF da Chave de Acesso NFe (%1). Por favor, verifique!</source>
+        <translation>Attention! No entity was found for the CNPJ/CPF of the NF-e Access Key (%1). Please check!</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="580"/>
+        <source>Atenção! Não foi possível Fechar a Conferência porque a Chave de Acesso não foi informada!</source>
+        <translation>Attention! The Check could not be Closed because the Access Key was not entered!</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="583"/>
+        <source>Atenção! O Número do Documento deve ser informado!</source>
+        <translation>Attention! The Document Number must be entered!</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="585"/>
+        <source>Atenção! A Série deve ser informada!</source>
+        <translation>Attention! The Series must be entered!</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="594"/>
+        <source>Não foi possível Fechar porque o Fornecedor da Nota não é o mesmo da Ordem de Compra ou não pertence a mesma Rede!</source>
+        <translation>Could not Close because the Invoice Supplier is not the Purchase Order&apos;s supplier and does not belong to the same Network!</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="614"/>
+        <source>Operação não permitida! O Redespacho desta Ordem de Compra foi Recusado! </source>
+        <translation>Operation not allowed! The Redispatch of this Purchase Order was Refused! </translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="616"/>
+        <source>Operação não permitida! Esta Ordem de Compra é de Redespacho e não passou pela Tela de Controle para o Aceite!</source>
+        <translation>Operation not allowed! This Purchase Order is a Redispatch and has not gone through the Acceptance Control Screen!</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="634"/>
+        <source>Atenção! Nenhuma &quot;Quantidade Conferida&quot; foi informada!</source>
+        <translation>Attention! No &quot;Checked Quantity&quot; was entered!</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="669"/>
+        <source>Erro:%1</source>
+        <translation>Error:%1</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ConferenciaFisicaRedespachoDetalhe</name>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="93"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="162"/>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="117"/>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="119"/>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="121"/>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="123"/>
+        <source>Previsão de Entrega</source>
+        <translation>Expected Delivery</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="126"/>
+        <source>   Ordem Compra   </source>
+        <translation>   Purchase Order   </translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="129"/>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="131"/>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="164"/>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reopen</translation>
+    </message>
+</context>
+<context>
+    <name>check::DetalheConferencia</name>
+    <message>
+        <location filename="../check/DetalheConferencia.cpp" line="36"/>
+        <source>Detalhes Conferência Física de Suprimentos</source>
+        <translation>Physical Check of Supplies Details</translation>
+    </message>
+    <message>
+        <location filename="../check/DetalheConferencia.cpp" line="51"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../check/DetalheConferencia.cpp" line="52"/>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../check/DetalheConferencia.cpp" line="53"/>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location filename="../check/DetalheConferencia.cpp" line="54"/>
+        <source>Quantidade Conferida</source>
+        <translation>Counted Quantity</translation>
+    </message>
+    <message>
+        <location filename="../check/DetalheConferencia.cpp" line="183"/>
         <source>Descartar as quantidades não gravadas?</source>
         <translation>Discard the unsaved quantities?</translation>
     </message>

@@ -62,276 +62,399 @@
 <context>
     <name>TF_ConferenciaFisicaRedespacho</name>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="226"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="227"/>
         <source>Conferência Física de Suprimentos</source>
         <translation>Conferencia Física de Suministros</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="238"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="239"/>
         <source>&amp;Localiza</source>
         <translation>&amp;Localizar</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="238"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="239"/>
         <source>Localiza um registro</source>
         <translation>Localiza un registro</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="240"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="241"/>
         <source>&amp;Conferir</source>
         <translation>&amp;Conferir</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="242"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="243"/>
         <source>&amp;Imprimir Etiqueta</source>
         <translation>&amp;Imprimir Etiqueta</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="273"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="274"/>
         <source>Local de Entrega</source>
         <translation>Lugar de Entrega</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="279"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="344"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="365"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="280"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="345"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="366"/>
         <source>Previsão Entrega</source>
         <translation>Previsión Entrega</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="304"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="345"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="366"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="305"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="346"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="367"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="313"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="322"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="314"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="323"/>
         <source>Aguardando</source>
         <translation>En espera</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="314"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="323"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="336"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="315"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="324"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="337"/>
         <source>Conferência Física</source>
         <translation>Conferencia Física</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="315"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="326"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="316"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="327"/>
         <source>Concluído</source>
         <translation>Concluido</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="324"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="325"/>
         <source>Aceito</source>
         <translation>Aceptado</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="325"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="326"/>
         <source>Recusado</source>
         <translation>Rechazado</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="332"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="333"/>
         <source>Compras</source>
         <translation>Compras</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="333"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="334"/>
         <source>Redespachos</source>
         <translation>Redespachos</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="335"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="336"/>
         <source>Ordem de Compra</source>
         <translation>Orden de Compra</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="339"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="360"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="340"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="361"/>
         <source>Ano</source>
         <translation>Año</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="340"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="361"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="341"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="362"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="341"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="362"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="342"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="363"/>
         <source>Emissão</source>
         <translation>Emisión</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="342"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="363"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="343"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="364"/>
         <source>Código</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="343"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="364"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="344"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="365"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="346"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="347"/>
         <source>Usuário Criação</source>
         <translation>Usuario Creación</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="347"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="348"/>
         <source>Data Criação</source>
         <translation>Fecha Creación</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="348"/>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="368"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="349"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="369"/>
         <source>Documento</source>
         <translation>Documento</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="349"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="350"/>
         <source>Série</source>
         <translation>Serie</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="350"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="351"/>
         <source>Situação Nota</source>
         <translation>Situación Factura</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="351"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="352"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="351"/>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="352"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="353"/>
         <source>Fechamento</source>
         <translation>Cierre</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="352"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="353"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="355"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="356"/>
         <source>Redespacho</source>
         <translation>Redespacho</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="358"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="359"/>
         <source>Destino</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="359"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="360"/>
         <source>Razão Social</source>
         <translation>Razón Social</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="367"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="368"/>
         <source>Chegada</source>
         <translation>Llegada</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="481"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="482"/>
         <source>Data Final deve ser maior que a Data Inicial!</source>
         <translation>¡La Fecha Final debe ser mayor que la Fecha Inicial!</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="557"/>
-        <source>O detalhe da conferência de compras ainda não está disponível nesta versão.</source>
-        <translation>El detalle de la conferencia de compras aún no está disponible en esta versión.</translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="584"/>
+        <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="589"/>
         <source>A impressão de etiquetas ainda não está disponível nesta versão.</source>
         <translation>La impresión de etiquetas aún no está disponible en esta versión.</translation>
     </message>
 </context>
 <context>
-    <name>TF_ConferenciaFisicaRedespachoDetalhe</name>
+    <name>TF_ConferenciaFisicaRedespachoComprasDetalhe</name>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="107"/>
-        <source>Detalhes Conferência Física de Suprimentos</source>
-        <translation>Detalles Conferencia Física de Suministros</translation>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="249"/>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Grabar</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="126"/>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="242"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="249"/>
+        <source>Gravar e fechar a tela</source>
+        <translation>Grabar y cerrar la pantalla</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="251"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="445"/>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="134"/>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="135"/>
-        <source>Nome</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="136"/>
-        <source>Unidade</source>
-        <translation>Unidad</translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="137"/>
-        <source>Quantidade Conferida</source>
-        <translation>Cantidad Conferida</translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="181"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="280"/>
         <source>Destino</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="183"/>
-        <source>Fornecedor</source>
-        <translation>Proveedor</translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="185"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="282"/>
         <source>Emissão</source>
         <translation>Emisión</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="187"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="284"/>
         <source>Previsão de Entrega</source>
         <translation>Previsión de Entrega</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="190"/>
-        <source>   Ordem Compra   </source>
-        <translation>   Orden Compra   </translation>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="286"/>
+        <source>Fornecedor Compra</source>
+        <translation>Proveedor Compra</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="193"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="295"/>
+        <source>Chave de Acesso NFe</source>
+        <translation>Clave de Acceso NFe</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="300"/>
+        <source>Fornecedor Nota</source>
+        <translation>Proveedor Factura</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="314"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="322"/>
         <source>Documento</source>
         <translation>Documento</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="195"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="316"/>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="319"/>
+        <source>   Ordem Compra   </source>
+        <translation>   Orden Compra   </translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="324"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="244"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="447"/>
         <source>&amp;Reabrir</source>
         <translation>&amp;Reabrir</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="345"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="511"/>
+        <source>Atenção! %1. Por favor, verifique!</source>
+        <translation>¡Atención! %1. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="545"/>
+        <source>Atenção! Não localizado uma entidade para o CNPJ/CPF da Chave de Acesso NFe (%1). Por favor, verifique!</source>
+        <translation>¡Atención! No se encontró una entidad para el CNPJ/CPF de la Clave de Acceso NFe (%1). ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="580"/>
+        <source>Atenção! Não foi possível Fechar a Conferência porque a Chave de Acesso não foi informada!</source>
+        <translation>¡Atención! No fue posible Cerrar la Conferencia porque no se informó la Clave de Acceso.</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="583"/>
+        <source>Atenção! O Número do Documento deve ser informado!</source>
+        <translation>¡Atención! ¡Se debe informar el Número del Documento!</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="585"/>
+        <source>Atenção! A Série deve ser informada!</source>
+        <translation>¡Atención! ¡Se debe informar la Serie!</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="594"/>
+        <source>Não foi possível Fechar porque o Fornecedor da Nota não é o mesmo da Ordem de Compra ou não pertence a mesma Rede!</source>
+        <translation>¡No fue posible Cerrar porque el Proveedor de la Factura no es el mismo de la Orden de Compra o no pertenece a la misma Red!</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="614"/>
+        <source>Operação não permitida! O Redespacho desta Ordem de Compra foi Recusado! </source>
+        <translation>¡Operación no permitida! ¡El Redespacho de esta Orden de Compra fue Rechazado! </translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="616"/>
+        <source>Operação não permitida! Esta Ordem de Compra é de Redespacho e não passou pela Tela de Controle para o Aceite!</source>
+        <translation>¡Operación no permitida! ¡Esta Orden de Compra es de Redespacho y no pasó por la Pantalla de Control para la Aceptación!</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="634"/>
+        <source>Atenção! Nenhuma &quot;Quantidade Conferida&quot; foi informada!</source>
+        <translation>¡Atención! ¡No se informó ninguna &quot;Cantidad Conferida&quot;!</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="669"/>
+        <source>Erro:%1</source>
+        <translation>Error:%1</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ConferenciaFisicaRedespachoDetalhe</name>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="93"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="162"/>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="117"/>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="119"/>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="121"/>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="123"/>
+        <source>Previsão de Entrega</source>
+        <translation>Previsión de Entrega</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="126"/>
+        <source>   Ordem Compra   </source>
+        <translation>   Orden Compra   </translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="129"/>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="131"/>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="164"/>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reabrir</translation>
+    </message>
+</context>
+<context>
+    <name>check::DetalheConferencia</name>
+    <message>
+        <location filename="../check/DetalheConferencia.cpp" line="36"/>
+        <source>Detalhes Conferência Física de Suprimentos</source>
+        <translation>Detalles Conferencia Física de Suministros</translation>
+    </message>
+    <message>
+        <location filename="../check/DetalheConferencia.cpp" line="51"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../check/DetalheConferencia.cpp" line="52"/>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location filename="../check/DetalheConferencia.cpp" line="53"/>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <location filename="../check/DetalheConferencia.cpp" line="54"/>
+        <source>Quantidade Conferida</source>
+        <translation>Cantidad Conferida</translation>
+    </message>
+    <message>
+        <location filename="../check/DetalheConferencia.cpp" line="183"/>
         <source>Descartar as quantidades não gravadas?</source>
         <translation>¿Descartar las cantidades no grabadas?</translation>
     </message>

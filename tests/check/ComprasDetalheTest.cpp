@@ -4,8 +4,10 @@
 #include "check/ChaveAcessoEdit.h"
 #include "check/U_ConferenciaFisicaRedespachoComprasDetalhe.h"
 #include "forms/DataGrid.h"
+#include "module/LanguageDispatcher.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
@@ -532,6 +534,33 @@ TEST_F(ComprasDetalhe, AFailingSaveOnSairKeepsTheTypedQuantities)
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(contadas(2).value(1), "5000");
+}
+
+// Texts of the screen and those it shares with the redispatch detail, in the host's language.
+TEST(ComprasDetalheTextos, FollowTheHostsLanguage)
+{
+    struct Case
+    {
+        int language;
+        const char *title, *gravar, *chave;
+    };
+    const Case cases[] = {
+        {3, "Physical Check of Supplies Details", "&Save", "NF-e Access Key"},
+        {2, "Detalles Conferencia Física de Suministros", "&Grabar", "Clave de Acceso NFe"},
+        {1, "Detalhes Conferência Física de Suprimentos", "&Gravar", "Chave de Acesso NFe"},
+    };
+    LanguageDispatcher dispatcher;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        dispatcher.setActiveLanguage(c.language);
+        Detalhe d;
+        EXPECT_EQ(d.windowTitle().toStdString(), c.title);
+        EXPECT_EQ(d.findChild<QToolButton *>("B_Gravar")->text().toStdString(), c.gravar);
+        QStringList labels;
+        for (const QLabel *label : d.findChildren<QLabel *>())
+            labels << label->text();
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(c.chave))) << labels.join(", ").toStdString();
+    }
 }
 
 } // namespace
