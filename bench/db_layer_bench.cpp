@@ -1,6 +1,12 @@
-// The database layer against raw libpq on the same statements.
+// The database layer against raw libpq on the same statements. Fetch10k_Raw only touches libpq's
+// text; Fetch10k_RawTyped also turns each value into what the layer hands out (a double, a
+// QString, a local QDateTime), so Layer / RawTyped is the layer's own cost. The raw updates run
+// in one transaction, as the layer's do.
 // Connection: CONFERENCIA_BENCH_DB (a libpq connection string); scripts/bench.sh sets it.
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QVariant>
+#include <cstdlib>
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <memory>
@@ -86,6 +92,35 @@ void BM_Fetch10k_Raw(benchmark::State &state)
     }
 }
 
+// What a program on raw libpq does to use the values: numbers, texts and local date-times.
+QVariant typedValue(const PGresult *r, int row, int col)
+{
+    if (PQgetisnull(r, row, col))
+        return {};
+    const char *s = PQgetvalue(r, row, col);
+    switch (PQftype(r, col)) {
+    case 1700: case 20: case 21: case 23: case 700: case 701:
+        return std::strtod(s, nullptr);
+    case 1114:
+        return QDateTime::fromString(QString::fromLatin1(s, 19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case 1082:
+        return QDate::fromString(QString::fromLatin1(s, 10), Qt::ISODate).startOfDay();
+    default:
+        return QString::fromUtf8(s);
+    }
+}
+
+void BM_Fetch10k_RawTyped(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Result r(PQexec(raw(), "select * from bench_wide"));
+        const int rows = PQntuples(r.get()), cols = PQnfields(r.get());
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < cols; ++j)
+                benchmark::DoNotOptimize(typedValue(r.get(), i, j));
+    }
+}
+
 void BM_Fetch10k_Layer(benchmark::State &state)
 {
     layer();
@@ -106,11 +141,13 @@ void BM_Update500_Raw(benchmark::State &state)
     for (auto _ : state) {
         v += 1;
         const QByteArray qtd = QByteArray::number(v);
+        Result(PQexec(raw(), "BEGIN"));
         for (int id = 1; id <= 500; ++id) {
             const QByteArray k = QByteArray::number(id);
             const char *values[] = {qtd.constData(), k.constData()};
             Result r(PQexecParams(raw(), "update bench_item set qtd = $1 where id = $2", 2, nullptr, values, nullptr, nullptr, 0));
         }
+        Result(PQexec(raw(), "COMMIT"));
     }
 }
 
@@ -141,6 +178,7 @@ void BM_Update500_Layer(benchmark::State &state)
 BENCHMARK(BM_SelectByKey_Raw);
 BENCHMARK(BM_SelectByKey_Layer);
 BENCHMARK(BM_Fetch10k_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fetch10k_RawTyped)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fetch10k_Layer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Update500_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Update500_Layer)->Unit(benchmark::kMillisecond);
