@@ -387,6 +387,33 @@ TEST_F(ComprasDetalhe, AnAlphanumericKeyClosesTheCheckOfItsSupplier)
     EXPECT_EQ(conferencia(13), QStringLiteral("F|123|1|13|%1|-|%2|true").arg(kChaveAlfanumerica, me()));
 }
 
+TEST_F(ComprasDetalhe, AKeyStillBeingTypedIsCheckedBeforeFecharOrGravarStoreIt)
+{
+    const QString key = chaveDaNota(1002);
+    for (const char *botao : {"B_Conferir", "B_Gravar"}) {
+        SCOPED_TRACE(botao);
+        const QString antes = conferencia(2);
+        conferir(2, [&](Detalhe &d) {
+            digitar(chave(d), key.left(40)); // the focus stays in the box
+            contar(d, 0, 2);
+            dialogs.clear();
+            button(d, botao)->click();
+            EXPECT_EQ(dialogs.messageTexts(),
+                      QStringList{"Atenção! Chave de Acesso deve possuir 44 dígitos\r\n. Por favor, verifique!"});
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(conferencia(2), antes);
+
+            // Completed, the key fills the invoice data on the way.
+            QTest::keyClicks(chave(d), key.mid(40));
+            dialogs.clear();
+            button(d, botao)->click();
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_EQ(dialogs.messageTexts(), QStringList());
+        });
+        EXPECT_EQ(conferencia(2).section('|', 1, 4), QStringLiteral("1002|1|12|%1").arg(key));
+    }
+}
+
 TEST_F(ComprasDetalhe, FecharWithNothingCountedSavesTheHeaderAndWarns)
 {
     const QString key = chaveDaNota(1001);
@@ -439,7 +466,15 @@ TEST_F(ComprasDetalhe, FecharOnARedispatchNotAcceptedSavesNothing)
 TEST_F(ComprasDetalhe, ReabrirNeedsTheSameChecksAndLeavesTheScreenEditable)
 {
     const QString key = chaveDaNota(1003);
+    const QString fechada = conferencia(3);
     conferir(3, [&](Detalhe &d) {
+        digitar(box(d, "Edt_Documento"), "");
+        button(d, "B_Conferir")->click();
+        EXPECT_EQ(dialogs.messageTexts(), QStringList{"Atenção! O Número do Documento deve ser informado!"});
+        EXPECT_EQ(conferencia(3), fechada);
+
+        dialogs.clear();
+        digitar(box(d, "Edt_Documento"), "1003");
         button(d, "B_Conferir")->click();
         EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('\n').toStdString();
         EXPECT_TRUE(d.isVisible());
