@@ -527,6 +527,25 @@ TEST_F(ComprasDetalhe, GravarRelinksOnlyWhenTheInvoiceDataChanged)
     }
 }
 
+TEST_F(ComprasDetalhe, GravarReportsAFailingLinkAndStaysOpen)
+{
+    db.exec("CREATE FUNCTION public.recusa() RETURNS trigger LANGUAGE plpgsql AS"
+            " $$ BEGIN RAISE EXCEPTION 'vínculo recusado'; END $$;"
+            "CREATE TRIGGER recusa BEFORE UPDATE OF sequencial_nota_entrada ON voran_mat.conferencia_fisica_oc"
+            " FOR EACH ROW EXECUTE FUNCTION public.recusa()");
+    conferir(3, [&](Detalhe &d) {
+        digitar(box(d, "Edt_Serie"), "2");
+        button(d, "B_Gravar")->click();
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.messages().front().kind, forms::MessageKind::Warning);
+        EXPECT_TRUE(dialogs.messages().front().text.startsWith("Erro:")) << dialogs.messages().front().text.toStdString();
+        EXPECT_TRUE(dialogs.messages().front().text.contains("vínculo recusado"));
+        EXPECT_TRUE(d.isVisible());
+    });
+    // The header was written before the link was tried.
+    EXPECT_EQ(conferencia(3).section('|', 2, 2), "2");
+}
+
 TEST_F(ComprasDetalhe, SairSavesTheCountOnlyWithADocumentAndNeverTheHeader)
 {
     struct Case
