@@ -1,5 +1,7 @@
 #include "platform/db/Query.h"
 
+#include <QTimeZone>
+
 #include <QCoreApplication>
 #include <vector>
 
@@ -56,7 +58,10 @@ QVariant parseTimestamp(const char *s, Oid oid)
         }
         t = QTime(num(11, 2), num(14, 2), num(17, 2), ms);
     }
-    return QDateTime(d, t);
+    // The zone's own rules, read once: a plain local QDateTime asks the C library, which looks
+    // at the zone file on disk for every value of a result set.
+    static const QTimeZone local = QTimeZone::systemTimeZone();
+    return QDateTime(d, t, local);
 }
 
 } // namespace
