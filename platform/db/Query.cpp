@@ -1,8 +1,7 @@
 #include "platform/db/Query.h"
 
-#include <QTimeZone>
-
 #include <QCoreApplication>
+#include <QTimeZone>
 #include <vector>
 
 #include "platform/DateTime.h"
