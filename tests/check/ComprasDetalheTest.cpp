@@ -323,7 +323,11 @@ TEST_F(ComprasDetalhe, FecharChecksTheHeaderInOrderAndSavesNothingUntilItPasses)
     const Case cases[] = {
         {"no key", [](Detalhe &) {}, "Atenção! Não foi possível Fechar a Conferência porque a Chave de Acesso não foi informada!",
          "Edit_ChaveNFE"},
-        {"no document", [&](Detalhe &d) { digitarChave(d, key2); digitar(box(d, "Edt_Documento"), ""); },
+        {"no document nor series", [&](Detalhe &d) {
+             digitarChave(d, key2);
+             digitar(box(d, "Edt_Documento"), "");
+             digitar(box(d, "Edt_Serie"), "");
+         },
          "Atenção! O Número do Documento deve ser informado!", "Edt_Documento"},
         {"no series", [&](Detalhe &d) { digitarChave(d, key2); digitar(box(d, "Edt_Serie"), ""); },
          "Atenção! A Série deve ser informada!", "Edt_Serie"},
