@@ -254,6 +254,7 @@ bool DataGrid::viewportEvent(QEvent *event)
 
 void DataGrid::applyColumns()
 {
+    m_measured = {};
     QAbstractItemModel *source = model();
     const int count = source ? source->columnCount(rootIndex()) : 0;
     m_modelColumns.clear();
@@ -326,13 +327,19 @@ void DataGrid::fitColumns()
     }
 }
 
-int DataGrid::contentWidth(int section) const
+int DataGrid::contentWidth(int section)
 {
     // Only the rows a screen can show count: measuring every row of a long list on each refresh
-    // would cost more than fetching it.
+    // would cost more than fetching it. The widths are kept until the rows on screen or the
+    // model's columns change, since a refresh resizes the viewport several times.
     const int rowHeight = qMax(1, verticalHeader()->defaultSectionSize());
     const int first = qMax(0, rowAt(0));
     const int last = qMin(model()->rowCount(rootIndex()), first + viewport()->height() / rowHeight + 1);
+    if (m_measured.first != first || m_measured.last != last) {
+        m_measured = {first, last, {}};
+    } else if (auto it = m_measured.widths.constFind(section); it != m_measured.widths.cend()) {
+        return *it;
+    }
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     int width = 0;
@@ -340,7 +347,9 @@ int DataGrid::contentWidth(int section) const
         const QModelIndex index = model()->index(row, section, rootIndex());
         width = qMax(width, itemDelegateForIndex(index)->sizeHint(option, index).width());
     }
-    return width + (showGrid() ? 1 : 0);
+    width += showGrid() ? 1 : 0;
+    m_measured.widths.insert(section, width);
+    return width;
 }
 
 void DataGrid::updateEditTriggers()

@@ -109,7 +109,7 @@ private:
 
     void applyColumns();
     void fitColumns();
-    int contentWidth(int section) const;
+    int contentWidth(int section);
     void updateEditTriggers();
     bool isModelColumnFocusable(int modelColumn) const;
     QModelIndex focusableInRow(int row, int fromVisual, int step) const;
@@ -120,6 +120,12 @@ private:
     QHash<int, ColumnState> m_state;    // by grid column
     bool m_readOnly = true;
     CellPainter m_cellPainter;
+    struct Measured
+    {
+        int first = -1, last = -1;   // rows measured
+        QHash<int, int> widths;      // by model column
+    };
+    Measured m_measured;
     QList<QMetaObject::Connection> m_modelConnections;
 };
 
