@@ -1,6 +1,7 @@
 #include "forms/DataGrid.h"
 
 #include "forms/BandedHeader.h"
+#include "forms/ColumnFit.h"
 #include "forms/DataGridDelegate.h"
 
 #include <QEvent>
@@ -308,23 +309,17 @@ void DataGrid::fitColumns()
     if (!model() || available <= 0 || !isVisible())
         return;
     QList<int> sections;
-    QList<qint64> wanted;
-    qint64 total = 0;
+    QList<int> wanted;
     for (int visual = 0; visual < m_header->count(); ++visual) {
         const int section = m_header->logicalIndex(visual);
         if (m_header->isSectionHidden(section))
             continue;
-        const qint64 want = qMax(1, qMax(m_header->sectionSizeHint(section), contentWidth(section)));
         sections << section;
-        wanted << want;
-        total += want;
+        wanted << qMax(1, qMax(m_header->sectionSizeHint(section), contentWidth(section)));
     }
-    int used = 0;
-    for (int i = 0; i < sections.size(); ++i) {
-        const int width = i + 1 == sections.size() ? available - used : int(available * wanted.at(i) / total);
-        m_header->resizeSection(sections.at(i), width);
-        used += width;
-    }
+    const QList<int> widths = fittedWidths(wanted, available);
+    for (qsizetype i = 0; i < widths.size(); ++i)
+        m_header->resizeSection(sections.at(i), widths.at(i));
 }
 
 int DataGrid::contentWidth(int section)

@@ -1,4 +1,5 @@
 #include "forms/BandedHeader.h"
+#include "forms/ColumnFit.h"
 #include "forms/DataGrid.h"
 
 #include <QApplication>
@@ -234,3 +235,24 @@ TEST_F(DataGridTest, ShowsDatesAsDayMonthYearAndNumbersPlainly)
 }
 
 } // namespace
+
+TEST(ColumnFit, FillsTheWidthAndCutsOnlyTheWidestWhenShortOfRoom)
+{
+    struct Case
+    {
+        QList<int> wanted;
+        int available;
+        QList<int> widths;
+    };
+    const Case cases[] = {
+        {{40, 100, 60}, 400, {80, 200, 120}},       // room to spare: in proportion
+        {{40, 300, 60, 200}, 400, {40, 150, 60, 150}}, // short: year and code kept, the two wide cut alike
+        {{40, 300, 60, 200}, 401, {40, 151, 60, 150}}, // rounding goes to the widest
+        {{50, 50, 50}, 90, {30, 30, 30}},           // all alike: all cut alike
+        {{}, 300, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::vector<int>(c.wanted.begin(), c.wanted.end())));
+        EXPECT_EQ(forms::fittedWidths(c.wanted, c.available), c.widths);
+    }
+}
