@@ -35,6 +35,8 @@ HostWindow::HostWindow(std::unique_ptr<HostSession> session, std::unique_ptr<Mod
     menu->addAction(modeless->text(), this, [this] { openConsole(false); });
     menu->addSeparator();
     menu->addAction(QStringLiteral("Sair"), this, &QWidget::close);
+    m_lookups = std::make_unique<LookupDemos>(m_session->handle(), this);
+    m_lookups->addMenu(*menuBar());
 
     connect(modal, &QPushButton::clicked, this, [this] { openConsole(true); });
     connect(modeless, &QPushButton::clicked, this, [this] { openConsole(false); });
@@ -49,6 +51,7 @@ HostWindow::~HostWindow()
     if (m_module)
         m_module->LibExit();
     m_module.reset();
+    m_lookups.reset();
 }
 
 void HostWindow::synchronise()

@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "host/HostSession.h"
+#include "host/LookupDemos.h"
 #include "host/ModuleLibrary.h"
 
 class QComboBox;
 class QLabel;
 
-// The ERP stand-in's main window: opens the module's console and switches the language.
+// The ERP stand-in's main window: opens the module's console, switches the language and offers
+// the lookup dialogs to try.
 class HostWindow : public QMainWindow
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ private:
 
     std::unique_ptr<HostSession> m_session;
     std::unique_ptr<ModuleLibrary> m_module;
+    std::unique_ptr<LookupDemos> m_lookups; // goes before the connection it runs on
     QComboBox *m_language;
     QLabel *m_status;
 };

@@ -1,0 +1,94 @@
+#include "host/LookupDemos.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <libpq-fe.h>
+
+#include "forms/Dialogs.h"
+#include "forms/TF_PesquisaGlobal.h"
+#include "forms/TF_PesquisaGlobal2.h"
+#include "forms/TF_PesquisaGlobal5.h"
+#include "forms/TF_PesquisaGlobal5Report.h"
+#include "platform/Error.h"
+
+namespace {
+
+// Unquoted column names, as the lookups expect of their callers' statements.
+const QString kFornecedores = QStringLiteral(
+    "SELECT codigo_fornecedor AS codigo, razao_social, voran.formata_cnpj(cgc) AS cnpj_cpf"
+    "  FROM voran_mat.fornecedor");
+
+const QString kOrdens = QStringLiteral(
+    "SELECT oc.ano_ordem_compra || '/' || oc.numero_ordem_compra AS ordem, f.razao_social AS fornecedor,"
+    "       oc.previsao_entrega, oc.aprovado"
+    "  FROM voran_mat.ordem_compra oc"
+    "  JOIN voran_mat.fornecedor f ON f.codigo_fornecedor = oc.codigo_fornecedor");
+
+// A material counts as active when an approved order has bought it.
+const QString kMateriais = QStringLiteral(
+    "SELECT 0 AS sel, m.codigo_material AS codigo, m.nome, m.codigo_unidade_medida AS unidade,"
+    "       CASE WHEN EXISTS (SELECT 1 FROM voran_mat.item_compra i"
+    "                           JOIN voran_mat.ordem_compra oc ON oc.ano_ordem_compra = i.ano_ordem_compra"
+    "                                                         AND oc.numero_ordem_compra = i.numero_ordem_compra"
+    "                          WHERE i.codigo_material = m.codigo_material AND oc.aprovado = 'S')"
+    "            THEN 1 ELSE 0 END AS ativo"
+    "  FROM voran_mat.material m");
+
+QString picked(const QVariant &value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+} // namespace
+
+LookupDemos::LookupDemos(PGconn *connection, QWidget *window)
+    : m_window(window), m_database(QStringLiteral("Data_Base")),
+      m_global(std::make_unique<TF_PesquisaGlobal>()), m_global2(std::make_unique<TF_PesquisaGlobal2>()),
+      m_global5(std::make_unique<TF_PesquisaGlobal5>()), m_report(std::make_unique<TF_PesquisaGlobal5Report>())
+{
+    m_database.adoptHandle(connection);
+}
+
+LookupDemos::~LookupDemos() = default;
+
+void LookupDemos::addMenu(QMenuBar &bar)
+{
+    QMenu *menu = bar.addMenu(QStringLiteral("&Pesquisas"));
+    menu->addAction(QStringLiteral("Fornecedores (busca por palavra)"), this, [this] {
+        run([this] {
+            m_global->Query->setSql(QStringList{kFornecedores, QStringLiteral(" WHERE upper(razao_social) LIKE :WordSearch"),
+                                                QStringLiteral(" ORDER BY razao_social")});
+            m_global->WordSearch = true;
+            m_global->ResultField = 2;
+            return picked(m_global->Open());
+        });
+    });
+    menu->addAction(QStringLiteral("Ordens de compra"), this, [this] {
+        run([this] { return picked(m_global2->Open(kOrdens, 1, 2, 3, pgWordSearch)); });
+    });
+    menu->addAction(QStringLiteral("Fornecedores (ordenados por código)"), this, [this] {
+        run([this] { return picked(m_global5->Open(kFornecedores, 2, 2, 3, pgWordSearch, QStringLiteral("CODIGO"))); });
+    });
+    menu->addAction(QStringLiteral("Materiais (ativos: comprados em ordem aprovada)"), this, [this] {
+        run([this] {
+            m_report->parametrosPesquisa.Sql = kMateriais;
+            m_report->parametrosPesquisa.ResultField = 2;
+            m_report->parametrosPesquisa.nomeCampoAtivo = QStringLiteral("ATIVO");
+            m_report->parametrosPesquisa.utilizaMultiplasSelecao = true;
+            const std::optional<QStringList> names = m_report->Open();
+            return names ? names->join(QStringLiteral(", ")) : QString();
+        });
+    });
+}
+
+void LookupDemos::run(const std::function<QString()> &lookup)
+{
+    try {
+        const QString result = lookup();
+        forms::showMessage(forms::MessageKind::Information,
+                           result.isEmpty() ? QStringLiteral("Nada escolhido.") : QStringLiteral("Escolhido: %1").arg(result),
+                           QMessageBox::Ok, m_window);
+    } catch (const std::exception &e) {
+        forms::showMessage(forms::MessageKind::Error, platform::messageOf(e), QMessageBox::Ok, m_window);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+#include "platform/db/Database.h"
+
+class QMenuBar;
+class QWidget;
+class TF_PesquisaGlobal;
+class TF_PesquisaGlobal2;
+class TF_PesquisaGlobal5;
+class TF_PesquisaGlobal5Report;
+typedef struct pg_conn PGconn;
+
+// The "Pesquisas" menu: the module's four lookup dialogs over demo statements, run on the host's
+// own connection so that a person can try them. The host carries its own copy of the dialogs;
+// the module exports nothing but its three entry points.
+class LookupDemos : public QObject
+{
+    Q_OBJECT
+public:
+    LookupDemos(PGconn *connection, QWidget *window);
+    ~LookupDemos() override;
+
+    void addMenu(QMenuBar &bar);
+
+private:
+    void run(const std::function<QString()> &lookup);
+
+    QWidget *m_window;
+    db::Database m_database;
+    std::unique_ptr<TF_PesquisaGlobal> m_global;
+    std::unique_ptr<TF_PesquisaGlobal2> m_global2;
+    std::unique_ptr<TF_PesquisaGlobal5> m_global5;
+    std::unique_ptr<TF_PesquisaGlobal5Report> m_report;
+};
