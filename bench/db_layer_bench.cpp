@@ -1,12 +1,14 @@
 // The database layer against raw libpq on the same statements. Fetch10k_Raw only touches libpq's
 // text; Fetch10k_RawTyped also turns each value into what the layer hands out (a double, a
-// QString, a local QDateTime), so Layer / RawTyped is the layer's own cost. The raw updates run
+// QString, a local QDateTime) the quickest way by hand, so Layer / RawTyped is the layer's own
+// cost. The raw updates run
 // in one transaction, as the layer's do.
 // Connection: CONFERENCIA_BENCH_DB (a libpq connection string); scripts/bench.sh sets it.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QVariant>
-#include <cstdlib>
+#include <QTimeZone>
+#include <charconv>
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <memory>
@@ -92,21 +94,35 @@ void BM_Fetch10k_Raw(benchmark::State &state)
     }
 }
 
-// What a program on raw libpq does to use the values: numbers, texts and local date-times.
+// What a careful program on raw libpq does to use the values: numbers parsed in place, texts
+// decoded, date-times read field by field in the system zone (read once).
+int digits(const char *s, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i)
+        v = v * 10 + (s[i] - '0');
+    return v;
+}
+
 QVariant typedValue(const PGresult *r, int row, int col)
 {
     if (PQgetisnull(r, row, col))
         return {};
     const char *s = PQgetvalue(r, row, col);
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
     switch (PQftype(r, col)) {
-    case 1700: case 20: case 21: case 23: case 700: case 701:
-        return std::strtod(s, nullptr);
+    case 1700: case 20: case 21: case 23: case 700: case 701: {
+        double d = 0;
+        std::from_chars(s, s + PQgetlength(r, row, col), d);
+        return d;
+    }
     case 1114:
-        return QDateTime::fromString(QString::fromLatin1(s, 19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return QDateTime(QDate(digits(s, 4), digits(s + 5, 2), digits(s + 8, 2)),
+                         QTime(digits(s + 11, 2), digits(s + 14, 2), digits(s + 17, 2)), zone);
     case 1082:
-        return QDate::fromString(QString::fromLatin1(s, 10), Qt::ISODate).startOfDay();
+        return QDateTime(QDate(digits(s, 4), digits(s + 5, 2), digits(s + 8, 2)), QTime(0, 0), zone);
     default:
-        return QString::fromUtf8(s);
+        return QString::fromUtf8(s, PQgetlength(r, row, col));
     }
 }
 
