@@ -1,6 +1,7 @@
 #include "host/HostWindow.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -12,37 +13,59 @@
 HostWindow::HostWindow(std::unique_ptr<HostSession> session, std::unique_ptr<ModuleLibrary> module, int language)
     : m_session(std::move(session)), m_module(std::move(module))
 {
-    setWindowTitle(QStringLiteral("ERP — Suprimentos"));
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     auto *form = new QFormLayout;
     m_language = new QComboBox(central);
     m_language->addItems({QStringLiteral("Português"), QStringLiteral("Español"), QStringLiteral("English")});
     m_language->setCurrentIndex(qBound(1, language, 3) - 1);
-    form->addRow(QStringLiteral("Idioma / Language"), m_language);
+    m_languageLabel = new QLabel(central);
+    form->addRow(m_languageLabel, m_language);
     layout->addLayout(form);
-    auto *modal = new QPushButton(QStringLiteral("Conferência Física de Suprimentos"), central);
-    auto *modeless = new QPushButton(QStringLiteral("Conferência Física de Suprimentos (não modal)"), central);
-    layout->addWidget(modal);
-    layout->addWidget(modeless);
+    m_modal = new QPushButton(central);
+    m_modeless = new QPushButton(central);
+    layout->addWidget(m_modal);
+    layout->addWidget(m_modeless);
     layout->addStretch();
     setCentralWidget(central);
     m_status = new QLabel(m_session->describe(), this);
     statusBar()->addWidget(m_status);
 
-    QMenu *menu = menuBar()->addMenu(QStringLiteral("&Suprimentos"));
-    menu->addAction(modal->text(), this, [this] { openConsole(true); });
-    menu->addAction(modeless->text(), this, [this] { openConsole(false); });
-    menu->addSeparator();
-    menu->addAction(QStringLiteral("Sair"), this, &QWidget::close);
+    m_menu = menuBar()->addMenu(QString());
+    m_modalAction = m_menu->addAction(QString(), this, [this] { openConsole(true); });
+    m_modelessAction = m_menu->addAction(QString(), this, [this] { openConsole(false); });
+    m_menu->addSeparator();
+    m_exitAction = m_menu->addAction(QString(), this, &QWidget::close);
     m_lookups = std::make_unique<LookupDemos>(m_session->handle(), this);
     m_lookups->addMenu(*menuBar());
+    retranslateUi();
 
-    connect(modal, &QPushButton::clicked, this, [this] { openConsole(true); });
-    connect(modeless, &QPushButton::clicked, this, [this] { openConsole(false); });
+    connect(m_modal, &QPushButton::clicked, this, [this] { openConsole(true); });
+    connect(m_modeless, &QPushButton::clicked, this, [this] { openConsole(false); });
     connect(m_language, &QComboBox::currentIndexChanged, this, [this] { synchronise(); });
     synchronise();
     resize(460, 220);
+}
+
+void HostWindow::retranslateUi()
+{
+    setWindowTitle(tr("ERP — Suprimentos"));
+    m_languageLabel->setText(tr("Idioma"));
+    m_modal->setText(tr("Conferência Física de Suprimentos"));
+    m_modeless->setText(tr("Conferência Física de Suprimentos (não modal)"));
+    m_menu->setTitle(tr("&Suprimentos"));
+    m_modalAction->setText(m_modal->text());
+    m_modelessAction->setText(m_modeless->text());
+    m_exitAction->setText(tr("Sair"));
+    m_lookups->retranslateUi();
+}
+
+// The module installs the chosen language's translators for the whole process on DBSync.
+void HostWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QMainWindow::changeEvent(event);
 }
 
 HostWindow::~HostWindow()

@@ -53,8 +53,8 @@ LookupDemos::~LookupDemos() = default;
 
 void LookupDemos::addMenu(QMenuBar &bar)
 {
-    QMenu *menu = bar.addMenu(QStringLiteral("&Pesquisas"));
-    menu->addAction(QStringLiteral("Fornecedores (busca por palavra)"), this, [this] {
+    m_menu = bar.addMenu(QString());
+    m_fornecedores = m_menu->addAction(QString(), this, [this] {
         run([this] {
             m_global->Query->setSql(QStringList{kFornecedores, QStringLiteral(" WHERE upper(razao_social) LIKE :WordSearch"),
                                                 QStringLiteral(" ORDER BY razao_social")});
@@ -63,13 +63,13 @@ void LookupDemos::addMenu(QMenuBar &bar)
             return picked(m_global->Open());
         });
     });
-    menu->addAction(QStringLiteral("Ordens de compra"), this, [this] {
+    m_ordens = m_menu->addAction(QString(), this, [this] {
         run([this] { return picked(m_global2->Open(kOrdens, 1, 2, 3, pgWordSearch)); });
     });
-    menu->addAction(QStringLiteral("Fornecedores (ordenados por código)"), this, [this] {
+    m_fornecedoresPorCodigo = m_menu->addAction(QString(), this, [this] {
         run([this] { return picked(m_global5->Open(kFornecedores, 2, 2, 3, pgWordSearch, QStringLiteral("CODIGO"))); });
     });
-    menu->addAction(QStringLiteral("Materiais (ativos: comprados em ordem aprovada)"), this, [this] {
+    m_materiais = m_menu->addAction(QString(), this, [this] {
         run([this] {
             m_report->parametrosPesquisa.Sql = kMateriais;
             m_report->parametrosPesquisa.ResultField = 2;
@@ -79,6 +79,18 @@ void LookupDemos::addMenu(QMenuBar &bar)
             return names ? names->join(QStringLiteral(", ")) : QString();
         });
     });
+    retranslateUi();
+}
+
+void LookupDemos::retranslateUi()
+{
+    if (!m_menu)
+        return;
+    m_menu->setTitle(tr("&Pesquisas"));
+    m_fornecedores->setText(tr("Fornecedores (busca por palavra)"));
+    m_ordens->setText(tr("Ordens de compra"));
+    m_fornecedoresPorCodigo->setText(tr("Fornecedores (ordenados por código)"));
+    m_materiais->setText(tr("Materiais (ativos: comprados em ordem aprovada)"));
 }
 
 void LookupDemos::run(const std::function<QString()> &lookup)
@@ -86,7 +98,7 @@ void LookupDemos::run(const std::function<QString()> &lookup)
     try {
         const QString result = lookup();
         forms::showMessage(forms::MessageKind::Information,
-                           result.isEmpty() ? QStringLiteral("Nada escolhido.") : QStringLiteral("Escolhido: %1").arg(result),
+                           result.isEmpty() ? tr("Nada escolhido.") : tr("Escolhido: %1").arg(result),
                            QMessageBox::Ok, m_window);
     } catch (const std::exception &e) {
         forms::showMessage(forms::MessageKind::Error, platform::messageOf(e), QMessageBox::Ok, m_window);

@@ -6,6 +6,8 @@
 
 #include "platform/db/Database.h"
 
+class QAction;
+class QMenu;
 class QMenuBar;
 class QWidget;
 class TF_PesquisaGlobal;
@@ -25,11 +27,17 @@ public:
     ~LookupDemos() override;
 
     void addMenu(QMenuBar &bar);
+    void retranslateUi();
 
 private:
     void run(const std::function<QString()> &lookup);
 
     QWidget *m_window;
+    QMenu *m_menu = nullptr;
+    QAction *m_fornecedores = nullptr;
+    QAction *m_ordens = nullptr;
+    QAction *m_fornecedoresPorCodigo = nullptr;
+    QAction *m_materiais = nullptr;
     db::Database m_database;
     std::unique_ptr<TF_PesquisaGlobal> m_global;
     std::unique_ptr<TF_PesquisaGlobal2> m_global2;
