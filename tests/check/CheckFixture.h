@@ -7,7 +7,6 @@
 #include "platform/db/ValueText.h"
 #include "support/TestDatabase.h"
 
-#include <QFile>
 #include <QStringList>
 #include <memory>
 #include <ostream>
@@ -20,9 +19,7 @@ class CheckFixture : public testsupport::DatabaseTest
 protected:
     void SetUp() override
     {
-        QFile demo(QStringLiteral(CONFERENCIA_SOURCE_DIR "/db/demo/demo.sql"));
-        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-        db.exec(QString::fromUtf8(demo.readAll()));
+        db.loadDemoPlant();
         alias.setParams({QStringLiteral("SERVER NAME=") + QString::fromUtf8(db.conninfo())});
         alias.open();
         ano = db.scalar(QStringLiteral("SELECT extract(year FROM current_date)"));

@@ -1,4 +1,3 @@
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
@@ -26,9 +25,7 @@ using LookupDemosTest = testsupport::DatabaseTest;
 // row the user took.
 TEST_F(LookupDemosTest, EachEntryRunsItsLookupOnTheDemoPlant)
 {
-    QFile demo(QStringLiteral(CONFERENCIA_SOURCE_DIR "/db/demo/demo.sql"));
-    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-    db.exec(QString::fromUtf8(demo.readAll()));
+    db.loadDemoPlant();
     std::unique_ptr<PGconn, PgConnDeleter> host(PQconnectdb(db.conninfo().constData()));
     ASSERT_EQ(PQstatus(host.get()), CONNECTION_OK);
 

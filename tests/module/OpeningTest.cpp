@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QFile>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <memory>
@@ -23,9 +22,7 @@ class Opening : public testsupport::DatabaseTest
 protected:
     void SetUp() override
     {
-        QFile demo(QStringLiteral(CONFERENCIA_SOURCE_DIR "/db/demo/demo.sql"));
-        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-        db.exec(QString::fromUtf8(demo.readAll()));
+        db.loadDemoPlant();
         host.reset(PQconnectdb(db.conninfo().constData()));
         ASSERT_EQ(PQstatus(host.get()), CONNECTION_OK);
         PQclear(PQexec(host.get(), "CALL voran.pkg_voran__set_empresa(1)"));

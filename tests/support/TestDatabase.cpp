@@ -1,6 +1,7 @@
 #include "support/TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QRandomGenerator>
 #include <libpq-fe.h>
 #include <memory>
@@ -69,6 +70,14 @@ void TestDatabase::exec(const QString &sql) const
 {
     Conn c = connect(conninfo());
     run(c.get(), sql);
+}
+
+void TestDatabase::loadDemoPlant() const
+{
+    QFile demo(QStringLiteral(CONFERENCIA_SOURCE_DIR "/db/demo/demo.sql"));
+    if (!demo.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read db/demo/demo.sql");
+    exec(QString::fromUtf8(demo.readAll()));
 }
 
 QString TestDatabase::scalar(const QString &sql) const

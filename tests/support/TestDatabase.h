@@ -22,6 +22,8 @@ public:
 
     // Runs SQL on a connection of its own; fails the test on error.
     void exec(const QString &sql) const;
+    // Loads the demo plant of db/demo/demo.sql.
+    void loadDemoPlant() const;
     // First column of the first row as text (empty for no row or NULL).
     QString scalar(const QString &sql) const;
     // Every row, columns joined by '|'.
