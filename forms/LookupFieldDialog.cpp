@@ -117,7 +117,8 @@ void LookupFieldDialog::search(bool byUser)
 {
     WaitCursor wait;
     QStringList lines = lookup::withCondition(
-        searchBase(), CondicaoPesquisa(CB_Campo->currentText(), currentOperator(), Edt_Pesquisa->text(), modoCaixa()));
+        searchBase(), CondicaoPesquisaSql(colunaDaConsulta(*Q_Pesquisa, CB_Campo->currentText()), currentOperator(),
+                                          Edt_Pesquisa->text(), modoCaixa()));
     extendCondition(lines);
     reopen(lines);
     afterSearch(byUser);
@@ -184,7 +185,7 @@ void LookupFieldDialog::sortByTitle(int section)
     if (!gridModel() || !Q_Pesquisa->isActive() || section < 0 || section >= gridModel()->columnCount())
         return;
     WaitCursor wait;
-    const QString orderLine = QStringLiteral("ORDER BY ") + nomeColunaSql(gridModel()->column(section).fieldName);
+    const QString orderLine = QStringLiteral("ORDER BY ") + colunaDaConsulta(*Q_Pesquisa, gridModel()->column(section).fieldName);
     reopen(lookup::withOrder(Q_Pesquisa->sql(), orderLine));
 }
 

@@ -1,5 +1,6 @@
 #include "forms/Predicado.h"
 
+#include "platform/db/Query.h"
 #include "platform/db/SqlText.h"
 
 namespace forms {
@@ -62,22 +63,41 @@ QString valorConformeCaixa(const QString &valor, ModoCaixa modo)
     return valor;
 }
 
-QString ExpressaoColuna(const QString &coluna, ModoCaixa modo, const QString &operador)
+QString ExpressaoColunaSql(const QString &colunaSql, ModoCaixa modo, const QString &operador)
 {
-    const QString column = nomeColunaSql(coluna);
-    const QString asText = QStringLiteral("CAST(%1 AS text)").arg(column);
+    const QString asText = QStringLiteral("CAST(%1 AS text)").arg(colunaSql);
     switch (modo) {
     case ModoCaixa::Maiusculas: return QStringLiteral("Upper(%1)").arg(asText);
     case ModoCaixa::Minusculas: return QStringLiteral("Lower(%1)").arg(asText);
-    case ModoCaixa::Identico: return isPatternOperator(operador) ? asText : column;
+    case ModoCaixa::Identico: return isPatternOperator(operador) ? asText : colunaSql;
     }
-    return column;
+    return colunaSql;
+}
+
+QString ExpressaoColuna(const QString &coluna, ModoCaixa modo, const QString &operador)
+{
+    return ExpressaoColunaSql(nomeColunaSql(coluna), modo, operador);
+}
+
+QString CondicaoPesquisaSql(const QString &colunaSql, const QString &operador, const QString &valor, ModoCaixa modo)
+{
+    return QStringLiteral("WHERE ") + ExpressaoColunaSql(colunaSql, modo, operador) + u' '
+           + Predicado(operador, valorConformeCaixa(valor, modo));
 }
 
 QString CondicaoPesquisa(const QString &coluna, const QString &operador, const QString &valor, ModoCaixa modo)
 {
-    return QStringLiteral("WHERE ") + ExpressaoColuna(coluna, modo, operador) + u' '
-           + Predicado(operador, valorConformeCaixa(valor, modo));
+    return CondicaoPesquisaSql(nomeColunaSql(coluna), operador, valor, modo);
+}
+
+QString colunaDaConsulta(const db::Query &query, const QString &coluna)
+{
+    const int index = query.fieldIndex(coluna.trimmed());
+    if (index < 0)
+        return nomeColunaSql(coluna);
+    QString exact = query.sqlFieldName(index);
+    exact.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + exact + u'"';
 }
 
 } // namespace forms

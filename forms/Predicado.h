@@ -5,6 +5,10 @@
 // Pieces of the search condition the lookup dialogs put into their statements. Only result
 // column names and literals built here go into the text: whatever the user types ends up inside
 // one text literal and matches only itself.
+namespace db {
+class Query;
+}
+
 namespace forms {
 
 // Letter case a search compares in.
@@ -27,6 +31,11 @@ QString Predicado(const QString &operador, const QString &valor);
 // lower-case letters is taken as a folded one.
 QString nomeColunaSql(const QString &coluna);
 
+// A column of the query's result as the statement refers to it: its name exactly as the server
+// reported it, so quoted mixed-case aliases are found too. A name the result lacks is taken as a
+// caller's name (nomeColunaSql).
+QString colunaDaConsulta(const db::Query &query, const QString &coluna);
+
 // The typed text in the case the search compares in.
 QString valorConformeCaixa(const QString &valor, ModoCaixa modo);
 
@@ -36,6 +45,10 @@ QString ExpressaoColuna(const QString &coluna, ModoCaixa modo, const QString &op
 
 // The whole line: "WHERE " + column side + " " + Predicado of the value in that case.
 QString CondicaoPesquisa(const QString &coluna, const QString &operador, const QString &valor, ModoCaixa modo);
+
+// ExpressaoColuna and CondicaoPesquisa over a column reference already in SQL form.
+QString ExpressaoColunaSql(const QString &colunaSql, ModoCaixa modo, const QString &operador);
+QString CondicaoPesquisaSql(const QString &colunaSql, const QString &operador, const QString &valor, ModoCaixa modo);
 
 // The text with LIKE's wildcards ('%', '_') and its escape character ('\') escaped, so that as
 // part of a pattern it matches only itself.

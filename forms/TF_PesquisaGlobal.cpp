@@ -136,7 +136,7 @@ void TF_PesquisaGlobal::TitleClick(int section)
     if (!gridModel() || !Query->isActive() || section < 0 || section >= gridModel()->columnCount())
         return;
     forms::WaitCursor wait;
-    const QString column = forms::nomeColunaSql(gridModel()->column(section).fieldName);
+    const QString column = forms::colunaDaConsulta(*Query, gridModel()->column(section).fieldName);
     const QStringList oldSql = Query->sql();
     const std::vector<db::Param> values = copyOf(Query->params());
 

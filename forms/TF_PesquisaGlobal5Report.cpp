@@ -196,7 +196,7 @@ void TF_PesquisaGlobal5Report::extendCondition(QStringList &lines) const
     // Goes after the ORDER BY marker, a comment, and so still belongs to the WHERE clause.
     const bool ativos = CkB_Ativos->isChecked();
     const bool inativos = CkB_Inativos->isChecked();
-    const QString column = forms::nomeColunaSql(m_activeField);
+    const QString column = forms::colunaDaConsulta(*Q_Pesquisa, m_activeField);
     if (ativos && !inativos)
         lines << QStringLiteral(" AND ") + column + QStringLiteral(" = 1 ");
     else if (inativos && !ativos)

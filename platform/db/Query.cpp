@@ -191,10 +191,13 @@ void Query::open()
     result->rows = PQntuples(result->res.get());
     const int cols = PQnfields(result->res.get());
     m_names.clear();
+    m_sqlNames.clear();
     m_index.clear();
     m_kinds.clear();
     for (int c = 0; c < cols; ++c) {
-        const QString name = QString::fromUtf8(PQfname(result->res.get(), c)).toUpper();
+        const QString sqlName = QString::fromUtf8(PQfname(result->res.get(), c));
+        const QString name = sqlName.toUpper();
+        m_sqlNames << sqlName;
         m_names << name;
         if (!m_index.contains(name))
             m_index.insert(name, c);

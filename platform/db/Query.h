@@ -95,6 +95,8 @@ public:
     // Fields.
     int fieldCount() const { return int(m_names.size()); }
     QString fieldName(int column) const { return m_names.value(column); }
+    // The column's name exactly as the server reported it, for referring to it in SQL.
+    QString sqlFieldName(int column) const { return m_sqlNames.value(column); }
     int fieldIndex(const QString &name) const;
     Field fieldByName(const QString &name);
     Field field(int column) { return Field(this, column); }
@@ -153,6 +155,7 @@ private:
     Database *m_db = nullptr;
     std::unique_ptr<Result> m_result;
     QStringList m_names;
+    QStringList m_sqlNames;
     QHash<QString, int> m_index;
     QVector<ColumnKind> m_kinds;
     int m_current = -1;

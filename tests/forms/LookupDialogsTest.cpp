@@ -295,6 +295,27 @@ TEST_F(LookupDialogsTest, Global2SearchesAndSortsEditOnlyTheirOwnLines)
     EXPECT_EQ(codigos, QList<int>({1, 2, 3, 7, 4})); // ALFACE, ALHO, BATATA, CEBOLA, D'AVILA
 }
 
+// A caller's quoted aliases keep their case in the statement the dialog writes.
+TEST_F(LookupDialogsTest, Global2SearchesAndSortsQuotedAliases)
+{
+    TF_PesquisaGlobal2 dialog;
+    QStringList whereLines, orderLines;
+    QList<int> codigos;
+    dialogs.answerModalsWith([&](QDialog &d) {
+        d.show();
+        search(d, "NOME PRODUTO", "Contendo", "al");
+        emit gridOf(d).horizontalHeader()->sectionClicked(1);
+        whereLines = statementLinesStartingWith(lookupQuery(d), "WHERE");
+        orderLines = statementLinesStartingWith(lookupQuery(d), "ORDER BY");
+        codigos = column(lookupQuery(d), 0);
+        return outcome(d);
+    });
+    dialog.Open("SELECT codigo AS \"Código\", nome AS \"Nome Produto\" FROM pesq_produto", 1, 1, 1, pgWordSearch);
+    EXPECT_EQ(whereLines, QStringList{"WHERE Upper(CAST(\"Nome Produto\" AS text)) LIKE '%AL%' "});
+    EXPECT_EQ(orderLines, QStringList{"ORDER BY \"Nome Produto\""});
+    EXPECT_EQ(codigos, QList<int>({1, 2})); // ALFACE, ALHO
+}
+
 TEST_F(LookupDialogsTest, GlobalWordSearchModes)
 {
     const struct
@@ -367,8 +388,9 @@ TEST_F(LookupDialogsTest, GlobalTitleClicksSortAscendingThenDescending)
 TEST_F(LookupDialogsTest, GlobalSortThatFailsPutsTheOldTextBack)
 {
     TF_PesquisaGlobal dialog;
-    // The mixed-case title cannot be named in upper case: the sort fails.
-    const QStringList text{"SELECT codigo AS \"Código\", nome FROM pesq_produto", "WHERE nome LIKE :WordSearch"};
+    // json has no ordering: sorting by that column fails.
+    const QStringList text{"SELECT codigo, nome, CAST('{}' AS json) AS dados FROM pesq_produto",
+                           "WHERE nome LIKE :WordSearch"};
     dialog.Query->setSql(text);
     dialog.WordSearch = true;
     QStringList sqlAfter;
@@ -378,7 +400,7 @@ TEST_F(LookupDialogsTest, GlobalSortThatFailsPutsTheOldTextBack)
         auto *box = child<QLineEdit>(d, "Edt_Pesquisa");
         box->setText("al");
         QTest::keyClick(box, Qt::Key_Return);
-        emit gridOf(d).horizontalHeader()->sectionClicked(0);
+        emit gridOf(d).horizontalHeader()->sectionClicked(2);
         sqlAfter = dialog.Query->sql();
         rowsAfter = dialog.Query->isActive() ? dialog.Query->recordCount() : -1;
         return outcome(d);
