@@ -13,20 +13,20 @@
 
 namespace {
 
-// Unquoted column names, as the lookups expect of their callers' statements.
+// Column names a user can read: the dialogs show them, in capitals, as the grid titles.
 const QString kFornecedores = QStringLiteral(
-    "SELECT codigo_fornecedor AS codigo, razao_social, voran.formata_cnpj(cgc) AS cnpj_cpf"
+    "SELECT codigo_fornecedor AS \"Código\", razao_social AS \"Razão Social\", voran.formata_cnpj(cgc) AS \"CNPJ/CPF\""
     "  FROM voran_mat.fornecedor");
 
 const QString kOrdens = QStringLiteral(
-    "SELECT oc.ano_ordem_compra || '/' || oc.numero_ordem_compra AS ordem, f.razao_social AS fornecedor,"
-    "       oc.previsao_entrega, oc.aprovado"
+    "SELECT oc.ano_ordem_compra || '/' || oc.numero_ordem_compra AS \"Ordem\", f.razao_social AS \"Fornecedor\","
+    "       oc.previsao_entrega AS \"Previsão Entrega\", oc.aprovado AS \"Aprovado\""
     "  FROM voran_mat.ordem_compra oc"
     "  JOIN voran_mat.fornecedor f ON f.codigo_fornecedor = oc.codigo_fornecedor");
 
 // A material counts as active when an approved order has bought it.
 const QString kMateriais = QStringLiteral(
-    "SELECT 0 AS sel, m.codigo_material AS codigo, m.nome, m.codigo_unidade_medida AS unidade,"
+    "SELECT 0 AS sel, m.codigo_material AS \"Código\", m.nome AS \"Nome\", m.codigo_unidade_medida AS \"Unidade\","
     "       CASE WHEN EXISTS (SELECT 1 FROM voran_mat.item_compra i"
     "                           JOIN voran_mat.ordem_compra oc ON oc.ano_ordem_compra = i.ano_ordem_compra"
     "                                                         AND oc.numero_ordem_compra = i.numero_ordem_compra"
@@ -67,7 +67,7 @@ void LookupDemos::addMenu(QMenuBar &bar)
         run([this] { return picked(m_global2->Open(kOrdens, 1, 2, 3, pgWordSearch)); });
     });
     m_fornecedoresPorCodigo = m_menu->addAction(QString(), this, [this] {
-        run([this] { return picked(m_global5->Open(kFornecedores, 2, 2, 3, pgWordSearch, QStringLiteral("CODIGO"))); });
+        run([this] { return picked(m_global5->Open(kFornecedores, 2, 2, 3, pgWordSearch, QStringLiteral("Código"))); });
     });
     m_materiais = m_menu->addAction(QString(), this, [this] {
         run([this] {
