@@ -12,6 +12,13 @@ QString textLiteral(const QString &text)
     return db::sqlLiteral(db::DataType::String, text);
 }
 
+// A name exactly as given, as a quoted identifier.
+QString identificadorSql(QString name)
+{
+    name.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + name + u'"';
+}
+
 } // namespace
 
 bool isPatternOperator(const QString &operador)
@@ -48,9 +55,7 @@ QString nomeColunaSql(const QString &coluna)
 {
     const QString name = coluna.trimmed();
     const bool folded = name == name.toUpper();
-    QString quoted = folded ? name.toLower() : name;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
+    return identificadorSql(folded ? name.toLower() : name);
 }
 
 QString valorConformeCaixa(const QString &valor, ModoCaixa modo)
@@ -95,9 +100,7 @@ QString colunaDaConsulta(const db::Query &query, const QString &coluna)
     const int index = query.fieldIndex(coluna.trimmed());
     if (index < 0)
         return nomeColunaSql(coluna);
-    QString exact = query.sqlFieldName(index);
-    exact.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + exact + u'"';
+    return identificadorSql(query.sqlFieldName(index));
 }
 
 } // namespace forms

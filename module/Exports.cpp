@@ -15,19 +15,20 @@ void guardedEntry(Fn fn) noexcept
     ModuleApplication *app = ModuleApplication::instance();
     if (!app)
         return;
+    QString message;
     try {
         fn(*app);
+        return;
     } catch (const platform::SilentAbort &) {
+        return;
     } catch (const std::exception &e) {
-        try {
-            app->reportEntryPointError(platform::messageOf(e));
-        } catch (...) {
-        }
+        message = platform::messageOf(e);
     } catch (...) {
-        try {
-            app->reportEntryPointError(QCoreApplication::translate("ModuleApplication", "Erro desconhecido"));
-        } catch (...) {
-        }
+        message = QCoreApplication::translate("ModuleApplication", "Erro desconhecido");
+    }
+    try {
+        app->reportEntryPointError(message);
+    } catch (...) {
     }
 }
 
