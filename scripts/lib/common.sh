@@ -16,12 +16,13 @@ as_root() {
 
 # Debian packages the build, the tests and the product need.
 REQUIRED_PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libgl-dev
   libpq-dev postgresql-15 postgresql-client-15
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libcups2-dev libzint-dev
+  libcups2-dev libzint-dev cups cups-daemon cups-client libzbar-dev zbar-tools libdmtx-dev
+  qt6-multimedia-dev
   xvfb xauth x11-utils imagemagick fonts-dejavu-core
 )
 
