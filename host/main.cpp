@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "host/HostWindow.h"
+#include "platform/db/AliasRegistry.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ QString connectionString(const QString &fromArgs)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // The host's own lookup dialogs run on its connection's alias.
+    db::aliases::setDefaultName(QStringLiteral("Data_Base"));
     QCoreApplication::setApplicationName(QStringLiteral("conferencia-host"));
     QCommandLineParser parser;
     parser.addHelpOption();

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "module/AliasModulo.h"
 #include "module/LanguageDispatcher.h"
 #include "platform/db/Database.h"
 
@@ -31,7 +32,7 @@ private:
     void DataModuleCreate();
     void Database1AfterConnect(db::Database &db);
 
-    db::Database m_database1{QStringLiteral("Data_Base")};
+    db::Database m_database1{aliasModulo()};
     LanguageDispatcher m_dispatcher;
 };
 
