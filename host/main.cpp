@@ -15,7 +15,7 @@ namespace {
 
 QString defaultLibrary()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../module/libConferenciaFisica.so"));
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../library/libConferenciaFisica.so"));
 }
 
 // The connection string: the command line, then CONFERENCIA_DB, then the settings file; empty
