@@ -516,6 +516,7 @@ INSERT INTO demo_layout_caixa VALUES (
     || '       coalesce(d.descricao, p.descricao) as descricao,' || chr(10)
     || '       voran.texto_hex_unicode(coalesce(d.descricao, p.descricao)) as descricao_unicode,' || chr(10)
     || '       cast(:NUMERO_CAIXA as varchar(30)) as numero_caixa,' || chr(10)
+    || '       cast(:PESO_LIQUIDO as numeric(15, 3)) as peso,' || chr(10)
     || '       replace(to_char(cast(:PESO_LIQUIDO as numeric(15, 3)), ''FM999990.000''), ''.'', '','') as peso_liquido,' || chr(10)
     || '       replace(to_char(cast(:PESO_BRUTO as numeric(15, 3)), ''FM999990.000''), ''.'', '','') as peso_bruto,' || chr(10)
     || '       to_char(cast(:QUANTIDADE as integer), ''FM99990'') as quantidade,' || chr(10)
@@ -565,8 +566,9 @@ SELECT v.id, v.descricao, v.idioma, v.ativo, c.sql, v.novo_layout, 'CAIXA',
 SELECT setval('voran_ven.sq_layout_exp', (SELECT max(id_layout_exp) FROM voran_ven.layout_exp)::bigint);
 
 -- Field layouts: one record per printed line. Constants carry the printer commands, V fields the
--- data statement's columns (lower case, as the server names them). Record 7 of the box labels is
--- fixed-width: its fields are padded to their sizes.
+-- data statement's columns (lower case, as the server names them). The box labels' weight is a
+-- number the database formats with comma decimals; record 7 is fixed-width: its fields are padded
+-- to their sizes.
 CREATE TEMP TABLE demo_campo (layout integer, registro integer, fixo integer, ordem integer, tipo text,
                               conteudo text, formato text, tamanho integer, elimina integer);
 INSERT INTO demo_campo VALUES
@@ -597,7 +599,7 @@ SELECT l.layout, c.registro, c.fixo, c.ordem, c.tipo, c.conteudo, c.formato, c.t
                (4, 0, 4, 'V', 'numero_caixa', NULL, 30, 1),
                (4, 0, 5, 'C', '^FS', NULL, NULL, 0),
                (5, 0, 1, 'C', '^FO40,250^A0N,30,30^FDPeso liquido: ', NULL, NULL, 0),
-               (5, 0, 2, 'V', 'peso_liquido', NULL, 12, 1),
+               (5, 0, 2, 'V', 'peso', 'FM999G990D000', 12, 1),
                (5, 0, 3, 'C', ' kg   Pecas: ', NULL, NULL, 0),
                (5, 0, 4, 'V', 'quantidade', NULL, 6, 1),
                (5, 0, 5, 'C', '^FS', NULL, NULL, 0),
