@@ -282,9 +282,16 @@ INSERT INTO voran_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descric
 UPDATE voran_mat.parametro_materiais
    SET dias_futuros_estoque = CASE codigo_empresa WHEN 1 THEN 2 WHEN 2 THEN 1 ELSE 0 END;
 
+-- Every product is a stock material too (the half carcass is the family's raw material).
 INSERT INTO voran_mat.material (codigo_material, nome, codigo_unidade_medida, codigo_almoxarifado) VALUES
   (2001, 'Meia carcaça bovina', 'KG', 12),
-  (2002, 'Carne industrial bovina', 'KG', 12);
+  (2002, 'Carne industrial bovina', 'KG', 12),
+  (3001, 'Picanha bovina resfriada', 'KG', 10),
+  (3002, 'Contrafilé bovino resfriado', 'KG', 10),
+  (3003, 'Acém bovino congelado', 'KG', 11),
+  (3004, 'Músculo bovino congelado', 'KG', 11),
+  (3006, 'Hambúrguer bovino 56 g', 'U', 11),
+  (3007, 'Fraldinha bovina resfriada', 'KG', 20);
 
 INSERT INTO voran_pcp.familia (id_familia, descricao) VALUES (1, 'Bovinos - Desossa'), (2, 'Industrializados');
 INSERT INTO voran_pcp.familia_materia_prima (id_familia, codigo_material) VALUES (1, 2001);
@@ -296,13 +303,13 @@ INSERT INTO voran_ven.produto
   (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, id_grupo, codigo_material,
    codigo_almoxarifado, tipo_peca, peso_padrao, dias_validade)
 VALUES
-  (1, '10001', 'Picanha bovina resfriada', 'KG', 1, NULL, 10, 'TR', 1.200, 60),
-  (2, '10002', 'Contrafilé bovino resfriado', 'KG', 1, NULL, 10, 'TR', 4.500, 60),
-  (3, '10003', 'Acém bovino congelado', 'KG', 2, NULL, 11, 'DT', 5.000, 365),
-  (4, '10004', 'Músculo bovino congelado', 'KG', 2, NULL, 11, 'DT', 3.000, 365),
+  (1, '10001', 'Picanha bovina resfriada', 'KG', 1, 3001, 10, 'TR', 1.200, 60),
+  (2, '10002', 'Contrafilé bovino resfriado', 'KG', 1, 3002, 10, 'TR', 4.500, 60),
+  (3, '10003', 'Acém bovino congelado', 'KG', 2, 3003, 11, 'DT', 5.000, 365),
+  (4, '10004', 'Músculo bovino congelado', 'KG', 2, 3004, 11, 'DT', 3.000, 365),
   (5, '90001', 'Meia carcaça bovina', 'KG', 3, 2001, 12, 'MC', 120.000, 7),
-  (6, '30001', 'Hambúrguer bovino 56 g', 'U', 4, NULL, 11, NULL, 0.056, 180),
-  (7, '10005', 'Fraldinha bovina resfriada', 'KG', 1, NULL, 20, 'TR', 1.500, 60);
+  (6, '30001', 'Hambúrguer bovino 56 g', 'U', 4, 3006, 11, NULL, 0.056, 180),
+  (7, '10005', 'Fraldinha bovina resfriada', 'KG', 1, 3007, 20, 'TR', 1.500, 60);
 
 -- Descriptions: 1 Portuguese, 2 Spanish, 3 English, 4 Chinese (printed through Unicode).
 INSERT INTO voran_ven.produto_pcp (sequencial_produto, id_idioma, descricao) VALUES
