@@ -24,6 +24,8 @@
 #include "check/PlannerLimits.h"
 #include "check/U_ConferenciaFisicaRedespacho.h"
 #include "check/U_ConferenciaFisicaRedespachoDetalhe.h"
+#include "module/AliasModulo.h"
+#include "platform/db/AliasRegistry.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "tests/check/ComprasListaReferencia.h"
@@ -269,7 +271,9 @@ int main(int argc, char **argv)
         fprintf(stderr, "set CONFERENCIA_BENCH_DB to a libpq connection string (scripts/bench.sh does)\n");
         return 1;
     }
-    db::Database alias(QStringLiteral("Data_Base"));
+    // Statements that name no alias run on the module's, as the load step arranges it.
+    db::aliases::setDefaultName(aliasModulo());
+    db::Database alias(aliasModulo());
     alias.setParams({QStringLiteral("SERVER NAME=") + QString::fromUtf8(conninfo())});
     alias.open();
     const auto form = std::make_unique<TF_ConferenciaFisicaRedespacho>();
