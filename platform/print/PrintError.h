@@ -26,6 +26,20 @@ public:
         : m_step(step), m_detail(std::move(detail)), m_code(code), m_utf8(m_detail.toUtf8()) {}
 
     Step step() const noexcept { return m_step; }
+    const char *stepName() const noexcept
+    {
+        switch (m_step) {
+        case Step::Resolve: return "resolve";
+        case Step::Open: return "open";
+        case Step::Write: return "write";
+        case Step::Close: return "close";
+        case Step::OpenPrinter: return "open printer";
+        case Step::CreateJob: return "create job";
+        case Step::Transfer: return "transfer";
+        case Step::Schedule: return "schedule";
+        }
+        return "?";
+    }
     const QString &detail() const noexcept { return m_detail; }
     // The spooler's error code (an IPP status) where the spooler failed, else 0.
     int code() const noexcept { return m_code; }
