@@ -5,6 +5,7 @@
 #include "labels/ImpressaoFixture.h"
 #include "labels/ModeloEtiqueta.h"
 #include "labels/U_EtiquetaZPL.h"
+#include "module/LanguageDispatcher.h"
 #include "platform/Error.h"
 
 using db::DataType;
@@ -212,4 +213,18 @@ TEST(TParametrosEtiquetaList, NamesMatchAfterUpperCasingAccentsIncluded)
     EXPECT_EQ(lista.GetParam(QStringLiteral("CODIGO")), nullptr);
     EXPECT_EQ(lista.Count(), 2);
     EXPECT_THROW(lista.Get(2), std::out_of_range);
+}
+
+TEST_F(EtiquetaZPL, MessagesInTheThreeLanguages)
+{
+    const struct { int idioma; const char *texto; } casos[] = {
+        {2, "Layout de etiqueta (99) no encontrado. Por favor, verifique."},
+        {3, "Label layout (99) not found. Please check."},
+        {1, "Layout Etiqueta (99) não localizado. Por favor verifique."},
+    };
+    LanguageDispatcher idiomas;
+    for (const auto &c : casos) {
+        idiomas.setActiveLanguage(c.idioma);
+        EXPECT_EQ(erro({}, 99).toStdString(), c.texto);
+    }
 }
