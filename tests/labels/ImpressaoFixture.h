@@ -2,9 +2,13 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include <ostream>
 
 #include "module/ModuleFixture.h"
 #include "support/print/RawPrinter.h"
+
+// Readable texts in test failures.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 // The module's connection on a fresh database with one unit, a workstation named BALANCA01, a
 // network label printer on the loopback mapped as LPT1, and settings of the test's own.
