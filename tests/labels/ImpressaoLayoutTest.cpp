@@ -232,3 +232,33 @@ TEST(ArquivoEtiqueta, BoxNumbersStayInsideTheLabelFolderAndNamesAreNeverShared)
     EXPECT_THROW(CriarArquivoEtiqueta(QStringLiteral("77")), platform::SilentAbort);
     qputenv("TMPDIR", previous);
 }
+
+TEST_F(ImpressaoLayout, PrintingACarcassTagMarksTheCarcassesOfItsFirstFourCharacters)
+{
+    // Only the carcass records matter here, not the slaughter data they hang from.
+    db.exec(QStringLiteral(
+        "SET session_replication_role = replica;"
+        "INSERT INTO voran_pec.registro_abate (id_registro_abate, id_lote_abate, codigo_empresa, data_abate, cracha, imprimiu) VALUES"
+        " (1, 1, 1, '2026-12-15', 'AB12-01', 0), (2, 1, 1, '2026-12-15', 'AB12-02', 0), (3, 1, 1, '2026-12-14', 'AB12-03', 0),"
+        " (4, 1, 1, '2026-12-15', 'AB13-01', 0)"));
+    etiqueta.cracha = QStringLiteral("AB12-99");
+    etiqueta.dataAbate = QDateTime(QDate(2026, 12, 15), QTime(0, 0));
+    const auto marcas = [this] {
+        return db.rows(QStringLiteral("SELECT id_registro_abate, imprimiu, segunda_via, usuario_segunda_via IS NOT NULL FROM voran_pec.registro_abate ORDER BY 1"));
+    };
+
+    impressao().MarcarImpressaoRegistroAbate(etiqueta);
+    EXPECT_EQ(marcas(), (QStringList{QStringLiteral("1|1|0|f"), QStringLiteral("2|1|0|f"), QStringLiteral("3|0|0|f"), QStringLiteral("4|0|0|f")}));
+
+    // A second copy marks what was printed already.
+    etiqueta.seta2ViaImpressa = true;
+    impressao().MarcarImpressaoRegistroAbate(etiqueta);
+    EXPECT_EQ(marcas(), (QStringList{QStringLiteral("1|1|1|t"), QStringLiteral("2|1|1|t"), QStringLiteral("3|0|0|f"), QStringLiteral("4|0|0|f")}));
+
+    // After a field-layout print, when the job asks for it.
+    db.exec(QStringLiteral("UPDATE voran_pec.registro_abate SET imprimiu = 0, segunda_via = 0, usuario_segunda_via = NULL"));
+    etiqueta.seta2ViaImpressa = false;
+    etiqueta.setaImpressaoClassificacaoFinalRastreabilidade = true;
+    EXPECT_TRUE(imprimir());
+    EXPECT_EQ(marcas().value(0), QStringLiteral("1|1|0|f"));
+}
