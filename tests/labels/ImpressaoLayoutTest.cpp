@@ -5,6 +5,7 @@
 #include "labels/ArquivoEtiqueta.h"
 #include "labels/ImpressaoEtiqueta.h"
 #include "labels/ImpressaoFixture.h"
+#include "module/LanguageDispatcher.h"
 #include "platform/Error.h"
 #include "platform/print/CodePage.h"
 
@@ -261,4 +262,22 @@ TEST_F(ImpressaoLayout, PrintingACarcassTagMarksTheCarcassesOfItsFirstFourCharac
     etiqueta.setaImpressaoClassificacaoFinalRastreabilidade = true;
     EXPECT_TRUE(imprimir());
     EXPECT_EQ(marcas().value(0), QStringLiteral("1|1|0|f"));
+}
+
+TEST_F(ImpressaoLayout, MessagesInTheThreeLanguages)
+{
+    db.exec(QStringLiteral("UPDATE voran_ven.layout_exp SET ativo = NULL WHERE id_layout_exp = 20"));
+    const struct { int idioma; const char *inativo, *corpo; } casos[] = {
+        {2, "¡El layout informado (20) está inactivo! Por favor, verifique.", "Error al imprimir la etiqueta. ¡Verifique el layout de impresión!\r20 - Caixa campos!\r\r"},
+        {3, "The given layout (20) is inactive! Please check!", "Error printing the label. Check the print layout!\r20 - Caixa campos!\r\r"},
+        {1, "O Layout Informado(20) encontra-se inativo! Por favor, verifique!", "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r20 - Caixa campos!\r\r"},
+    };
+    LanguageDispatcher idiomas;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.idioma);
+        idiomas.setActiveLanguage(c.idioma);
+        mensagens.clear();
+        EXPECT_FALSE(imprimir());
+        EXPECT_EQ(mensagens, (QStringList{QStringLiteral("20|1|") + QString::fromUtf8(c.inativo), QStringLiteral("9|1|") + QString::fromUtf8(c.corpo)}));
+    }
 }
