@@ -12,9 +12,9 @@
 #include "forms/TF_PesquisaGlobal2.h"
 #include "forms/TF_PesquisaGlobal5.h"
 #include "forms/TF_PesquisaGlobal5Report.h"
-#include "labels/TGeraEtiquetaTesteira.h"
 #include "module/ClockCheck.h"
 #include "module/SharedRoutines.h"
+#include "module/ShutdownSteps.h"
 #include "module/TDataModule_Library.h"
 #include "platform/Error.h"
 #include "services/Registration.h"
@@ -148,7 +148,7 @@ void ModuleApplication::LibExit()
     if (m_state == State::Unusable || m_state == State::Released)
         return;
     // Label jobs use the connections and the screens about to go: they end first.
-    TGeraEtiquetaTesteira::EncerrarTodas();
+    RunShutdownSteps();
     releaseGlobal(F_PesquisaGlobal);
     releaseGlobal(F_PesquisaGlobal2);
     releaseGlobal(F_PesquisaGlobal5);
