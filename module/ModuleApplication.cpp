@@ -14,6 +14,7 @@
 #include "forms/TF_PesquisaGlobal5Report.h"
 #include "module/ClockCheck.h"
 #include "module/SharedRoutines.h"
+#include "module/ShutdownSteps.h"
 #include "module/TDataModule_Library.h"
 #include "platform/Error.h"
 #include "services/Registration.h"
@@ -146,6 +147,8 @@ void ModuleApplication::LibExit()
 {
     if (m_state == State::Unusable || m_state == State::Released)
         return;
+    // Label jobs use the connections and the screens about to go: they end first.
+    RunShutdownSteps();
     releaseGlobal(F_PesquisaGlobal);
     releaseGlobal(F_PesquisaGlobal2);
     releaseGlobal(F_PesquisaGlobal5);
