@@ -14,6 +14,8 @@ if ! psql -X -tA -d postgres -c "SELECT 1 FROM pg_database WHERE datname = 'conf
   bash "$PROJECT_ROOT/scripts/db-migrate.sh" conferencia_bench
   psql -X -q -v ON_ERROR_STOP=1 -v orders="${BENCH_ORDERS:-200000}" -d conferencia_bench -f "$PROJECT_ROOT/bench/generate_data.sql"
 fi
+# A cluster kept from an older checkout gets the migrations added since.
+bash "$PROJECT_ROOT/scripts/db-migrate.sh" conferencia_bench >/dev/null
 export CONFERENCIA_BENCH_DB="host=$PGHOST port=$PGPORT dbname=conferencia_bench user=$PGUSER"
 for b in "$BUILD_DIR"/bench/bench_*; do
   if [ -f "$b" ] && [ -x "$b" ]; then "$b" "$@"; fi
