@@ -15,6 +15,7 @@
 #include "library/ClockCheck.h"
 #include "module/AliasModulo.h"
 #include "module/SharedRoutines.h"
+#include "module/ShutdownSteps.h"
 #include "module/TDataModule_Library.h"
 #include "platform/Error.h"
 #include "platform/db/AliasRegistry.h"
@@ -149,6 +150,8 @@ void ModuleApplication::LibExit()
 {
     if (m_state == State::Unusable || m_state == State::Released)
         return;
+    // Label jobs use the connections and the screens about to go: they end first.
+    RunShutdownSteps();
     releaseGlobal(F_PesquisaGlobal);
     releaseGlobal(F_PesquisaGlobal2);
     releaseGlobal(F_PesquisaGlobal5);

@@ -1,6 +1,7 @@
 #include "module/TDataModule_Library.h"
 
 #include "module/ModuleSettings.h"
+#include "platform/db/AliasRegistry.h"
 #include "platform/db/Query.h"
 
 TDataModule_Library *DataModule_Library = nullptr;
@@ -23,6 +24,7 @@ TDataModule_Library::TDataModule_Library(QObject *parent) : QObject(parent)
     m_dispatcher.setObjectName(QStringLiteral("siLangDispatcher_Main"));
     m_database1.setParams(designTimeParams());
     m_database1.setAfterConnect([this](db::Database &d) { Database1AfterConnect(d); });
+    m_database1.setSiblingSetup([this](db::Database &origin, db::Database &sibling) { Database1SiblingSetup(origin, sibling); });
     DataModuleCreate();
 }
 
@@ -111,4 +113,35 @@ void TDataModule_Library::Database1AfterConnect(db::Database &d)
     if (!ok)
         empresa = 1;
     runSetEmpresa(d.databaseName(), empresa);
+}
+
+void TDataModule_Library::Database1SiblingSetup(db::Database &origin, db::Database &sibling)
+{
+    // The session as the host left it: the role its statements run under and the company unit.
+    QString papel;
+    double empresa = 1;
+    {
+        db::Query q(origin.databaseName());
+        q.setSql(QStringLiteral("select current_user papel, voran.pkg_voran__get_empresa() empresa"));
+        q.open();
+        papel = q.fieldByName(QStringLiteral("papel")).asString();
+        empresa = q.fieldByName(QStringLiteral("empresa")).asFloat();
+    }
+    // Statements on the alias reach the sibling while it is bound here.
+    db::ThreadAliasBinding bind(origin.databaseName(), sibling);
+    const QString alias = origin.databaseName();
+    {
+        db::Query q(alias);
+        q.setSql(QStringLiteral("select set_config('role', :papel, false)"));
+        q.paramByName(QStringLiteral("papel")).setAsString(papel);
+        q.open();
+    }
+    sibling.executeDirect(QStringLiteral("CALL VORAN.SET_NLS_PARAMETERS()"));
+    runSetEmpresa(alias, empresa);
+    // The connection is the module's own, so its lock waits are bounded for the whole session.
+    db::Query q(alias);
+    q.setSql(QStringLiteral("select set_config('lock_timeout', :espera, false)"));
+    q.paramByName(QStringLiteral("espera"))
+        .setAsString(moduleSettings()->value(QStringLiteral("database/lockTimeout"), QStringLiteral("5s")).toString());
+    q.open();
 }

@@ -31,6 +31,8 @@ public:
 private:
     void DataModuleCreate();
     void Database1AfterConnect(db::Database &db);
+    // A connection of a worker thread gets the same role, settings and company as this one.
+    void Database1SiblingSetup(db::Database &origin, db::Database &sibling);
 
     db::Database m_database1{aliasModulo()};
     LanguageDispatcher m_dispatcher;

@@ -43,6 +43,29 @@
     </message>
 </context>
 <context>
+    <name>TF_MensagemPadrao</name>
+    <message>
+        <location filename="../forms/TF_MensagemPadrao.cpp" line="77"/>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_MensagemPadrao.cpp" line="78"/>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_MensagemPadrao.cpp" line="79"/>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_MensagemPadrao.cpp" line="80"/>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>TF_ProcessarContabilizacaoInconsistencia</name>
     <message>
         <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="27"/>

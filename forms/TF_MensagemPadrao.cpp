@@ -1,0 +1,163 @@
+#include "forms/TF_MensagemPadrao.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QMediaDevices>
+#include <QPushButton>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "forms/Dialogs.h"
+#include "module/ModuleSettings.h"
+
+namespace {
+const QString kSomPadrao = QStringLiteral(":/sounds/Erro.wav");
+}
+
+QString ArquivoSomErro()
+{
+    const QString configured = moduleSettings()->value(QStringLiteral("sound/errorFile")).toString().trimmed();
+    return configured.isEmpty() ? kSomPadrao : configured;
+}
+
+TF_MensagemPadrao::TF_MensagemPadrao(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("F_MensagemPadrao"));
+    setFixedSize(710, 295);
+
+    pnlMsg = new QFrame(this);
+    pnlMsg->setObjectName(QStringLiteral("pnlMsg"));
+    pnlMsg->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlMsg->setLineWidth(3);
+    pnlMsg->setGeometry(rect());
+
+    lblMsg = new QLabel(pnlMsg);
+    lblMsg->setObjectName(QStringLiteral("lblMsg"));
+    lblMsg->setGeometry(14, 4, 682, 242);
+    lblMsg->setAlignment(Qt::AlignCenter);
+    lblMsg->setWordWrap(true);
+    lblMsg->setTextFormat(Qt::PlainText);
+    QFont font(QStringLiteral("Verdana"));
+    font.setBold(true);
+    lblMsg->setFont(font);
+    QPalette red = lblMsg->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    lblMsg->setPalette(red);
+
+    auto makeButton = [this](const char *name, int x) {
+        auto *b = new QPushButton(pnlMsg);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(x, 252, 100, 33);
+        QFont f(QStringLiteral("MS Sans Serif"), 12);
+        f.setBold(true);
+        b->setFont(f);
+        return b;
+    };
+    btnOk = makeButton("btnOk", 305);
+    btnOk->setDefault(true);
+    btnOk->setAutoDefault(true);
+    btnSim = makeButton("btnSim", 250);
+    btnNao = makeButton("btnNao", 360);
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnSim, &QPushButton::clicked, this, [this] { done(QDialog::Accepted + 5); });
+    connect(btnNao, &QPushButton::clicked, this, [this] { done(QDialog::Accepted + 6); });
+
+    retranslateUi();
+}
+
+void TF_MensagemPadrao::retranslateUi()
+{
+    setWindowTitle(tr("Mensagem"));
+    btnOk->setText(tr("Ok"));
+    btnSim->setText(tr("&Sim"));
+    btnNao->setText(tr("&Não"));
+}
+
+void TF_MensagemPadrao::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void TF_MensagemPadrao::setMensagem(const QString &texto, int tamanhoFonte)
+{
+    m_mensagem = texto.trimmed();
+    QFont f = lblMsg->font();
+    if (tamanhoFonte > 0)
+        f.setPointSize(tamanhoFonte);
+    lblMsg->setFont(f);
+    QString shown = m_mensagem;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    lblMsg->setText(shown);
+}
+
+void TF_MensagemPadrao::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    FormShow();
+}
+
+void TF_MensagemPadrao::FormShow()
+{
+    if (DisparaSomErro)
+        m_somTocado = TocaSomErro();
+    btnOk->setFocus();
+}
+
+TF_MensagemPadrao::Som TF_MensagemPadrao::TocaSomErro()
+{
+    try {
+        const QString arquivo = ArquivoSomErro();
+        // Without an audio output the player reports nothing at all; the beep is all there is.
+        if (QFileInfo::exists(arquivo) && !QMediaDevices::defaultAudioOutput().isNull()) {
+            if (!PlayerErro) {
+                PlayerErro = new QSoundEffect(this);
+                PlayerErro->setObjectName(QStringLiteral("PlayerErro"));
+            }
+            PlayerErro->setSource(arquivo.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + arquivo)
+                                                                       : QUrl::fromLocalFile(arquivo));
+            PlayerErro->play();
+            return Som::Arquivo;
+        }
+        QApplication::beep();
+        return Som::Beep;
+    } catch (...) {
+        return Som::Nenhum;
+    }
+}
+
+void ExibeMensagemPadrao(const QString &mensagem, int tamanhoFonte, bool disparaSomErro)
+{
+    struct DeferredDelete
+    {
+        void operator()(QObject *o) const { o->deleteLater(); }
+    };
+    std::unique_ptr<TF_MensagemPadrao, DeferredDelete> dialog(new TF_MensagemPadrao);
+    dialog->setAttribute(Qt::WA_QuitOnClose, false);
+    dialog->setMensagem(mensagem, tamanhoFonte);
+    dialog->DisparaSomErro = disparaSomErro;
+    dialog->btnSim->setVisible(false);
+    dialog->btnNao->setVisible(false);
+    dialog->btnOk->setVisible(true);
+    forms::execModal(*dialog);
+}
+
+void FecharMensagensPadrao()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<TF_MensagemPadrao *>(w))
+            dialog->reject();
+    }
+}

@@ -1,0 +1,307 @@
+#include <QDate>
+
+#include "labels/Parametros.h"
+#include "labels/TGeraEtiquetaTesteira.h"
+#include "module/SharedRoutines.h"
+#include "platform/Error.h"
+#include "platform/NumberPicture.h"
+#include "platform/db/Query.h"
+#include "platform/db/ValueText.h"
+
+namespace {
+
+const QStringList kInsereLoteEntrada{
+    QStringLiteral(" INSERT INTO /*PRG #8214*/ voran_pcp.lote_entrada "),
+    QStringLiteral(" ( id_lote_entrada, "),
+    QStringLiteral("   numero_caixa, "),
+    QStringLiteral("   data_producao, "),
+    QStringLiteral("   sequencial_produto, "),
+    QStringLiteral("   peso, "),
+    QStringLiteral("   tipo_movimento, "),
+    QStringLiteral("   especie_movimento, "),
+    QStringLiteral("   id_parametro_lote, "),
+    QStringLiteral("   data_validade, "),
+    QStringLiteral("   quantidade, "),
+    QStringLiteral("   tipo_embalagem, "),
+    QStringLiteral("   tara_total, "),
+    QStringLiteral("   reimpressao, "),
+    QStringLiteral("   producao, "),
+    QStringLiteral("   reprocessamento, "),
+    QStringLiteral("   tara_embalagem, "),
+    QStringLiteral("   tara_caixa, "),
+    QStringLiteral("   id_tabela_pcp, "),
+    QStringLiteral("   id_idioma, "),
+    QStringLiteral("   id_item_tabela_pcp, "),
+    QStringLiteral("   data_impressa, "),
+    QStringLiteral("   data_abate, "),
+    QStringLiteral("   id_lote_anterior, "),
+    QStringLiteral("   data_congelamento, "),
+    QStringLiteral("   sexo, "),
+    QStringLiteral("   codigo_sif, "),
+    QStringLiteral("   id_local_producao, "),
+    QStringLiteral("   id_linha_producao, "),
+    QStringLiteral("   id_ordem_venda, "),
+    QStringLiteral("   id_pallet, "),
+    QStringLiteral("   nome_terminal, "),
+    QStringLiteral("   peso_padrao_real, "),
+    QStringLiteral("   ID_PROCESSO, "),
+    QStringLiteral("   AGRUPARPROCESSO, "),
+    QStringLiteral("   UTILIZA_PROCESSO_PRODUCAO, "),
+    QStringLiteral("   QTDE_VARA, "),
+    QStringLiteral("   ID_RECIPIENTE_INDUSTRIAL, "),
+    QStringLiteral("   TARA_TOTAL_VARA, "),
+    QStringLiteral("   PESO_RECIPIENTE, "),
+    QStringLiteral("   ID_RECEPCAO_ORIGEM, "),
+    QStringLiteral("   ID_RASTREIO_ORIGEM ) "),
+    QStringLiteral(" VALUES "),
+    QStringLiteral(" ( :id_lote_entrada, "),
+    QStringLiteral("   :numero_caixa, "),
+    QStringLiteral("   date_trunc('day', :data_producao), "),
+    QStringLiteral("   :sequencial_produto, "),
+    QStringLiteral("   :peso, "),
+    QStringLiteral("   :tipo_movimento, "),
+    QStringLiteral("   :especie_movimento, "),
+    QStringLiteral("   :id_parametro_lote, "),
+    QStringLiteral("   date_trunc('day', :data_validade), "),
+    QStringLiteral("   :quantidade, "),
+    QStringLiteral("   :tipo_embalagem, "),
+    QStringLiteral("   :tara_total, "),
+    QStringLiteral("   :reimpressao, "),
+    QStringLiteral("   :producao, "),
+    QStringLiteral("   :reprocessamento, "),
+    QStringLiteral("   :tara_embalagem, "),
+    QStringLiteral("   :tara_caixa, "),
+    QStringLiteral("   :id_tabela_pcp, "),
+    QStringLiteral("   :id_idioma, "),
+    QStringLiteral("   :id_item_tabela_pcp, "),
+    QStringLiteral("   date_trunc('day', :data_impressa ), "),
+    QStringLiteral("   :data_abate, "),
+    QStringLiteral("   :id_lote_anterior, "),
+    QStringLiteral("   :data_congelamento, "),
+    QStringLiteral("   :sexo, "),
+    QStringLiteral("   :codigo_sif, "),
+    QStringLiteral("   :id_local_producao, "),
+    QStringLiteral("   :id_linha_producao, "),
+    QStringLiteral("   :id_ordem_venda, "),
+    QStringLiteral("   :id_pallet, "),
+    QStringLiteral("   :nome_terminal, "),
+    QStringLiteral("   :peso_padrao_real, "),
+    QStringLiteral("   :ID_PROCESSO, "),
+    QStringLiteral("   :AGRUPARPROCESSO, "),
+    QStringLiteral("   :UTILIZA_PROCESSO_PRODUCAO, "),
+    QStringLiteral("   :QTDE_VARA, "),
+    QStringLiteral("   :ID_RECIPIENTE_INDUSTRIAL, "),
+    QStringLiteral("   :TARA_TOTAL_VARA, "),
+    QStringLiteral("   :PESO_RECIPIENTE, "),
+    QStringLiteral("   :ID_RECEPCAO_ORIGEM, "),
+    QStringLiteral("   :ID_RASTREIO_ORIGEM ) "),
+};
+
+// Closes the reprocessed entry and books its stock movement, when the entry exists.
+const QStringList kReprocessamento{
+    QStringLiteral("DO $$ /*PRG #8214*/"),
+    QStringLiteral("DECLARE"),
+    QStringLiteral("  c record;"),
+    QStringLiteral("BEGIN"),
+    QStringLiteral("  FOR c IN SELECT l.id_lote_entrada, l.sequencial_produto,"),
+    QStringLiteral("                  coalesce(l.codigo_almoxarifado, m.codigo_almoxarifado) codigo_almoxarifado,"),
+    QStringLiteral("                  l.numero_caixa, l.data_producao, l.peso, l.tipo_movimento, l.especie_movimento"),
+    QStringLiteral("             FROM voran_pcp.lote_entrada l"),
+    QStringLiteral("             JOIN voran_ven.produto p ON p.sequencial_produto = l.sequencial_produto"),
+    QStringLiteral("             JOIN voran_mat.material m ON m.codigo_material = p.codigo_material"),
+    QStringLiteral("            WHERE l.id_lote_entrada = :id_lote_entrada"),
+    QStringLiteral("            LIMIT 1"),
+    QStringLiteral("  LOOP"),
+    QStringLiteral("    UPDATE voran_pcp.lote_entrada"),
+    QStringLiteral("       SET reprocessamento = 1, cancelado = 1"),
+    QStringLiteral("     WHERE id_lote_entrada = :id_lote_entrada;"),
+    QStringLiteral("    CALL voran_pcp.pkg_conta_corrente_lote__incluir(c.id_lote_entrada, NULL, NULL, NULL, NULL, NULL,"),
+    QStringLiteral("         c.sequencial_produto, c.codigo_almoxarifado, c.numero_caixa, c.data_producao, c.peso,"),
+    QStringLiteral("         c.id_lote_entrada, c.tipo_movimento, c.especie_movimento, NULL, 'S', 0);"),
+    QStringLiteral("  END LOOP;"),
+    QStringLiteral("END $$"),
+};
+
+const QStringList kLigaEtiquetaInterna{
+    QStringLiteral("DO $$ /*PRG #8214*/"),
+    QStringLiteral("BEGIN"),
+    QStringLiteral("  UPDATE voran_pcp.etiqueta_interna"),
+    QStringLiteral("     SET id_lote_entrada = :id_lote_entrada"),
+    QStringLiteral("   WHERE id_etiqueta_interna = :ID_ETIQUETA_INTERNA;"),
+    QStringLiteral("END $$"),
+};
+
+const QString kSequenciaProducaoAutomatica =
+    QStringLiteral(" select /*PRG #8214*/ nextval('voran_pcp.sq_producao_automatica') id_producao_automatica");
+
+const QStringList kInsereProducaoAutomatica{
+    QStringLiteral(" insert into /*PRG #8214*/ voran_pcp.producao_automatica "),
+    QStringLiteral("   (id_producao_automatica, id_linha_producao, id_pre_etiqueta, id_lote_entrada, data_producao, "),
+    QStringLiteral("    data_criacao, usuario_criacao, string_plc, mensagem_erro, id_tabela_pcp, origem_automatica) "),
+    QStringLiteral(" values "),
+    QStringLiteral("   (:id_producao_automatica, :id_linha_producao, :id_pre_etiqueta, :id_lote_entrada, :data_producao, "),
+    QStringLiteral("    LOCALTIMESTAMP(0), session_user, :string_plc, :mensagem_erro, :id_tabela_pcp, 0) "),
+};
+
+// Empty texts are stored as null, as the ERP's database always did.
+void setTextoOuNulo(db::Param &p, const QString &v)
+{
+    p.setDataType(db::DataType::String);
+    if (v.isEmpty())
+        p.clear();
+    else
+        p.setAsString(v);
+}
+
+void setTextoOuNulo(db::Param &p, const QVariant &v)
+{
+    setTextoOuNulo(p, v.isNull() ? QString() : db::valueText(v));
+}
+
+void setDataOuNulo(db::Param &p, const QVariant &v)
+{
+    p.setDataType(db::DataType::Date);
+    if (v.isNull()) {
+        p.clear();
+        return;
+    }
+    switch (v.metaType().id()) {
+    case QMetaType::QDate: p.setAsDate(v.toDate()); break;
+    case QMetaType::QDateTime: p.setAsDate(v.toDateTime().date()); break;
+    default: p.setAsDate(platform::fromTDateTime(v.toDouble()).date());
+    }
+}
+
+QVariant nuloSeZero(double v) { return v == 0 ? QVariant() : QVariant(v); }
+
+QVariant nuloSeZero(const QVariant &v) { return v.isNull() || v.toDouble() == 0 ? QVariant() : v; }
+
+} // namespace
+
+void TGeraEtiquetaTesteira::GerarLoteEntrada()
+{
+    if (!validouEtq)
+        return;
+    const QString &alias = dataBaseNameThread;
+    try {
+        // Cleared first: a failed draw must not leave the previous label's entry to be undone.
+        etiqueta.idLoteEntradaGerado = QVariant();
+        etiqueta.idLoteEntradaGerado = GetSequencial(QStringLiteral("voran_pcp.sq_lote_entrada"));
+
+        {
+            db::Query q(alias);
+            q.setSql(kInsereLoteEntrada);
+            auto p = [&q](const char *name) -> db::Param & { return q.paramByName(QLatin1String(name)); };
+            auto dataHora = [](double t) { return platform::fromTDateTime(t); };
+            p("id_lote_entrada").setAsFloat(etiqueta.idLoteEntradaGerado.toDouble());
+            setTextoOuNulo(p("numero_caixa"), etiqueta.numeroCaixa);
+            p("data_producao").setAsDateTime(dataHora(etiqueta.dataProducao));
+            p("sequencial_produto").setAsFloat(etiqueta.sequencialProduto);
+            p("peso").setAsFloat(double(etiqueta.pesoLiquido));
+            p("tipo_movimento").setAsFloat(etiqueta.tipoMovimento);
+            setTextoOuNulo(p("especie_movimento"), etiqueta.especieMovimento);
+            p("id_parametro_lote").setAsFloat(etiqueta.idParametroLote);
+            p("data_validade").setAsDateTime(dataHora(etiqueta.dataValidade));
+            p("quantidade").setAsInteger(etiqueta.qtdPC);
+            setFloatOuNulo(p("tipo_embalagem"), etiqueta.tipoEmbalagem);
+            p("tara_total").setAsFloat(double(etiqueta.tara));
+            p("reimpressao").setAsInteger(etiqueta.reimpressao);
+            p("producao").setAsInteger(etiqueta.producao);
+            p("reprocessamento").setAsInteger(etiqueta.reprocessamento);
+            p("tara_embalagem").setAsFloat(double(etiqueta.taraEmbalagem));
+            p("tara_caixa").setAsFloat(double(etiqueta.taraCaixa));
+            setFloatOuNulo(p("id_tabela_pcp"), etiqueta.idTabelaPcp);
+            setFloatOuNulo(p("id_idioma"), etiqueta.idIdioma);
+            setFloatOuNulo(p("id_item_tabela_pcp"), etiqueta.idItemTabelaPcp);
+            p("data_impressa").setAsDateTime(dataHora(etiqueta.dataImpressa));
+            setDataOuNulo(p("data_abate"), etiqueta.dataAbate);
+            setFloatOuNulo(p("id_lote_anterior"), etiqueta.idLoteAnteriorRep);
+            setDataOuNulo(p("data_congelamento"), etiqueta.dataCongelamento);
+            setTextoOuNulo(p("sexo"), etiqueta.sexo);
+            setTextoOuNulo(p("codigo_sif"), etiqueta.codigoSif);
+            setFloatOuNulo(p("id_local_producao"), etiqueta.idLocalProducao);
+            p("id_linha_producao").setAsFloat(double(etiqueta.idLinhaProducao));
+            setFloatOuNulo(p("id_ordem_venda"), etiqueta.idOrdemVenda);
+            setFloatOuNulo(p("id_pallet"), etiqueta.idPallet);
+            setTextoOuNulo(p("nome_terminal"), etiqueta.nomeTerminal);
+            setFloatOuNulo(p("peso_padrao_real"), nuloSeZero(etiqueta.pesoPadraoReal));
+            setFloatOuNulo(p("ID_PROCESSO"), nuloSeZero(etiqueta.idProcesso));
+            setTextoOuNulo(p("AGRUPARPROCESSO"), etiqueta.agruparProcesso);
+            p("UTILIZA_PROCESSO_PRODUCAO").setAsFloat(etiqueta.utilizaProcessoProducao ? 1 : 0);
+            p("QTDE_VARA").setAsFloat(etiqueta.qtdeVara);
+            setFloatOuNulo(p("ID_RECIPIENTE_INDUSTRIAL"), nuloSeZero(etiqueta.idRecipienteIndustrial));
+            p("TARA_TOTAL_VARA").setAsFloat(etiqueta.taraTotalVara);
+            p("PESO_RECIPIENTE").setAsFloat(etiqueta.pesoRecipiente);
+            setFloatOuNulo(p("ID_RECEPCAO_ORIGEM"), nuloSeZero(etiqueta.idRecepcaoOrigem));
+            setFloatOuNulo(p("ID_RASTREIO_ORIGEM"), nuloSeZero(etiqueta.idRastreioOrigem));
+            q.execSql();
+        }
+
+        if (etiqueta.reprocessamento == 1) {
+            db::Query q(alias);
+            q.setSql(kReprocessamento);
+            setFloatOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), etiqueta.idLoteAnteriorRep);
+            q.execSql();
+        }
+
+        // The screen's query is read and reopened on its own thread; the updates run here.
+        struct Internas
+        {
+            bool aberta = false;
+            QList<double> ids;
+        };
+        const auto internas = std::make_shared<Internas>(); // outlives a step the module cut short
+        Sincronizar([q = etiqueta.Q_EtiquetaInterna, internas] {
+            if (!q || !q->isActive())
+                return;
+            internas->aberta = true;
+            for (q->first(); !q->eof(); q->next())
+                internas->ids << q->fieldByName(QStringLiteral("ID")).asFloat();
+        });
+        if (internas->aberta) {
+            for (double id : internas->ids) {
+                db::Query q(alias);
+                q.setSql(kLigaEtiquetaInterna);
+                setFloatOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), etiqueta.idLoteEntradaGerado);
+                q.paramByName(QStringLiteral("ID_ETIQUETA_INTERNA")).setAsFloat(id);
+                q.execSql();
+            }
+            Sincronizar([q = etiqueta.Q_EtiquetaInterna] {
+                if (!q)
+                    return;
+                q->close();
+                q->open();
+            });
+        }
+
+        if (etiqueta.geraProducaoAutomatica) {
+            double idProducao = 0;
+            {
+                db::Query q(alias);
+                q.setSql(kSequenciaProducaoAutomatica);
+                q.open();
+                idProducao = q.fieldByName(QStringLiteral("id_producao_automatica")).asFloat();
+            }
+            const QString plc = etiqueta.PreEtiquetasLeitura + QLatin1Char('%')
+                                + platform::formatPicture(QStringLiteral("00"), etiqueta.PreEtiquetaQtdePecas)
+                                + QLatin1Char('%') + db::numberText(double(etiqueta.pesoLiquido * 1000)) + QLatin1Char('g');
+            db::Query q(alias);
+            q.setSql(kInsereProducaoAutomatica);
+            q.paramByName(QStringLiteral("id_producao_automatica")).setAsFloat(idProducao);
+            q.paramByName(QStringLiteral("id_linha_producao")).setAsFloat(double(etiqueta.idLinhaProducao));
+            q.paramByName(QStringLiteral("id_pre_etiqueta")).setAsFloat(etiqueta.PreEtiquetaID);
+            setFloatOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), etiqueta.idLoteEntradaGerado);
+            q.paramByName(QStringLiteral("data_producao")).setAsDateTime(platform::fromTDateTime(etiqueta.dataProducao));
+            q.paramByName(QStringLiteral("string_plc")).setAsString(plc);
+            q.paramByName(QStringLiteral("mensagem_erro")).setAsString(QStringLiteral("Gerado Lote Entrada (Saída de Produção)"));
+            setFloatOuNulo(q.paramByName(QStringLiteral("id_tabela_pcp")), etiqueta.idTabelaPcp);
+            q.execSql();
+        }
+    } catch (const platform::SilentAbort &) {
+        throw;
+    } catch (const std::exception &e) {
+        Relatar(tr("Problemas ao gerar Etiqueta Testeira! \r") + platform::messageOf(e), 12, true);
+        CancelarImpressao(QStringLiteral("05-") + mensagemSincronizada);
+        throw platform::SilentAbort();
+    }
+}

@@ -1,0 +1,135 @@
+// The generator's feedback steps: each runs on the user-interface thread while the generator
+// waits, and takes the screen objects as weak references, so a closed screen is simply skipped.
+#include <QCoreApplication>
+
+#include "forms/TF_MensagemPadrao.h"
+#include "labels/TGeraEtiquetaTesteira.h"
+
+namespace {
+
+// Closes and reopens a screen query; its errors are not the job's business.
+void reabrir(const QPointer<db::Query> &q)
+{
+    if (!q)
+        return;
+    try {
+        q->close();
+        q->open();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+bool TGeraEtiquetaTesteira::Sincronizar(std::function<void()> step)
+{
+    return m_ui.run(this, std::move(step));
+}
+
+void TGeraEtiquetaTesteira::IniciarBarraStatus()
+{
+    Sincronizar([bar = etiqueta.BarraStatus, qtd = etiqueta.qtdEtiquetas] {
+        if (!bar)
+            return;
+        bar->clearMessage();
+        bar->showMessage(tr("Etiquetas : 1 de %1").arg(qtd));
+    });
+}
+
+void TGeraEtiquetaTesteira::IniciarBarraProgressao()
+{
+    Sincronizar([gauge = etiqueta.BarraProgressao, qtd = etiqueta.qtdEtiquetas] {
+        if (!gauge)
+            return;
+        gauge->setMinimum(0);
+        gauge->setMaximum(qtd);
+        gauge->setValue(0);
+    });
+}
+
+void TGeraEtiquetaTesteira::AvancarBarraProgressao()
+{
+    Sincronizar([gauge = etiqueta.BarraProgressao] {
+        if (gauge)
+            gauge->setValue(gauge->value() + 1);
+    });
+}
+
+void TGeraEtiquetaTesteira::AtualizarBarraStatus()
+{
+    Sincronizar([bar = etiqueta.BarraStatus, i = etiqueta.iteracaoEtiquetas, qtd = etiqueta.qtdEtiquetas] {
+        if (bar)
+            bar->showMessage(tr("Etiquetas Impressas: %1 de %2").arg(i).arg(qtd));
+    });
+}
+
+void TGeraEtiquetaTesteira::AtualizarRastreabilidade()
+{
+    Sincronizar([q = etiqueta.Q_Rastreabilidade] { reabrir(q); });
+}
+
+void TGeraEtiquetaTesteira::AtualizarResumo()
+{
+    Sincronizar([q = etiqueta.Q_Resumo] { reabrir(q); });
+}
+
+void TGeraEtiquetaTesteira::AtualizarBuscaPallet()
+{
+    Sincronizar([q = etiqueta.Q_BuscaPallet] {
+        if (!q)
+            return;
+        try {
+            q->close();
+        } catch (...) {
+        }
+        try {
+            q->open();
+        } catch (...) {
+            ExibeMensagemPadrao(tr("Problemas com a impressão da Etiqueta Pallet!"), 20, true);
+        }
+    });
+}
+
+void TGeraEtiquetaTesteira::AtualizarSaldoProducao()
+{
+    Sincronizar([q = etiqueta.Q_SaldoProducao] {
+        if (!q)
+            return;
+        try {
+            const QString campo = QStringLiteral("CODIGO_PRODUTO");
+            const QString codigo = q->isActive() && !q->isEmpty() ? q->fieldByName(campo).asString() : QString();
+            q->close();
+            q->open();
+            if (!codigo.isEmpty())
+                q->locate(campo, codigo);
+            if (q->isEmpty())
+                q->close();
+        } catch (...) {
+        }
+    });
+}
+
+void TGeraEtiquetaTesteira::MostrarConfirmaPesagem()
+{
+    Sincronizar([panel = etiqueta.pnlConfirmaPesagem] {
+        if (!panel)
+            return;
+        panel->setVisible(true);
+        panel->repaint();
+    });
+}
+
+void TGeraEtiquetaTesteira::OcultarConfirmaPesagem()
+{
+    Sincronizar([panel = etiqueta.pnlConfirmaPesagem] {
+        if (panel)
+            panel->setVisible(false);
+    });
+}
+
+void TGeraEtiquetaTesteira::MostrarMensagem()
+{
+    Sincronizar([texto = mensagemSincronizada, fonte = tamanhoFonteMsg, som = disparaSomErro] {
+        ExibeMensagemPadrao(texto, fonte, som);
+    });
+}

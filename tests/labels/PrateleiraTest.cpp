@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include "LabelFixture.h"
+#include "labels/Prateleira.h"
+
+namespace {
+
+// Product 100 has shelves 1 (aisle B) and 2 (aisle A) with slots of ordem 1..3; shelf 9 is a
+// loose shelf with two slots. Boxes B1..B9 have lot entries 1..9.
+const char *kPrateleiras = R"SQL(
+INSERT INTO voran_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto)
+  SELECT n, 'B' || n, 100 FROM generate_series(1, 9) n;
+INSERT INTO voran_pcp.prateleira (id_prateleira, numero_prateleira, corredor, sequencial_produto) VALUES
+  (1, 1, 'B', 100), (2, 2, 'A', 100), (9, 9, 'Z', NULL);
+INSERT INTO voran_pcp.item_prateleira (id_item_prateleira, id_prateleira, ordem) VALUES
+  (11, 1, 1), (12, 1, 2), (13, 1, 3), (21, 2, 1), (22, 2, 2), (23, 2, 3), (91, 9, 1), (92, 9, 2);
+)SQL";
+
+class Prateleiras : public LabelFixture
+{
+protected:
+    void SetUp() override
+    {
+        LabelFixture::SetUp();
+        db.exec(QString::fromUtf8(kPrateleiras));
+    }
+    void ocupar(const QString &slotsEBoxes) // "11=1,23=2"
+    {
+        db.exec(QStringLiteral("update voran_pcp.item_prateleira set id_lote_entrada = null"));
+        for (const QString &par : slotsEBoxes.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QStringList p = par.split(QLatin1Char('='));
+            db.exec(QStringLiteral("update voran_pcp.item_prateleira set id_lote_entrada = %1 where id_item_prateleira = %2").arg(p[1], p[0]));
+        }
+    }
+    QString slotDe(const QString &caixa) const
+    {
+        return db.scalar(QStringLiteral("select string_agg(i.id_item_prateleira::text, ',') from voran_pcp.item_prateleira i "
+                                        "join voran_pcp.lote_entrada l using (id_lote_entrada) where l.numero_caixa = '%1'").arg(caixa));
+    }
+};
+
+struct PgConnDeleter
+{
+    void operator()(PGconn *c) const { PQfinish(c); }
+};
+
+} // namespace
+
+TEST_F(Prateleiras, TheNextSlotOfEachRule)
+{
+    struct Case
+    {
+        const char *nome, *ocupados, *tipo, *esperado;
+    };
+    const Case cases[] = {
+        {"empty shelves start at ordem 1, aisle first", "", "P", "21"},
+        {"last slots free: the ordem after the highest taken", "21=1,11=2", "P", "22"},
+        {"a last slot taken: the lowest gap of each shelf, aisle first", "13=1,21=2,22=3", "P", "23"},
+        {"a last slot taken, gaps at different ordens: aisle first", "13=1,11=2,23=3", "P", "21"},
+        {"no slot at the next ordem: nothing", "13=1,23=2,12=3,22=4,11=5,21=6", "P", ""},
+        {"loose shelves", "91=1", "A", "92"},
+        {"unknown kind: nothing", "", "X", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nome);
+        ocupar(QString::fromUtf8(c.ocupados));
+        ExecutarBlocoPrateleira(QStringLiteral("Data_Base"), QString::fromUtf8(c.tipo), 100, QStringLiteral("B9"));
+        EXPECT_EQ(slotDe(QStringLiteral("B9")), QString::fromUtf8(c.esperado));
+    }
+}
+
+// Another station in the middle of giving the first free slot away: this one takes the next
+// slot at once instead of waiting or giving the same slot twice.
+TEST_F(Prateleiras, TwoStationsNeverShareASlot)
+{
+    std::unique_ptr<PGconn, PgConnDeleter> outra(PQconnectdb(db.conninfo().constData()));
+    ASSERT_EQ(PQstatus(outra.get()), CONNECTION_OK);
+    PQclear(PQexec(outra.get(), "BEGIN"));
+    PGresult *r = PQexec(outra.get(), "select id_item_prateleira from voran_pcp.item_prateleira where id_item_prateleira = 21 for update");
+    ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK);
+    PQclear(r);
+    PQclear(PQexec(outra.get(), "update voran_pcp.item_prateleira set id_lote_entrada = 8 where id_item_prateleira = 21"));
+
+    ExecutarBlocoPrateleira(QStringLiteral("Data_Base"), QStringLiteral("P"), 100, QStringLiteral("B9"));
+    PQclear(PQexec(outra.get(), "COMMIT"));
+
+    EXPECT_EQ(slotDe(QStringLiteral("B8")), "21");
+    EXPECT_EQ(slotDe(QStringLiteral("B9")), "11");
+}
