@@ -194,6 +194,29 @@ TEST_F(SaveSafety, AnotherCheckersCountIsNeverOverwrittenUnseen)
     EXPECT_EQ(situacaoRedespacho(31), "F");
 }
 
+TEST_F(SaveSafety, InvoiceDataChangedByAnotherCheckerIsNotOverwrittenUnseen)
+{
+    OutroConferente b(db);
+    compras(2, [&](Compras &d) {
+        digitarChave(d, chaveDaNota(1002));
+        b.exec(QStringLiteral("UPDATE voran_mat.conferencia_fisica_oc SET serie = '9' WHERE numero_ordem_compra = 2"));
+        press(d, "B_Gravar");
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList{"conferente_b alterou os dados da nota desta conferência depois que esta tela os leu; nada "
+                              "foi gravado. Os dados foram lidos de novo e os que você digitou continuam na tela: confira "
+                              "e grave novamente."});
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(conferencia(2), "A|-|-");
+        EXPECT_EQ(shown(d, "Edt_Serie"), "1");
+        EXPECT_EQ(shown(d, "Edt_Documento"), "000001002");
+
+        press(d, "B_Gravar");
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(conferencia(2), "A|1002|-");
+    EXPECT_EQ(db.scalar("SELECT serie FROM voran_mat.conferencia_fisica_oc WHERE numero_ordem_compra = 2"), "1");
+}
+
 TEST_F(SaveSafety, AClosedCheckTakesNoCountsNorASecondClosing)
 {
     OutroConferente b(db);
@@ -346,6 +369,21 @@ TEST_F(SaveSafety, SairWithoutADocumentAsksBeforeDroppingTypedCounts)
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(contadas(2), antes) << "nothing is saved without a document";
+}
+
+TEST_F(SaveSafety, AQuantityTheColumnCannotHoldIsRefusedInPortuguese)
+{
+    redespacho(31, [&](Redespacho &d) {
+        const double antes = mostrada(d, 0);
+        auto *g = d.findChild<forms::DataGrid *>(QStringLiteral("View_ItensOrdemCompra"));
+        const QModelIndex celula = g->model()->index(0, g->modelColumn(g->columnOf("QUANTIDADE_CONFERIDA")));
+        EXPECT_FALSE(g->model()->setData(celula, 1e12, Qt::EditRole));
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList{"O valor 1000000000000 é grande demais para QUANTIDADE_CONFERIDA: são aceitos até 11 "
+                              "dígitos antes da vírgula e 4 casas decimais."});
+        EXPECT_EQ(mostrada(d, 0), antes);
+        EXPECT_TRUE(g->model()->setData(celula, 99999999999.9999, Qt::EditRole));
+    });
 }
 
 TEST_F(SaveSafety, EachConsoleOpensItsOwnOrder)
