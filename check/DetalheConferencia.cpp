@@ -6,6 +6,7 @@
 #include "forms/Dialogs.h"
 #include "forms/EventGuard.h"
 #include "forms/QueryGrid.h"
+#include "module/AliasModulo.h"
 #include "platform/DateTime.h"
 #include "platform/Error.h"
 #include "platform/db/AliasRegistry.h"
@@ -172,7 +173,7 @@ void DetalheConferencia::GravarItens()
 
 db::Database &DetalheConferencia::database()
 {
-    return db::aliases::resolve(QStringLiteral("Data_Base"));
+    return db::aliases::resolve(aliasModulo());
 }
 
 void DetalheConferencia::gravar(const std::function<void()> &passos)
