@@ -579,6 +579,9 @@ void TF_ConferenciaFisicaRedespacho::conferirCompra()
             callGenerator(kGeraConferenciaFisicaOc, ano, numero);
         }
         DadosNotaCompra dados;
+        dados.id_conferencia_fisica_oc = Qr_Compras->fieldByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).asFloat();
+        dados.ano_ordem_compra = ano;
+        dados.numero_ordem_compra = numero;
         dados.Numero_Nota_Entrada = Qr_Compras->fieldByName(QStringLiteral("NUMERO_NOTA_ENTRADA")).asFloat();
         dados.Serie = Qr_Compras->fieldByName(QStringLiteral("SERIE")).asString();
         dados.Codigo_Fornecedor_Nota = Qr_Compras->fieldByName(QStringLiteral("CODIGO_FORNECEDOR_NOTA")).asFloat();
@@ -600,11 +603,13 @@ void TF_ConferenciaFisicaRedespacho::conferirCompra()
 
 void TF_ConferenciaFisicaRedespacho::abrirDetalheCompra(const DadosNotaCompra &dados)
 {
-    // The detail reads the current row of Qr_Compras, which stays where it is until it returns.
     auto detalhe = std::make_unique<TF_ConferenciaFisicaRedespachoComprasDetalhe>();
     F_ConferenciaFisicaRedespachoComprasDetalhe = detalhe.get();
     const auto forget = qScopeGuard([] { F_ConferenciaFisicaRedespachoComprasDetalhe = nullptr; });
 
+    detalhe->id_conferencia_fisica_oc = dados.id_conferencia_fisica_oc;
+    detalhe->ano_ordem_compra = dados.ano_ordem_compra;
+    detalhe->numero_ordem_compra = dados.numero_ordem_compra;
     detalhe->Numero_Nota_Entrada = dados.Numero_Nota_Entrada;
     detalhe->Serie = dados.Serie;
     detalhe->Codigo_Fornecedor_Nota = dados.Codigo_Fornecedor_Nota;
@@ -627,6 +632,7 @@ void TF_ConferenciaFisicaRedespacho::conferirRedespacho()
     detalhe->ano_ordem_compra = ano;
     detalhe->numero_ordem_compra = numero;
     detalhe->situacao_fechamento_redespacho = situacao;
+    detalhe->setConsole(this);
     forms::execModal(*detalhe);
 }
 

@@ -42,7 +42,7 @@ QVariant GetEmpresa()
 {
     OneShot s({QStringLiteral("select voran.pkg_voran__get_empresa() EMPRESA")});
     s.q.open();
-    return QVariant(s.q.fieldByName(QStringLiteral("EMPRESA")).asInteger());
+    return QVariant(int(s.q.fieldByName(QStringLiteral("EMPRESA")).asInteger()));
 }
 
 QString GetUsuarioBanco()

@@ -255,6 +255,14 @@
 <context>
     <name>TF_ConferenciaFisicaRedespachoComprasDetalhe</name>
     <message>
+        <source>%1 alterou os dados da nota desta conferência depois que esta tela os leu; nada foi gravado. Os dados foram lidos de novo e os que você digitou continuam na tela: confira e grave novamente.</source>
+        <translation>%1 changed the invoice data of this check after this screen read them; nothing was saved. The data was read again and what you typed is still on the screen: check it and save again.</translation>
+    </message>
+    <message>
+        <source>Outro usuário</source>
+        <translation>Another user</translation>
+    </message>
+    <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="249"/>
         <source>&amp;Gravar</source>
         <translation>&amp;Save</translation>
@@ -428,6 +436,38 @@
 </context>
 <context>
     <name>check::DetalheConferencia</name>
+    <message>
+        <source>O registro está sendo alterado por outro usuário. Tente novamente.</source>
+        <translation>The record is being changed by another user. Try again.</translation>
+    </message>
+    <message>
+        <source>Outro usuário alterou a situação desta conferência para &quot;%1&quot; depois que esta tela foi aberta. Nada foi gravado.</source>
+        <translation>Another user changed the situation of this check to &quot;%1&quot; after this screen was opened. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>%1 alterou a situação desta conferência para &quot;%2&quot; depois que esta tela foi aberta. Nada foi gravado.</source>
+        <translation>%1 changed the situation of this check to &quot;%2&quot; after this screen was opened. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>%1 - %2: %3, gravado por %4</source>
+        <translation>%1 - %2: %3, saved by %4</translation>
+    </message>
+    <message>
+        <source>outro usuário</source>
+        <translation>another user</translation>
+    </message>
+    <message>
+        <source>Outro usuário gravou quantidades desta conferência depois que esta tela as leu; nada foi gravado.
+
+%1
+
+As quantidades foram lidas de novo e as que você digitou continuam na tela: confira e grave novamente.</source>
+        <translation>Another user saved quantities of this check after this screen read them; nothing was saved.
+
+%1
+
+The quantities were read again and the ones you typed are still on the screen: check them and save again.</translation>
+    </message>
     <message>
         <location filename="../check/DetalheConferencia.cpp" line="36"/>
         <source>Detalhes Conferência Física de Suprimentos</source>

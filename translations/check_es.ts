@@ -255,6 +255,14 @@
 <context>
     <name>TF_ConferenciaFisicaRedespachoComprasDetalhe</name>
     <message>
+        <source>%1 alterou os dados da nota desta conferência depois que esta tela os leu; nada foi gravado. Os dados foram lidos de novo e os que você digitou continuam na tela: confira e grave novamente.</source>
+        <translation>%1 cambió los datos de la factura de esta conferencia después de que esta pantalla los leyó; no se grabó nada. Los datos se leyeron de nuevo y los que usted digitó siguen en la pantalla: verifíquelos y grabe de nuevo.</translation>
+    </message>
+    <message>
+        <source>Outro usuário</source>
+        <translation>Otro usuario</translation>
+    </message>
+    <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="249"/>
         <source>&amp;Gravar</source>
         <translation>&amp;Grabar</translation>
@@ -428,6 +436,38 @@
 </context>
 <context>
     <name>check::DetalheConferencia</name>
+    <message>
+        <source>O registro está sendo alterado por outro usuário. Tente novamente.</source>
+        <translation>Otro usuario está modificando el registro. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Outro usuário alterou a situação desta conferência para &quot;%1&quot; depois que esta tela foi aberta. Nada foi gravado.</source>
+        <translation>Otro usuario cambió la situación de esta conferencia a &quot;%1&quot; después de que se abrió esta pantalla. No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>%1 alterou a situação desta conferência para &quot;%2&quot; depois que esta tela foi aberta. Nada foi gravado.</source>
+        <translation>%1 cambió la situación de esta conferencia a &quot;%2&quot; después de que se abrió esta pantalla. No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>%1 - %2: %3, gravado por %4</source>
+        <translation>%1 - %2: %3, grabado por %4</translation>
+    </message>
+    <message>
+        <source>outro usuário</source>
+        <translation>otro usuario</translation>
+    </message>
+    <message>
+        <source>Outro usuário gravou quantidades desta conferência depois que esta tela as leu; nada foi gravado.
+
+%1
+
+As quantidades foram lidas de novo e as que você digitou continuam na tela: confira e grave novamente.</source>
+        <translation>Otro usuario grabó cantidades de esta conferencia después de que esta pantalla las leyó; no se grabó nada.
+
+%1
+
+Las cantidades se leyeron de nuevo y las que usted digitó siguen en la pantalla: verifíquelas y grabe de nuevo.</translation>
+    </message>
     <message>
         <location filename="../check/DetalheConferencia.cpp" line="36"/>
         <source>Detalhes Conferência Física de Suprimentos</source>

@@ -545,9 +545,10 @@ TEST_F(ComprasDetalhe, GravarReportsAFailingLinkAndStaysOpen)
         EXPECT_TRUE(dialogs.messages().front().text.startsWith("Erro:")) << dialogs.messages().front().text.toStdString();
         EXPECT_TRUE(dialogs.messages().front().text.contains("vínculo recusado"));
         EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(shown(d, "Edt_Serie"), "2") << "what was typed stays";
     });
-    // The header was written before the link was tried.
-    EXPECT_EQ(conferencia(3).section('|', 2, 2), "2");
+    // Gravar writes all of it or nothing: the header went back with the link.
+    EXPECT_EQ(conferencia(3).section('|', 2, 2), "1");
 }
 
 TEST_F(ComprasDetalhe, SairSavesTheCountOnlyWithADocumentAndNeverTheHeader)
