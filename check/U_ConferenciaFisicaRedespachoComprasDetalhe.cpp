@@ -2,7 +2,9 @@
 
 #include "check/ChaveAcessoEdit.h"
 #include "check/NFeChaveAcesso.h"
+#include "check/LeituraCodigo.h"
 #include "check/OrdemCompraSql.h"
+#include "check/RevisaoFechamento.h"
 #include "check/U_ConferenciaFisicaRedespacho.h"
 #include "forms/DataGrid.h"
 #include "forms/Dialogs.h"
@@ -255,10 +257,12 @@ TF_ConferenciaFisicaRedespachoComprasDetalhe::TF_ConferenciaFisicaRedespachoComp
 
     auto *content = new QVBoxLayout(clientArea());
     content->addWidget(buildHeader(clientArea()));
+    content->addWidget(pnlLeitura);
     content->addWidget(View_ItensOrdemCompra, 1);
     setTabOrder(Edit_ChaveNFE, Edt_Documento);
     setTabOrder(Edt_Documento, Edt_Serie);
-    setTabOrder(Edt_Serie, View_ItensOrdemCompra);
+    setTabOrder(Edt_Serie, pnlLeitura->caixa());
+    setTabOrder(pnlLeitura->caixa(), View_ItensOrdemCompra);
 
     initialize();
 }
@@ -573,12 +577,18 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::VincularNotaEntrada()
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesBeforePost()
 {
-    if (!ValidarNumeroDocumentoSerieChaveNfe)
-        return;
+    if (ValidarNumeroDocumentoSerieChaveNfe)
+        validarDadosNota();
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::validarDadosNota()
+{
     db::Query &h = *Q_CabecalhoDetalhes;
     if (vazio(h.fieldByName(kChave)))
         recusar(tr("Atenção! Não foi possível Fechar a Conferência porque a Chave de Acesso não foi informada!"),
                 Edit_ChaveNFE);
+    // A key refused when it was typed may still have been stored as a draft (Gravar).
+    ValidarChaveAcesso(h.fieldByName(kChave).asString());
     if (vazio(h.fieldByName(kNumero)))
         recusar(tr("Atenção! O Número do Documento deve ser informado!"), Edt_Documento);
     if (vazio(h.fieldByName(kSerie)))
@@ -604,6 +614,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesAfterPost(
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick()
 {
+    commitOpenEditor();
     // A key typed in and not yet left behind is checked as leaving the box would.
     if (m_chaveAlterada)
         Edit_ChaveNFEExit();
@@ -622,6 +633,8 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick()
     ValidarNumeroDocumentoSerieChaveNfe = true;
     if (cabecalhoEditando())
         Q_CabecalhoDetalhes->post();
+    else
+        validarDadosNota(); // what is stored is checked too, not only what was edited
     gravarItensPendentes();
 
     db::Query &h = *Q_CabecalhoDetalhes;
@@ -632,6 +645,8 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick()
     const double id = idConferencia();
     if (!PossuiQuantidadeConferida(id))
         recusar(tr("Atenção! Nenhuma \"Quantidade Conferida\" foi informada!"), nullptr);
+    if (m_fechar)
+        revisarFechamento();
 
     db::Query atualiza(kAlias);
     atualiza.setSql(kSqlSituacaoFechamento);
@@ -649,12 +664,16 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick()
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_GravarClick()
 {
+    commitOpenEditor();
     if (m_chaveAlterada)
         Edit_ChaveNFEExit();
 
-    ValidarNumeroDocumentoSerieChaveNfe = false;
+    // An open check may keep a draft; a closed one keeps only invoice data that passes.
+    ValidarNumeroDocumentoSerieChaveNfe = !m_fechar;
     if (cabecalhoEditando())
         Q_CabecalhoDetalhes->post();
+    else if (ValidarNumeroDocumentoSerieChaveNfe)
+        validarDadosNota();
     gravarItensPendentes();
 
     try {
@@ -669,6 +688,14 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_GravarClick()
         forms::showMessage(forms::MessageKind::Warning, tr("Erro:%1").arg(platform::messageOf(e)), QMessageBox::Ok,
                            this);
     }
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::revisarFechamento()
+{
+    db::Query &h = *Q_CabecalhoDetalhes;
+    if (!check::RevisaoFechamento::confirmarCompra(idConferencia(), h.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).asFloat(),
+                                                   h.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).asFloat(), this))
+        throw platform::SilentAbort();
 }
 
 bool TF_ConferenciaFisicaRedespachoComprasDetalhe::gravaAoSair() const

@@ -1,9 +1,12 @@
 #include "check/U_ConferenciaFisicaRedespachoDetalhe.h"
 
+#include "check/LeituraCodigo.h"
 #include "check/OrdemCompraSql.h"
+#include "check/RevisaoFechamento.h"
 #include "check/U_ConferenciaFisicaRedespacho.h"
 #include "forms/DataGrid.h"
 #include "module/SharedRoutines.h"
+#include "platform/Error.h"
 #include "platform/db/Query.h"
 
 #include <QGridLayout>
@@ -96,6 +99,7 @@ TF_ConferenciaFisicaRedespachoDetalhe::TF_ConferenciaFisicaRedespachoDetalhe(QWi
 
     auto *content = new QVBoxLayout(clientArea());
     content->addWidget(buildHeader(clientArea()));
+    content->addWidget(pnlLeitura);
     content->addWidget(View_ItensOrdemCompra, 1);
 
     initialize();
@@ -175,10 +179,25 @@ void TF_ConferenciaFisicaRedespachoDetalhe::Q_ItemOrdemCompraAfterPost()
     avancarAposPost();
 }
 
+void TF_ConferenciaFisicaRedespachoDetalhe::atualizarConsole()
+{
+    if (!F_ConferenciaFisicaRedespacho)
+        return;
+    try {
+        F_ConferenciaFisicaRedespacho->B_LocalizaClick();
+    } catch (const platform::SilentAbort &) {
+        // With its dates out of order the console has said so and kept its list; this screen
+        // still shows what was saved.
+    }
+}
+
 void TF_ConferenciaFisicaRedespachoDetalhe::B_ConferirClick()
 {
+    commitOpenEditor();
     const QString situacao = m_fechar ? QStringLiteral("F") : QStringLiteral("P");
     gravarItensPendentes();
+    if (m_fechar && !check::RevisaoFechamento::confirmarRedespacho(ano_ordem_compra, numero_ordem_compra, this))
+        throw platform::SilentAbort();
 
     db::Query atualiza(kAlias);
     atualiza.setSql(kSqlSituacaoRedespacho);
@@ -189,9 +208,7 @@ void TF_ConferenciaFisicaRedespachoDetalhe::B_ConferirClick()
     atualiza.paramByName(QStringLiteral("ANO_ORDEM_COMPRA")).setAsFloat(ano_ordem_compra);
     atualiza.execSql();
 
-    // With its dates out of order the console says so and this handler stops here.
-    if (F_ConferenciaFisicaRedespacho)
-        F_ConferenciaFisicaRedespacho->B_LocalizaClick();
+    atualizarConsole();
 
     if (m_fechar) {
         fechar();
