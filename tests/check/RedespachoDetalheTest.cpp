@@ -484,6 +484,9 @@ TEST(QuantidadeDelegate, ReadsBrazilianNumbersAndRefusesTheRest)
         EXPECT_EQ(check::QuantidadeDelegate::lerQuantidade(QString::fromUtf8(c.text)), c.value);
     }
     EXPECT_EQ(check::QuantidadeDelegate::textoQuantidade(1234.5), "1234,5");
+    // Never an exponent, never binary noise.
+    EXPECT_EQ(check::QuantidadeDelegate::textoQuantidade(1e20), "100000000000000000000");
+    EXPECT_EQ(check::QuantidadeDelegate::textoQuantidade(0.1 + 0.2), "0,3");
 }
 
 } // namespace
