@@ -47,7 +47,7 @@ else
   mkdir -p "$(dirname "$shot")"
   log "no display: running on a virtual screen; the screenshot goes to $shot"
   on_virtual_screen bash -c '
-    shot=$0; shift
+    shot=$0
     "$@" & pid=$!
     sleep "${CONFERENCIA_SHOT_DELAY:-8}"
     import -window root "$shot"
