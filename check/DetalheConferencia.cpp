@@ -1,5 +1,6 @@
 #include "check/DetalheConferencia.h"
 
+#include "check/LeituraCodigo.h"
 #include "check/QuantidadeDelegate.h"
 #include "check/RotulosSituacao.h"
 #include "forms/DataGrid.h"
@@ -79,6 +80,9 @@ DetalheConferencia::DetalheConferencia(const QString &itensName, const QStringLi
     View_ItensOrdemCompra->setItemDelegateForColumn(View_ItensOrdemCompra->modelColumn(quantidade), editor);
     // Enter in the editor confirms the quantity and posts the row, which moves on to the next.
     forms::onEvent(editor, &QuantidadeDelegate::quantidadeConfirmada, this, [this] { m_itens->post(); });
+
+    pnlLeitura = new LeituraCodigo(*m_itens, [this](int row, double quantidade) { somarLeitura(row, quantidade); },
+                                   clientArea());
 }
 
 void DetalheConferencia::reabrir(db::Query &query)
@@ -110,6 +114,10 @@ void DetalheConferencia::mostrarValores(db::Query &cabecalho)
             value->setText(translatedLabel(f.asString()));
         else
             value->setText(f.asString());
+        // The whole value shows (the layout grows the screen if it must), read from its start.
+        const int needed = value->fontMetrics().horizontalAdvance(value->text()) + 12;
+        value->setMinimumWidth(qMin(qMax(needed, 40), 520));
+        value->setCursorPosition(0);
     }
 }
 
@@ -122,6 +130,7 @@ void DetalheConferencia::setQuantidadeEditavel(bool editavel)
     else
         View_ItensOrdemCompra->setColumnStyle(quantidade, estiloSomenteLeitura());
     View_ItensOrdemCompra->setColumnReadOnly(quantidade, !editavel);
+    pnlLeitura->setEnabled(editavel);
 }
 
 void DetalheConferencia::focarItens()
@@ -132,6 +141,11 @@ void DetalheConferencia::focarItens()
 
 void DetalheConferencia::FormKeyPress(QWidget *focused, QChar &key)
 {
+    if (key == u'\r' && focused == pnlLeitura->caixa()) {
+        key = QChar();
+        pnlLeitura->ler();
+        return;
+    }
     if (key == u'\r' && focused && focused != View_ItensOrdemCompra && View_ItensOrdemCompra->isAncestorOf(focused))
         return; // an open quantity editor confirms its value itself
     if (key == u'\r' && focused == View_ItensOrdemCompra) {
@@ -151,8 +165,32 @@ void DetalheConferencia::irParaLinha(int row)
     View_ItensOrdemCompra->setFocus();
 }
 
+void DetalheConferencia::somarLeitura(int row, double quantidade)
+{
+    m_somandoLeitura = true;
+    const auto done = qScopeGuard([this] { m_somandoLeitura = false; });
+    m_itens->setRecNo(row);
+    m_itens->edit();
+    db::Field campo = m_itens->fieldByName(kCampoQuantidade);
+    campo.setValue(campo.asFloat() + quantidade);
+    m_itens->post();
+}
+
+void DetalheConferencia::commitOpenEditor()
+{
+    const QString problema = View_ItensOrdemCompra->commitOpenEditor();
+    if (problema.isEmpty())
+        return;
+    forms::showMessage(forms::MessageKind::Warning, problema, QMessageBox::Ok, this);
+    if (QWidget *editor = View_ItensOrdemCompra->indexWidget(View_ItensOrdemCompra->currentIndex()))
+        editor->setFocus();
+    throw platform::SilentAbort();
+}
+
 void DetalheConferencia::avancarAposPost()
 {
+    if (m_somandoLeitura)
+        return;
     // The grid posts a row when it moves to another one; only a post that leaves the cursor
     // where it was moves it on, once the post has finished.
     if (m_repondo)
@@ -279,6 +317,7 @@ void DetalheConferencia::gravarItensPendentes()
 
 void DetalheConferencia::B_SairClick()
 {
+    commitOpenEditor();
     if (gravarAoSair())
         fechar();
 }
@@ -325,8 +364,12 @@ void DetalheConferencia::closeEvent(QCloseEvent *event)
 {
     // Closing from the title bar saves the counted quantities as Sair does.
     bool sair = m_fechamentoLiberado;
-    if (!sair)
-        forms::runGuarded([&] { sair = gravarAoSair(); });
+    if (!sair) {
+        forms::runGuarded([&] {
+            commitOpenEditor();
+            sair = gravarAoSair();
+        });
+    }
     if (sair)
         TF_Single_Form5::closeEvent(event);
     else

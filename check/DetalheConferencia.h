@@ -21,9 +21,13 @@ class DataGrid;
 
 namespace check {
 
+class LeituraCodigo;
+
 // What the check detail screens share: the caption, the grid of counted quantities over the
 // items' change cache (material, name and unit fixed, the quantity typed), read-only header
-// values, and leaving through Sair or the title bar, which saves the counted quantities first.
+// values, the scan box above the grid, and leaving through Sair or the title bar, which saves
+// the counted quantities first. Every tool-bar action first hands a quantity still in its cell
+// editor to the items (commitOpenEditor), so nothing typed is lost.
 // When that save fails the screen stays open with the typed values; the user may leave without
 // them only by saying so.
 //
@@ -47,6 +51,10 @@ protected:
 
     db::Query &itens() const { return *m_itens; }
     static void reabrir(db::Query &query);
+
+    // Puts the value of an open quantity editor into the items, as leaving the cell would; a
+    // value the editor refuses is reported with its own message and the action stops silently.
+    void commitOpenEditor();
 
     // Runs one button's writes as one unit of work: committed when passos returns, undone when it
     // throws. The typed values stay on screen when it fails. A row changed by someone else since
@@ -73,6 +81,7 @@ protected:
     void fechar();
 
     // Quantities typed (tooltip colour) or read-only (grey, Verdana 8 pt).
+    // The scan box follows it.
     void setQuantidadeEditavel(bool editavel);
     void focarItens();
     // From the items' after-post handler: a post that leaves the cursor where it was (Enter in
@@ -85,9 +94,11 @@ protected:
     void mostrarValores(db::Query &cabecalho);
 
     forms::DataGrid *View_ItensOrdemCompra;
+    LeituraCodigo *pnlLeitura;
 
 private:
     void irParaLinha(int row);
+    void somarLeitura(int row, double quantidade);
     // Saves before leaving; false when the save failed and the user keeps the screen.
     bool gravarAoSair();
     bool descartarQuantidades();
@@ -102,6 +113,7 @@ private:
     QList<QLineEdit *> m_valores;
     QStringList m_rotulos;          // fields of m_valores shown as labels
     bool m_fechamentoLiberado = false;
+    bool m_somandoLeitura = false;  // a scan posts its row; the focus stays in the scan box
     int m_abertura = 0;             // counts openings of the items, so a late move finds a stale list
 };
 

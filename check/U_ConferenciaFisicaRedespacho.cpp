@@ -560,6 +560,7 @@ void TF_ConferenciaFisicaRedespacho::conferirCompra()
     // An empty list has no order to check (Localiza may leave the button enabled).
     if (Qr_Compras->isEmpty())
         return;
+    const OrdemSelecionada ordem = ordemAtual(*Qr_Compras);
     std::exception_ptr failure;
     try {
         LimpaClausulaIn(kChaveConferenciasAnteriores);
@@ -589,10 +590,11 @@ void TF_ConferenciaFisicaRedespacho::conferirCompra()
     } catch (...) {
         failure = std::current_exception();
     }
-    // The list shows the order's new or changed check whatever happened above; the first
-    // error is the one reported.
+    // The list shows the order's new or changed check whatever happened above, on the order
+    // that was worked on; the first error is the one reported.
     try {
         reopenCompras(*Qr_Compras);
+        selecionarOrdem(*Qr_Compras, ordem);
     } catch (...) {
         if (!failure)
             failure = std::current_exception();
@@ -633,7 +635,47 @@ void TF_ConferenciaFisicaRedespacho::conferirRedespacho()
     detalhe->numero_ordem_compra = numero;
     detalhe->situacao_fechamento_redespacho = situacao;
     detalhe->setConsole(this);
+    const OrdemSelecionada ordem = ordemAtual(*Q_Redespacho);
     forms::execModal(*detalhe);
+    // The detail may have reopened the list.
+    selecionarOrdem(*Q_Redespacho, ordem);
+}
+
+TF_ConferenciaFisicaRedespacho::OrdemSelecionada TF_ConferenciaFisicaRedespacho::ordemAtual(db::Query &lista)
+{
+    OrdemSelecionada ordem;
+    if (lista.isEmpty())
+        return ordem;
+    ordem.ano = lista.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).value();
+    ordem.numero = lista.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).value();
+    if (lista.fieldIndex(QStringLiteral("ID_CONFERENCIA_FISICA_OC")) >= 0)
+        ordem.conferencia = lista.fieldByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).value();
+    return ordem;
+}
+
+void TF_ConferenciaFisicaRedespacho::selecionarOrdem(db::Query &lista, const OrdemSelecionada &ordem)
+{
+    if (ordem.numero.isNull() || !lista.isActive())
+        return;
+    const int ano = lista.fieldIndex(QStringLiteral("ANO_ORDEM_COMPRA"));
+    const int numero = lista.fieldIndex(QStringLiteral("NUMERO_ORDEM_COMPRA"));
+    const int conferencia = lista.fieldIndex(QStringLiteral("ID_CONFERENCIA_FISICA_OC"));
+    int encontrada = -1;
+    for (int row = 0; row < lista.recordCount(); ++row) {
+        if (lista.value(row, ano).toDouble() != ordem.ano.toDouble()
+            || lista.value(row, numero).toDouble() != ordem.numero.toDouble())
+            continue;
+        // The same check when it is listed; else the order's first row (its newest check).
+        if (encontrada < 0)
+            encontrada = row;
+        if (conferencia >= 0 && !ordem.conferencia.isNull()
+            && lista.value(row, conferencia).toDouble() == ordem.conferencia.toDouble()) {
+            encontrada = row;
+            break;
+        }
+    }
+    if (encontrada >= 0)
+        lista.setRecNo(encontrada);
 }
 
 void TF_ConferenciaFisicaRedespacho::B_ImprimirEtiquetaClick()

@@ -94,6 +94,15 @@ private:
     void conferirCompra();
     void conferirRedespacho();
     void carregarEmpresas();
+
+    // The order (and check) a list's current row stands for, to find it again after a refresh.
+    struct OrdemSelecionada
+    {
+        QVariant ano, numero, conferencia;
+    };
+    static OrdemSelecionada ordemAtual(db::Query &lista);
+    // Puts the list's cursor on that order when it is still listed; else it stays where it is.
+    static void selecionarOrdem(db::Query &lista, const OrdemSelecionada &ordem);
 };
 
 // The console last created, while it exists.

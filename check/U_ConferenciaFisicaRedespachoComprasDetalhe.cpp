@@ -2,7 +2,10 @@
 
 #include "check/ChaveAcessoEdit.h"
 #include "check/NFeChaveAcesso.h"
+#include "check/LeituraCodigo.h"
 #include "check/OrdemCompraSql.h"
+#include "check/RevisaoFechamento.h"
+#include "check/U_ConferenciaFisicaRedespacho.h"
 #include "forms/DataGrid.h"
 #include "forms/Dialogs.h"
 #include "forms/EventGuard.h"
@@ -298,10 +301,12 @@ TF_ConferenciaFisicaRedespachoComprasDetalhe::TF_ConferenciaFisicaRedespachoComp
 
     auto *content = new QVBoxLayout(clientArea());
     content->addWidget(buildHeader(clientArea()));
+    content->addWidget(pnlLeitura);
     content->addWidget(View_ItensOrdemCompra, 1);
     setTabOrder(Edit_ChaveNFE, Edt_Documento);
     setTabOrder(Edt_Documento, Edt_Serie);
-    setTabOrder(Edt_Serie, View_ItensOrdemCompra);
+    setTabOrder(Edt_Serie, pnlLeitura->caixa());
+    setTabOrder(pnlLeitura->caixa(), View_ItensOrdemCompra);
 
     initialize();
 }
@@ -614,12 +619,18 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::VincularNotaEntrada()
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesBeforePost()
 {
-    if (!ValidarNumeroDocumentoSerieChaveNfe)
-        return;
+    if (ValidarNumeroDocumentoSerieChaveNfe)
+        validarDadosNota();
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::validarDadosNota()
+{
     db::Query &h = *Q_CabecalhoDetalhes;
     if (vazio(h.fieldByName(kChave)))
         recusar(tr("Atenção! Não foi possível Fechar a Conferência porque a Chave de Acesso não foi informada!"),
                 Edit_ChaveNFE);
+    // A key refused when it was typed may still have been stored as a draft (Gravar).
+    ValidarChaveAcesso(h.fieldByName(kChave).asString());
     if (vazio(h.fieldByName(kNumero)))
         recusar(tr("Atenção! O Número do Documento deve ser informado!"), Edt_Documento);
     if (vazio(h.fieldByName(kSerie)))
@@ -688,6 +699,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::conflitoCabecalho(const db::U
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick()
 {
+    commitOpenEditor();
     // A key typed in and not yet left behind is checked as leaving the box would.
     if (m_chaveAlterada)
         Edit_ChaveNFEExit();
@@ -707,9 +719,22 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick()
     // Validated before the work starts, so no message waits on the user while rows are locked.
     if (cabecalhoEditando())
         Q_CabecalhoDetalhesBeforePost();
+    else
+        validarDadosNota(); // what is stored is checked too, not only what was edited
 
-    // Header, counts, invoice link and situation together, or none of them. Without a counted
-    // quantity what came before the situation is kept, and the user is told.
+    // Header, counts, invoice link and (reopening) situation together, or none of them. Without a
+    // counted quantity they are kept, and the user is told. Closing shows the review once they are
+    // saved, so no row stays locked while the checker decides; the situation follows on its own.
+    const double id = idConferencia();
+    const auto gravarSituacao = [&] {
+        db::Query atualiza(kAlias);
+        atualiza.setSql(kSqlSituacaoFechamento);
+        atualiza.paramByName(QStringLiteral("SITUACAO")).setAsString(situacao);
+        atualiza.paramByName(QStringLiteral("USUARIO_FECHAMENTO")).setAsString(GetUsuarioBanco());
+        atualiza.paramByName(QStringLiteral("DATA_FECHAMENTO")).setAsDate(GetDataHoraServidor().date());
+        atualiza.paramByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).setAsFloat(id);
+        atualiza.execSql();
+    };
     bool semQuantidade = false;
     gravar([&] {
         conferirSituacao();
@@ -722,24 +747,25 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick()
             && vazio(h.fieldByName(kSequencial)))
             VincularNotaEntrada();
 
-        const double id = idConferencia();
         if (!PossuiQuantidadeConferida(id)) {
             semQuantidade = true;
             return;
         }
-        db::Query atualiza(kAlias);
-        atualiza.setSql(kSqlSituacaoFechamento);
-        atualiza.paramByName(QStringLiteral("SITUACAO")).setAsString(situacao);
-        atualiza.paramByName(QStringLiteral("USUARIO_FECHAMENTO")).setAsString(GetUsuarioBanco());
-        atualiza.paramByName(QStringLiteral("DATA_FECHAMENTO")).setAsDate(GetDataHoraServidor().date());
-        atualiza.paramByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).setAsFloat(id);
-        atualiza.execSql();
+        if (!m_fechar)
+            gravarSituacao();
     });
     if (semQuantidade) {
         // The header stays in edit state, as the screen keeps it while the user works.
         if (!cabecalhoEditando() && !Q_CabecalhoDetalhes->isEmpty())
             Q_CabecalhoDetalhes->edit();
         recusar(tr("Atenção! Nenhuma \"Quantidade Conferida\" foi informada!"), nullptr);
+    }
+    if (m_fechar) {
+        revisarFechamento();
+        gravar([&] {
+            conferirSituacao();
+            gravarSituacao();
+        });
     }
     m_situacao = situacao;
 
@@ -751,10 +777,16 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick()
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_GravarClick()
 {
+    commitOpenEditor();
     if (m_chaveAlterada)
         Edit_ChaveNFEExit();
 
-    ValidarNumeroDocumentoSerieChaveNfe = false;
+    // An open check may keep a draft; a closed one keeps only invoice data that passes.
+    ValidarNumeroDocumentoSerieChaveNfe = !m_fechar;
+    if (cabecalhoEditando())
+        Q_CabecalhoDetalhesBeforePost();
+    else if (ValidarNumeroDocumentoSerieChaveNfe)
+        validarDadosNota();
     // A failing invoice link is shown as "Erro:" with its message once the work is undone.
     std::optional<QString> erroVinculo;
     try {
@@ -785,6 +817,14 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_GravarClick()
         return;
     }
     fechar();
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::revisarFechamento()
+{
+    db::Query &h = *Q_CabecalhoDetalhes;
+    if (!check::RevisaoFechamento::confirmarCompra(idConferencia(), h.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).asFloat(),
+                                                   h.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).asFloat(), this))
+        throw platform::SilentAbort();
 }
 
 bool TF_ConferenciaFisicaRedespachoComprasDetalhe::gravaAoSair() const

@@ -71,6 +71,12 @@ private:
     QString SituacaoConferencia(double idConferencia);
     QString SituacaoRedespacho();
     void ValidarChaveAcesso(const QString &chave);
+    // Key (present and valid), document, series and invoice supplier of the header as it
+    // stands; a failure is shown, focuses its box and stops silently.
+    void validarDadosNota();
+    // The counted quantities against the order before closing; stops silently unless the user
+    // closes anyway.
+    void revisarFechamento();
     bool PossuiQuantidadeConferida(double idConferencia);
     void VincularNotaEntrada();
     void PreencherDadosChaveAcesso(const QString &chave);

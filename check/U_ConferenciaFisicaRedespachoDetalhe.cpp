@@ -1,9 +1,12 @@
 #include "check/U_ConferenciaFisicaRedespachoDetalhe.h"
 
+#include "check/LeituraCodigo.h"
 #include "check/OrdemCompraSql.h"
+#include "check/RevisaoFechamento.h"
 #include "check/U_ConferenciaFisicaRedespacho.h"
 #include "forms/DataGrid.h"
 #include "module/SharedRoutines.h"
+#include "platform/Error.h"
 #include "platform/db/Query.h"
 
 #include <QGridLayout>
@@ -111,6 +114,7 @@ TF_ConferenciaFisicaRedespachoDetalhe::TF_ConferenciaFisicaRedespachoDetalhe(QWi
 
     auto *content = new QVBoxLayout(clientArea());
     content->addWidget(buildHeader(clientArea()));
+    content->addWidget(pnlLeitura);
     content->addWidget(View_ItensOrdemCompra, 1);
 
     initialize();
@@ -207,9 +211,32 @@ void TF_ConferenciaFisicaRedespachoDetalhe::conferirSituacao()
                                          : atual.fieldByName(QStringLiteral("USUARIO_FECHAMENTO_REDESPACHO")).asString());
 }
 
+void TF_ConferenciaFisicaRedespachoDetalhe::atualizarConsole()
+{
+    if (!m_console)
+        return;
+    try {
+        m_console->B_LocalizaClick();
+    } catch (const platform::SilentAbort &) {
+        // With its dates out of order the console has said so and kept its list; this screen
+        // still shows what was saved.
+    }
+}
+
 void TF_ConferenciaFisicaRedespachoDetalhe::B_ConferirClick()
 {
+    commitOpenEditor();
     const QString situacao = m_fechar ? QStringLiteral("F") : QStringLiteral("P");
+    if (m_fechar) {
+        // The counts are saved first and the review reads them; no row stays locked while the
+        // checker decides. Answering no leaves the check open with its counts saved.
+        gravar([&] {
+            conferirSituacao();
+            gravarItensPendentes();
+        });
+        if (!check::RevisaoFechamento::confirmarRedespacho(ano_ordem_compra, numero_ordem_compra, this))
+            throw platform::SilentAbort();
+    }
     // Counts and situation together, or neither.
     gravar([&] {
         conferirSituacao();
@@ -226,9 +253,7 @@ void TF_ConferenciaFisicaRedespachoDetalhe::B_ConferirClick()
     });
     situacao_fechamento_redespacho = situacao;
 
-    // With its dates out of order the console says so and this handler stops here.
-    if (m_console)
-        m_console->B_LocalizaClick();
+    atualizarConsole();
 
     if (m_fechar) {
         fechar();

@@ -48,6 +48,8 @@ protected:
 
 private:
     QWidget *buildHeader(QWidget *parent);
+    // Reopens the console's list; its own refusals do not stop this screen.
+    void atualizarConsole();
 
     bool m_fechar = true; // B_Conferir closes the check (else reopens it)
     QPointer<TF_ConferenciaFisicaRedespacho> m_console;

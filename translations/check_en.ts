@@ -572,5 +572,126 @@ The quantities were read again and the ones you typed are still on the screen: c
         <source>Quantidade inválida: informe um número.</source>
         <translation>Invalid quantity: enter a number.</translation>
     </message>
+    <message>
+        <location filename="../check/QuantidadeDelegate.cpp" line="54"/>
+        <source>Quantidade inválida: a quantidade não pode ser negativa.</source>
+        <translation>Invalid quantity: the quantity cannot be negative.</translation>
+    </message>
+    <message>
+        <location filename="../check/QuantidadeDelegate.cpp" line="56"/>
+        <source>Quantidade inválida: o maior valor aceito é %1.</source>
+        <translation>Invalid quantity: the largest value accepted is %1.</translation>
+    </message>
+    <message>
+        <location filename="../check/QuantidadeDelegate.cpp" line="59"/>
+        <source>Quantidade inválida: informe no máximo %1 casas decimais.</source>
+        <translation>Invalid quantity: enter at most %1 decimal places.</translation>
+    </message>
+</context>
+<context>
+    <name>check::LeituraCodigo</name>
+    <message>
+        <location filename="../check/LeituraCodigo.cpp" line="66"/>
+        <source>Código de &amp;Barras</source>
+        <translation>&amp;Barcode</translation>
+    </message>
+    <message>
+        <location filename="../check/LeituraCodigo.cpp" line="67"/>
+        <source>quantidade*código</source>
+        <translation>quantity*code</translation>
+    </message>
+    <message>
+        <location filename="../check/LeituraCodigo.cpp" line="68"/>
+        <source>Leia o código de barras do material: cada leitura soma uma unidade; &quot;12*código&quot; soma 12.</source>
+        <translation>Scan the material&apos;s barcode: each scan adds one unit; &quot;12*code&quot; adds 12.</translation>
+    </message>
+    <message>
+        <location filename="../check/LeituraCodigo.cpp" line="97"/>
+        <source>Quantidade inválida antes do &quot;*&quot;: %1</source>
+        <translation>Invalid quantity before the &quot;*&quot;: %1</translation>
+    </message>
+    <message>
+        <location filename="../check/LeituraCodigo.cpp" line="117"/>
+        <source>%1 %2: +%3, conferida %4</source>
+        <translation>%1 %2: +%3, counted %4</translation>
+    </message>
+    <message>
+        <location filename="../check/LeituraCodigo.cpp" line="136"/>
+        <source>Código não cadastrado para nenhum material: %1</source>
+        <translation>Code not registered for any material: %1</translation>
+    </message>
+    <message>
+        <location filename="../check/LeituraCodigo.cpp" line="144"/>
+        <source>O material %1 não faz parte desta conferência (código lido: %2).</source>
+        <translation>Material %1 is not part of this check (code read: %2).</translation>
+    </message>
+</context>
+<context>
+    <name>check::RevisaoFechamento</name>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="116"/>
+        <source>Revisão antes de Fechar</source>
+        <translation>Review before Closing</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="119"/>
+        <source>A quantidade conferida destes itens difere da quantidade ainda em aberto no pedido (recebimento parcial).</source>
+        <translation>The counted quantity of these items differs from the quantity still open on the order (partial receipt).</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="121"/>
+        <source>A quantidade conferida destes itens difere da quantidade pedida.</source>
+        <translation>The counted quantity of these items differs from the quantity ordered.</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="20"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="127"/>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="127"/>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="128"/>
+        <source>Em Aberto</source>
+        <translation>Still Open</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="128"/>
+        <source>Pedida</source>
+        <translation>Ordered</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="128"/>
+        <source>Conferida</source>
+        <translation>Counted</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="129"/>
+        <source>Diferença</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="138"/>
+        <source>Fechar a conferência mesmo assim?</source>
+        <translation>Close the check anyway?</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="140"/>
+        <source>&amp;Fechar mesmo assim</source>
+        <translation>&amp;Close anyway</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="142"/>
+        <source>&amp;Voltar à contagem</source>
+        <translation>&amp;Back to counting</translation>
+    </message>
 </context>
 </TS>

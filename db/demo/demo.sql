@@ -77,6 +77,12 @@ INSERT INTO voran_mat.material (codigo_material, nome, codigo_unidade_medida) VA
   (1009, 'Bandeja de isopor 2 kg', 'UN'),
   (1010, 'Fita adesiva 48 mm', 'RL');
 
+-- The EAN-13 on each material's package, for the scan box (7891234 + material + check digit).
+INSERT INTO voran_mat.material_codigo_barras (codigo_barras, codigo_material) VALUES
+  ('7891234010018', 1001), ('7891234010025', 1002), ('7891234010032', 1003), ('7891234010049', 1004),
+  ('7891234010056', 1005), ('7891234010063', 1006), ('7891234010070', 1007), ('7891234010087', 1008),
+  ('7891234010094', 1009), ('7891234010100', 1010);
+
 -- 10 and 11 are head office and branch of one network (same CGC_MATRIZ).
 INSERT INTO voran_mat.fornecedor (codigo_fornecedor, razao_social, cgc, cgc_matriz) VALUES
   (10, 'Embalagens Serra Gaúcha Ltda', '84.729.315/0001-64', '84729315000164'),
