@@ -15,7 +15,7 @@ trap 'pg_stop "$dir"' EXIT
 bash "$PROJECT_ROOT/scripts/db-migrate.sh" conferencia_demo --demo
 
 export CONFERENCIA_DB="host=$PGHOST port=$PGPORT dbname=conferencia_demo user=$PGUSER"
-host=("$BUILD_DIR/host/conferencia-host" --library "$BUILD_DIR/module/libConferenciaFisica.so" "$@")
+host=("$BUILD_DIR/host/conferencia-host" --library "$BUILD_DIR/library/libConferenciaFisica.so" "$@")
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   "${host[@]}"
