@@ -1,6 +1,7 @@
 #include "check/U_ConferenciaFisicaRedespacho.h"
 
 #include "check/OrdemCompraSql.h"
+#include "check/PlannerLimits.h"
 #include "check/RotulosSituacao.h"
 #include "check/U_ConferenciaFisicaRedespachoComprasDetalhe.h"
 #include "check/U_ConferenciaFisicaRedespachoDetalhe.h"
@@ -91,24 +92,68 @@ const QStringList kRedespachoAceito = {
     QStringLiteral("   AND :AGUARDANDO = 'S'"),
 };
 
+// The orders of the unit due in the range, read once for the three parts of the purchase list,
+// each with its supplier, unit and delivery place and the number of its checks and open checks.
+const QStringList kOrdensDaLista = QStringList{
+    QStringLiteral("WITH OC AS MATERIALIZED ("),
+    QStringLiteral("SELECT"),
+} + kColunasOrdemCompra + QStringList{
+    QStringLiteral("       OC.REDESPACHO,"),
+    QStringLiteral("       OC.SITUACAO_REDESPACHO,"),
+    QStringLiteral("       OC.ANO_PROCESSO,"),
+    QStringLiteral("       OC.NUMERO_PROCESSO,"),
+    QStringLiteral("       CONF.CONFERENCIAS,"),
+    QStringLiteral("       CONF.ABERTAS"),
+} + kOrigemOrdemCompra + QStringList{
+    QStringLiteral(" CROSS JOIN LATERAL (SELECT count(*) AS CONFERENCIAS,"),
+    QStringLiteral("                            count(*) FILTER (WHERE COALESCE(CFOC.SITUACAO, 'A') <> 'C') AS ABERTAS"),
+    QStringLiteral("                       FROM VORAN_MAT.CONFERENCIA_FISICA_OC CFOC"),
+    QStringLiteral("                      WHERE CFOC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA"),
+    QStringLiteral("                        AND CFOC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA) CONF"),
+} + kFiltroConsole + QStringList{
+    QStringLiteral(")"),
+};
+
+// The order columns of every row of the purchase list, as the shared orders carry them.
+const QStringList kColunasDaLista = {
+    QStringLiteral("SELECT OC.CODIGO_EMPRESA,"),
+    QStringLiteral("       OC.RAZAO_SOCIAL_EMPRESA,"),
+    QStringLiteral("       OC.EMPRESA_DESTINO,"),
+    QStringLiteral("       OC.ANO_ORDEM_COMPRA,"),
+    QStringLiteral("       OC.NUMERO_ORDEM_COMPRA,"),
+    QStringLiteral("       OC.DOCUMENTO_OC,"),
+    QStringLiteral("       OC.DATA_EMISSAO,"),
+    QStringLiteral("       OC.CODIGO_FORNECEDOR,"),
+    QStringLiteral("       OC.RAZAO_SOCIAL_FORNECEDOR,"),
+    QStringLiteral("       OC.FORNECEDOR,"),
+    QStringLiteral("       OC.PREVISAO_ENTREGA,"),
+    QStringLiteral("       OC.NUMERO_ORDEM,"),
+    QStringLiteral("       OC.DATA_FATURAMENTO,"),
+    QStringLiteral("       OC.DIRETA,"),
+    QStringLiteral("       OC.OBSERVACAO,"),
+    QStringLiteral("       OC.SEQUENCIAL_LOCAL_ENTREGA,"),
+    QStringLiteral("       OC.SEQUENCIAL_TRANSPORTADORA,"),
+    QStringLiteral("       OC.LOCAL_ENTREGA,"),
+};
+
 // Purchase orders of the unit: (1) awaiting their first check, (2) whose purchase process still
 // waits for goods after a check (a further check may be needed), (3) one row per existing check.
+// An order without any check in such a process shows under (1) and (2) alike.
 const QStringList kSqlCompras = QStringList{
     QStringLiteral("/*PRG# 0000*/"),
-    QStringLiteral("SELECT"),
-} + kColunasOrdemCompra + kColunasSemConferencia + kOrigemOrdemCompra + kFiltroConsole + QStringList{
-    QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM VORAN_MAT.CONFERENCIA_FISICA_OC CFOC"),
-    QStringLiteral("                    WHERE CFOC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA"),
-    QStringLiteral("                      AND CFOC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA)"),
+} + kOrdensDaLista + kColunasDaLista + kColunasSemConferencia + QStringList{
+    QStringLiteral("  FROM OC"),
+    QStringLiteral(" WHERE OC.CONFERENCIAS = 0"),
 } + kRedespachoAceito + QStringList{
     QStringLiteral("UNION ALL"),
-    QStringLiteral("SELECT"),
-} + kColunasOrdemCompra + kColunasSemConferencia + kOrigemOrdemCompra + kFiltroConsole + QStringList{
-    QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM VORAN_MAT.CONFERENCIA_FISICA_OC CFOC"),
-    QStringLiteral("                    WHERE CFOC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA"),
-    QStringLiteral("                      AND CFOC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA"),
-    QStringLiteral("                      AND COALESCE(CFOC.SITUACAO, 'A') <> 'C')"),
+} + kColunasDaLista + kColunasSemConferencia + QStringList{
+    QStringLiteral("  FROM OC"),
+    QStringLiteral(" WHERE OC.ABERTAS = 0"),
+    // The delivery is joined rather than tested: the planner then looks for it (rare among live
+    // orders) before the checks and the items.
     QStringLiteral("   AND EXISTS (SELECT 1 FROM VORAN_MAT.ORDEM_COMPRA O7"),
+    QStringLiteral("                 JOIN VORAN_MAT.ORDEM_COMPRA_ENTREGUE OCE"),
+    QStringLiteral("                   ON OCE.ANO_ORDEM_COMPRA = O7.ANO_ORDEM_COMPRA AND OCE.NUMERO_ORDEM_COMPRA = O7.NUMERO_ORDEM_COMPRA"),
     QStringLiteral("                WHERE O7.ANO_PROCESSO = OC.ANO_PROCESSO"),
     QStringLiteral("                  AND O7.NUMERO_PROCESSO = OC.NUMERO_PROCESSO"),
     QStringLiteral("                  AND O7.DATA_BAIXA IS NULL"),
@@ -118,14 +163,10 @@ const QStringList kSqlCompras = QStringList{
     QStringLiteral("                  AND EXISTS (SELECT 1 FROM VORAN_MAT.ITEM_COMPRA IC"),
     QStringLiteral("                               WHERE IC.ANO_ORDEM_COMPRA = O7.ANO_ORDEM_COMPRA"),
     QStringLiteral("                                 AND IC.NUMERO_ORDEM_COMPRA = O7.NUMERO_ORDEM_COMPRA"),
-    QStringLiteral("                                 AND IC.QUANTIDADE_RECEBIDA < IC.QUANTIDADE)"),
-    QStringLiteral("                  AND EXISTS (SELECT 1 FROM VORAN_MAT.ORDEM_COMPRA_ENTREGUE OCE"),
-    QStringLiteral("                               WHERE OCE.ANO_ORDEM_COMPRA = O7.ANO_ORDEM_COMPRA"),
-    QStringLiteral("                                 AND OCE.NUMERO_ORDEM_COMPRA = O7.NUMERO_ORDEM_COMPRA))"),
+    QStringLiteral("                                 AND IC.QUANTIDADE_RECEBIDA < IC.QUANTIDADE))"),
 } + kRedespachoAceito + QStringList{
     QStringLiteral("UNION ALL"),
-    QStringLiteral("SELECT"),
-} + kColunasOrdemCompra + QStringList{
+} + kColunasDaLista + QStringList{
     QStringLiteral("       COALESCE(CFOC.SITUACAO, 'A') AS SITUACAO,"),
     QStringLiteral("       CASE WHEN COALESCE(CFOC.SITUACAO, 'A') = 'A' THEN 'Aguardando'"),
     QStringLiteral("            WHEN CFOC.SITUACAO = 'F' AND COALESCE(NE.SITUACAO, 'A') <> 'F' THEN 'Conferência Física'"),
@@ -144,11 +185,11 @@ const QStringList kSqlCompras = QStringList{
     QStringLiteral("       CFOC.USUARIO_FECHAMENTO,"),
     QStringLiteral("       CFOC.DATA_FECHAMENTO,"),
     QStringLiteral("       CFOC.CODIGO_FORNECEDOR_NOTA"),
-} + kOrigemOrdemCompra + QStringList{
+    QStringLiteral("  FROM OC"),
     QStringLiteral("  JOIN VORAN_MAT.CONFERENCIA_FISICA_OC CFOC"),
     QStringLiteral("    ON CFOC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA AND CFOC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA"),
     QStringLiteral("  LEFT JOIN VORAN_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = CFOC.SEQUENCIAL_NOTA_ENTRADA"),
-} + kFiltroConsole + QStringList{
+    QStringLiteral(" WHERE OC.CONFERENCIAS > 0"),
     QStringLiteral("   AND ((:AGUARDANDO = 'S' AND COALESCE(CFOC.SITUACAO, 'A') = 'A')"),
     QStringLiteral("     OR (:CONFERENCIA_FISICA = 'S' AND CFOC.SITUACAO = 'F')"),
     QStringLiteral("     OR (:CONCLUIDO = 'S' AND CFOC.SITUACAO = 'C'"),
@@ -182,6 +223,12 @@ void reopen(db::Query &query)
 {
     query.close();
     query.open();
+}
+
+void reopenCompras(db::Query &compras)
+{
+    compras.close();
+    check::openWithPlannerLimits(compras);
 }
 
 void callGenerator(const QString &routine, double ano, double numero)
@@ -486,7 +533,7 @@ void TF_ConferenciaFisicaRedespacho::B_LocalizaClick()
         throw platform::SilentAbort();
     }
     if (paginaComprasAtiva()) {
-        reopen(*Qr_Compras);
+        reopenCompras(*Qr_Compras);
     } else {
         reopen(*Q_Redespacho);
         if (!Q_Redespacho->isEmpty())
@@ -542,7 +589,7 @@ void TF_ConferenciaFisicaRedespacho::conferirCompra()
     // The list shows the order's new or changed check whatever happened above; the first
     // error is the one reported.
     try {
-        reopen(*Qr_Compras);
+        reopenCompras(*Qr_Compras);
     } catch (...) {
         if (!failure)
             failure = std::current_exception();

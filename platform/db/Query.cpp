@@ -197,11 +197,14 @@ void Query::open()
     m_kinds.clear();
     for (int c = 0; c < cols; ++c) {
         const QString sqlName = QString::fromUtf8(PQfname(result->res.get(), c));
-        const QString name = sqlName.toUpper();
+        QString name = sqlName.toUpper();
+        // A repeated name gets "_" and a counter (X1, X1_1, X1_2), so every column has a name of
+        // its own and the columns of one name stay recognisable.
+        for (int k = 1; m_index.contains(name); ++k)
+            name = sqlName.toUpper() + QLatin1Char('_') + QString::number(k);
         m_sqlNames << sqlName;
         m_names << name;
-        if (!m_index.contains(name))
-            m_index.insert(name, c);
+        m_index.insert(name, c);
         result->oids << PQftype(result->res.get(), c);
         m_kinds << kindOf(result->oids.last());
     }

@@ -163,6 +163,10 @@ TEST_F(Geracao, RejectedLabelEndsOnlyAReturnJob)
 TEST_F(Geracao, FailedPrimaryPrintOfASecondCopy)
 {
     db.exec(QStringLiteral("insert into voran_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto) values (500, 'CX-500', 100)"));
+    // A field layout that prints to LPT1, which the settings map nowhere.
+    db.exec(QStringLiteral("insert into voran_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql) values (1, 'Caixa', 1, 0, 'select 1 a');"
+                           "insert into voran_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) values (1, 1, 1, 0);"
+                           "insert into voran_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, conteudo) values (1, 1, 1, 'C', 'x')"));
     TelaProducao tela;
     TEtiqueta e = etiquetaBasica(1);
     tela.ligar(e);

@@ -130,3 +130,17 @@ TEST_F(DbFixture, ExecReportsRowsAffectedAndFreesItsResultOnFailure)
     EXPECT_THROW(q.execSql(), db::DbError);
     EXPECT_EQ(one(QStringLiteral("select sum(v) from t3")), QStringLiteral("8"));
 }
+
+TEST_F(DbFixture, RepeatedColumnNamesGetACounter)
+{
+    Query q;
+    q.setSql(QStringLiteral("select 'a' as x1, 'b' as x1, 'c' as x2, 'd' as x1, 'e' as \"X1_1\""));
+    q.open();
+    QStringList names;
+    for (int c = 0; c < q.fieldCount(); ++c)
+        names << q.fieldName(c);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("X1"), QStringLiteral("X1_1"), QStringLiteral("X2"),
+                                  QStringLiteral("X1_2"), QStringLiteral("X1_1_1")}));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("x1_2")).asString(), QStringLiteral("d"));
+    EXPECT_EQ(q.sqlFieldName(1), QStringLiteral("x1")) << "the server's own name stays for SQL";
+}

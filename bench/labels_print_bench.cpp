@@ -1,0 +1,156 @@
+// The label engine printing for real: time per label from CriarEtq to the label's bytes at a
+// network printer on the loopback (box number, lot entry, template layout; confirmation pause
+// 0), the same with a field layout, and the resident memory over one 1,000-label job.
+// Connection: CONFERENCIA_BENCH_DB (a libpq connection string); scripts/bench.sh sets it.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocale>
+#include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include "labels/TGeraEtiquetaTesteira.h"
+#include "module/TDataModule_Library.h"
+#include "platform/db/Query.h"
+#include "support/print/RawPrinter.h"
+
+namespace {
+
+testsupport::RawPrinter *printer = nullptr;
+
+void exec(const QString &sql)
+{
+    db::Query q(QStringLiteral("Data_Base"));
+    q.setSql(sql);
+    q.execSql();
+}
+
+// Unit, line, product and the two layouts of the benchmark, numbered apart from other data.
+void prepararPlanta()
+{
+    exec(QStringLiteral(R"SQL(DO $$ BEGIN
+  DELETE FROM voran_pcp.lote_entrada WHERE sequencial_produto = 9001;
+  DELETE FROM voran_ven.layout_exp WHERE id_layout_exp IN (9001, 9002);
+  INSERT INTO voran_fis.empresa (codigo_empresa, razao_social) VALUES (9001, 'Unidade Bench') ON CONFLICT DO NOTHING;
+  INSERT INTO voran_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('KG', 'Quilograma') ON CONFLICT DO NOTHING;
+  INSERT INTO voran_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES (9001, 9001, 'Câmara') ON CONFLICT DO NOTHING;
+  INSERT INTO voran_mat.material (codigo_material, nome, codigo_unidade_medida, codigo_almoxarifado) VALUES (9001, 'Picanha', 'KG', 9001) ON CONFLICT DO NOTHING;
+  INSERT INTO voran_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, codigo_material)
+    VALUES (9001, 'P9001', 'Picanha', 'KG', 9001) ON CONFLICT DO NOTHING;
+  INSERT INTO voran_pcp.linha_producao (id_linha_producao, descricao, codigo_empresa, codigo_fabrica, tipo_processo)
+    VALUES (9001, 'Linha Bench', 9001, '7', 'T') ON CONFLICT DO NOTHING;
+  INSERT INTO voran_pcp.parametro_numero_etiqueta (codigo_empresa, formato_numero_caixa, imprime_empresa) VALUES (9001, NULL, 0) ON CONFLICT DO NOTHING;
+  INSERT INTO voran_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta) VALUES
+    (9001, 'Bench ZPL', 1, 1, 'select l.numero_caixa, p.descricao, l.peso from voran_pcp.lote_entrada l join voran_ven.produto p on p.sequencial_produto = l.sequencial_produto where l.numero_caixa = :NUMERO_CAIXA',
+     '^XA^FO50,50^A0N,40^FD<<DESCRICAO>>^FS^FO50,100^FD<<PESO>> kg^FS^FO50,150^BCN,80^FD<<NUMERO_CAIXA>>^FS^XZ'),
+    (9002, 'Bench campos', 1, 0, 'select l.numero_caixa, p.descricao, l.peso from voran_pcp.lote_entrada l join voran_ven.produto p on p.sequencial_produto = l.sequencial_produto where l.numero_caixa = :NUMERO_CAIXA', NULL);
+  INSERT INTO voran_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) VALUES (9001, 9002, 1, 1), (9002, 9002, 2, 0);
+  INSERT INTO voran_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, tamanho, conteudo) VALUES
+    (9001, 9001, 1, 'V', NULL, 20, 'descricao'), (9002, 9001, 2, 'V', 'FM9G990D000', 10, 'peso'), (9003, 9002, 1, 'V', NULL, NULL, 'numero_caixa');
+END $$)SQL"));
+}
+
+TEtiqueta etiqueta(double layout, int quantidade)
+{
+    TEtiqueta e;
+    e.qtdEtiquetas = quantidade;
+    e.geraLoteEntrada = true;
+    e.imprimeTesteira = true;
+    e.sequencialProduto = 9001;
+    e.codigoProduto = QStringLiteral("P9001");
+    e.idLinhaProducao = 9001;
+    e.codigoEmpresa = 9001;
+    e.qtdPC = 12;
+    e.pesoLiquido = 10.5L;
+    e.dataProducao = 46000.5;
+    e.dataImpressa = 46000.5;
+    e.dataValidade = 46090;
+    e.nomeTerminal = QStringLiteral("BENCH");
+    e.portaImpressora = QStringLiteral("LPT1");
+    e.idLayoutImpressao = layout;
+    return e;
+}
+
+// Runs one job and waits, with the event loop running, until its labels reached the printer.
+void imprimir(double layout, int quantidade)
+{
+    const int antes = int(printer->jobs().size());
+    QPointer<TGeraEtiquetaTesteira> job = TGeraEtiquetaTesteira::CriarEtq(etiqueta(layout, quantidade), false);
+    while (printer->jobs().size() < antes + quantidade || job)
+        QTest::qWait(1);
+}
+
+qint64 residenteKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    f.open(QIODevice::ReadOnly);
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith("VmRSS:"))
+            return l.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+void BM_EtiquetaModelo(benchmark::State &state)
+{
+    for (auto _ : state)
+        imprimir(9001, 1);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EtiquetaModelo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(100);
+
+void BM_EtiquetaCampos(benchmark::State &state)
+{
+    for (auto _ : state)
+        imprimir(9002, 1);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EtiquetaCampos)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(100);
+
+// One job of 1,000 labels: resident memory after 100 labels and at the end.
+void BM_Trabalho1000Etiquetas(benchmark::State &state)
+{
+    for (auto _ : state) {
+        imprimir(9001, 100);
+        const qint64 depois100 = residenteKb();
+        imprimir(9001, 900);
+        state.counters["rss_kb_after_100"] = double(depois100);
+        state.counters["rss_kb_after_1000"] = double(residenteKb());
+    }
+}
+BENCHMARK(BM_Trabalho1000Etiquetas)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QTemporaryDir pasta;
+    testsupport::RawPrinter zebra;
+    printer = &zebra;
+    const QString ini = pasta.filePath(QStringLiteral("conferencia.ini"));
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue(QStringLiteral("ports/LPT1"), QString::fromLatin1(zebra.url()));
+        s.setValue(QStringLiteral("labels/confirmationPauseMs"), 0);
+    }
+    qputenv("CONFERENCIA_SETTINGS", ini.toUtf8());
+    qputenv("TMPDIR", pasta.path().toUtf8());
+
+    TDataModule_Library dm;
+    DataModule_Library = &dm;
+    dm.Database1().setParams({QStringLiteral("SERVER NAME=") + QString::fromUtf8(qgetenv("CONFERENCIA_BENCH_DB"))});
+    dm.Database1().open();
+    prepararPlanta();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TGeraEtiquetaTesteira::EncerrarTodas();
+    DataModule_Library = nullptr;
+    return 0;
+}

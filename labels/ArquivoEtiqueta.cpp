@@ -1,0 +1,61 @@
+#include "labels/ArquivoEtiqueta.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include "platform/Error.h"
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("ImpressaoEtiqueta", text); }
+
+QString nomeSeguro(const QString &numeroCaixa)
+{
+    QString nome = numeroCaixa;
+    for (QChar &c : nome) {
+        const bool seguro = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                            || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('-') || c == QLatin1Char('.');
+        if (!seguro)
+            c = QLatin1Char('_');
+    }
+    return nome;
+}
+
+// Exclusive creation: two jobs never share a file.
+bool criar(const QString &caminho, QString &erro)
+{
+    QFile f(caminho);
+    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return true;
+    if (!f.exists())
+        erro = f.errorString();
+    return false;
+}
+
+} // namespace
+
+QString PastaEtiquetas()
+{
+    return QDir::tempPath() + QStringLiteral("/VORAN/");
+}
+
+QString CriarArquivoEtiqueta(const QString &numeroCaixa)
+{
+    const QString pasta = PastaEtiquetas();
+    if (!QDir().mkpath(pasta))
+        throw platform::Error(tr("Não foi possível criar a pasta de etiquetas %1").arg(pasta));
+    const QString base = pasta + QStringLiteral("etiqueta_") + nomeSeguro(numeroCaixa);
+    QString erro;
+    if (criar(base, erro))
+        return base;
+    for (int tentativa = 0; tentativa < 11 && erro.isEmpty(); ++tentativa) {
+        const QString caminho = base + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyy_HH_mm_ss"));
+        if (criar(caminho, erro))
+            return caminho;
+    }
+    if (!erro.isEmpty())
+        throw platform::Error(tr("Não foi possível criar o arquivo de etiqueta %1: %2").arg(base, erro));
+    throw platform::SilentAbort();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The label folder: the system's temporary folder and "VORAN".
+QString PastaEtiquetas();
+
+// Creates an empty label file of its own for a box number and returns its path: "etiqueta_" and
+// the box number, or with the date and time added when that name is taken. Characters of the box
+// number that do not belong in a file name become "_", so the file stays in the label folder.
+// Throws platform::SilentAbort when the names stay taken, platform::Error when the folder or the
+// file cannot be made.
+QString CriarArquivoEtiqueta(const QString &numeroCaixa);

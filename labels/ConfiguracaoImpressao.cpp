@@ -1,0 +1,20 @@
+#include "labels/ConfiguracaoImpressao.h"
+
+#include <QLoggingCategory>
+
+#include "module/ModuleSettings.h"
+
+namespace {
+Q_LOGGING_CATEGORY(lcImpressao, "conferencia.labels.print")
+}
+
+print::PrintSettings ConfiguracaoImpressao()
+{
+    return print::readPrintSettings(*moduleSettings());
+}
+
+void RegistrarFalhaImpressao(const QString &onde, const print::PrintError &erro)
+{
+    qCWarning(lcImpressao).noquote() << onde << "failed at step" << erro.stepName()
+                                     << "code" << erro.code() << ":" << erro.detail();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/print/PrintError.h"
+#include "platform/print/PrintSettings.h"
+
+// The workstation's printing settings (port map, timeouts, spooler, code page), read from the
+// module's settings file on every call so a changed mapping applies to the next label.
+print::PrintSettings ConfiguracaoImpressao();
+
+// Puts a printing failure's technical detail in the log; the operator sees the wording of the
+// step that failed.
+void RegistrarFalhaImpressao(const QString &onde, const print::PrintError &erro);

@@ -1,0 +1,318 @@
+#include "labels/ImpressaoEtiqueta.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+
+#include "labels/ArquivoEtiqueta.h"
+#include "labels/ConfiguracaoImpressao.h"
+#include "labels/ParametrosJob.h"
+#include "labels/TParametrosEtiqueta.h"
+#include "labels/U_EtiquetaZPL.h"
+#include "module/SharedRoutines.h"
+#include "platform/Error.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/ValueText.h"
+#include "platform/print/CodePage.h"
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("ImpressaoEtiqueta", text); }
+
+const QStringList kSqlCabecalho{QStringLiteral(
+    "SELECT /*PRG #8214*/ L.ID_LAYOUT_EXP,        L.DESCRICAO,        L.PREFIXO,        L.EXTENSAO,"
+    "        L.TIPO,        L.ID_IDIOMA,        L.SQL,        L.ATIVO,        COALESCE(L.NOVO_LAYOUT, 0) NOVO_LAYOUT"
+    "  FROM VORAN_VEN.LAYOUT_EXP L  WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT ")};
+
+const QStringList kSqlCampos{QStringLiteral(
+    "SELECT /*PRG #8214*/ r.ordem ordem_registro       , l.ID_LAYOUT_EXP_CAMPO       , l.ID_LAYOUT_EXP_REGISTRO"
+    "       , l.ORDEM       , l.TIPO       , l.FORMATO       , l.TAMANHO       , l.CONTEUDO       , l.NOME"
+    "       , l.ELIMINA_ESPACO_VAZIO       , r.FIXO    FROM VORAN_VEN.LAYOUT_EXP_CAMPO l,"
+    "         voran_ven.layout_exp_registro r   WHERE l.id_layout_exp_registro = r.id_layout_exp_registro"
+    "     AND r.id_layout_exp = :id_layout_exp   ORDER BY r.ordem, l.ordem")};
+
+// Closes the number conversion with the comma as decimal and the point as group separator.
+const QString kNls = QStringLiteral(", 'NLS_NUMERIC_CHARACTERS='',.''')");
+
+QString literal(const QString &texto) { return QLatin1Char('\'') + QString(texto).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); }
+QString identificador(const QString &nome) { return QLatin1Char('"') + QString(nome).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); }
+
+QStringList nomesDosParametros(db::Query &q)
+{
+    QStringList nomes;
+    for (int i = 0; i < q.params().count(); ++i)
+        nomes << q.params().at(i).name();
+    return nomes;
+}
+
+// Removes the temporary file and leaves direct mode whatever way the print ends.
+struct Encerramento
+{
+    QString arquivo;
+    bool &impressaoDll;
+    ~Encerramento()
+    {
+        if (!arquivo.isEmpty() && QFile::exists(arquivo))
+            QFile::remove(arquivo);
+        impressaoDll = false;
+    }
+};
+
+} // namespace
+
+bool ImpressaoEtiqueta::ImprimirEtiqueta(int iLayout)
+{
+    const TEtiqueta &e = m.etiqueta;
+    const bool secundario = iLayout == 1 && std::trunc(e.idLayoutImpressaoSecundaria) > 0;
+    if (iLayout == 1 && !secundario)
+        return true;
+    const double idLayout = secundario ? e.idLayoutImpressaoSecundaria : e.idLayoutImpressao;
+
+    Cabecalho layout;
+    bool novoLayout = false;
+    {
+        db::Query q(m.dataBaseNameThread);
+        q.setSql(kSqlCabecalho);
+        q.paramByName(QStringLiteral("ID_LAYOUT")).setAsFloat(idLayout);
+        q.open();
+        if (q.isEmpty()) {
+            Mostrar(tr("Verifique a existência do Layout Informado(%1)!").arg(db::numberText(idLayout)), 20);
+            throw platform::SilentAbort();
+        }
+        layout.id = q.fieldByName(QStringLiteral("ID_LAYOUT_EXP")).asFloat();
+        layout.descricao = q.fieldByName(QStringLiteral("DESCRICAO")).asString();
+        layout.sql = q.fieldByName(QStringLiteral("SQL")).asString();
+        layout.ativo = q.fieldByName(QStringLiteral("ATIVO")).value();
+        novoLayout = q.fieldByName(QStringLiteral("NOVO_LAYOUT")).asInteger() == 1;
+    }
+    const bool impressa = novoLayout ? ImprimirModelo(layout) : ImprimirCampos(layout);
+    m.etiquetaImpressa = impressa;
+    return impressa;
+}
+
+bool ImpressaoEtiqueta::ImprimirModelo(const Cabecalho &layout)
+{
+    const TEtiqueta &e = m.etiqueta;
+    TParametrosEtiquetaList parametros;
+    {
+        db::Query q(m.dataBaseNameThread);
+        q.setSql(layout.sql);
+        for (const ParametroJob &p : ParametrosDoJob(e, CaminhoLayout::Modelo, nomesDosParametros(q), m.quantidadeEtiquetasInternas))
+            parametros.Add(p.nome, p.tipo, p.valor);
+    }
+    if (db::Query *adicionais = e.Q_ParametrosAdicionais.data()) {
+        // Read by position: the screen's cursor is not moved from this thread.
+        const int parametro = adicionais->fieldIndex(QStringLiteral("parametro"));
+        const int valor = adicionais->fieldIndex(QStringLiteral("valor"));
+        for (int r = 0; r < adicionais->recordCount(); ++r)
+            parametros.Add(db::valueText(adicionais->value(r, parametro)), db::DataType::String,
+                           db::valueText(adicionais->value(r, valor)));
+    }
+    try {
+        return ImprimirEtiquetaZPL(parametros, e.portaImpressora, e.sqlFixaImpressao, QString(), layout.id);
+    } catch (const std::exception &erro) {
+        Mostrar(platform::messageOf(erro), 20);
+        return false;
+    }
+}
+
+void ImpressaoEtiqueta::MontarCampoLayout(db::Query &campo, db::Query &dados, QString &lista)
+{
+    const QString C = campo.fieldByName(QStringLiteral("CONTEUDO")).asString();
+    const QString tipo = campo.fieldByName(QStringLiteral("TIPO")).asString();
+    const QString F = literal(campo.fieldByName(QStringLiteral("FORMATO")).asString());
+    const QString T = campo.fieldByName(QStringLiteral("TAMANHO")).asString();
+    const QString O = campo.fieldByName(QStringLiteral("ORDEM_REGISTRO")).asString();
+    const bool fixo = campo.fieldByName(QStringLiteral("FIXO")).asInteger() == 1;
+    const bool elimina = campo.fieldByName(QStringLiteral("ELIMINA_ESPACO_VAZIO")).asInteger() == 1;
+    const QString D = identificador(C);
+
+    QString S;
+    if (tipo == QLatin1String("U")) {
+        S = QStringLiteral("UNICODE");
+        m.Impressaodll = true;
+    }
+    enum class Tipo { Constante, Numero, Data, Texto } tipoCampo = Tipo::Constante;
+    if (tipo == QLatin1String("V") || tipo == QLatin1String("U")) {
+        int coluna = -1;
+        for (int c = 0; c < dados.fieldCount() && coluna < 0; ++c)
+            if (dados.sqlFieldName(c) == C)
+                coluna = c;
+        if (coluna < 0)
+            throw db::DbError(QCoreApplication::translate("db", "Campo '%1' não encontrado").arg(C));
+        switch (dados.columnKind(coluna)) {
+        case db::ColumnKind::Number: tipoCampo = Tipo::Numero; break;
+        case db::ColumnKind::DateTime: tipoCampo = Tipo::Data; break;
+        case db::ColumnKind::Text: tipoCampo = Tipo::Texto; break;
+        case db::ColumnKind::Other: return;
+        }
+    }
+
+    const QString X = QStringLiteral(" AS X") + O;
+    QString expressao;
+    switch (tipoCampo) {
+    case Tipo::Constante:
+        expressao = elimina ? QStringLiteral(" TRIM(") + literal(C) + QStringLiteral(")") + X
+                    : fixo  ? QStringLiteral(" RPAD(") + literal(C) + QStringLiteral(", ") + T + QStringLiteral(")") + X
+                            : literal(C) + X;
+        break;
+    case Tipo::Numero:
+        if (fixo)
+            expressao = elimina ? QStringLiteral(" TRIM(TO_CHAR(") + D + QStringLiteral(", ") + F + kNls + QStringLiteral(")") + X + S
+                                : QStringLiteral(" RPAD(TRIM(TO_CHAR(") + D + QStringLiteral(", ") + F + kNls + QStringLiteral("), ") + T + QStringLiteral(")") + X + S;
+        else
+            expressao = elimina ? QStringLiteral(" TRIM( TO_CHAR(") + D + QStringLiteral(", ") + F + kNls + QStringLiteral(")") + X + S
+                                : QStringLiteral(" TO_CHAR(") + D + QStringLiteral(", ") + F + kNls + X + S;
+        break;
+    case Tipo::Data:
+        if (fixo)
+            expressao = elimina ? QStringLiteral(" TRIM(TO_CHAR(") + D + QStringLiteral(" , ") + F + QStringLiteral("))") + X + S
+                                : QStringLiteral(" RPAD(TO_CHAR(") + D + QStringLiteral(" , ") + F + QStringLiteral("), ") + T + QStringLiteral(")") + X + S;
+        else
+            expressao = elimina ? QStringLiteral(" TRIM( TO_CHAR(") + D + QStringLiteral(" , ") + F + QStringLiteral("))") + X + S
+                                : QStringLiteral(" TO_CHAR(") + D + QStringLiteral(" , ") + F + QStringLiteral(")") + X + S;
+        break;
+    case Tipo::Texto:
+        if (fixo)
+            expressao = elimina ? QStringLiteral(" TRIM(") + D + QStringLiteral(")") + X + S
+                                : QStringLiteral(" RPAD(") + D + QStringLiteral(", ") + T + QStringLiteral(")") + X + S;
+        else
+            expressao = elimina ? QStringLiteral(" TRIM(") + D + QStringLiteral(")") + X + S
+                                : QStringLiteral(" ") + D + X + S;
+        break;
+    }
+    if (expressao.trimmed().isEmpty())
+        return;
+    lista += lista.isEmpty() ? QStringLiteral("SELECT ") + expressao : QStringLiteral(", \r") + expressao;
+}
+
+bool ImpressaoEtiqueta::ImprimirCampos(const Cabecalho &layout)
+{
+    const TEtiqueta &e = m.etiqueta;
+    const QString id = db::numberText(layout.id);
+    Encerramento encerramento{QString(), m.Impressaodll};
+    bool impressa = false;
+    bool enviar = false;
+    try {
+        encerramento.arquivo = CriarArquivoEtiqueta(e.numeroCaixa);
+        if (layout.ativo.isNull() || layout.ativo.toDouble() == 0) {
+            Mostrar(tr("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(id), 20);
+            throw platform::SilentAbort();
+        }
+
+        const QString sqlDados = e.sqlFixaImpressao.trimmed().isEmpty() ? layout.sql : e.sqlFixaImpressao;
+        db::Query dados(m.dataBaseNameThread);
+        dados.setSql(sqlDados);
+        const QStringList nomes = nomesDosParametros(dados);
+        const std::vector<ParametroJob> valores = ParametrosDoJob(e, CaminhoLayout::Campos, nomes, m.quantidadeEtiquetasInternas);
+        for (const QString &nome : nomes) {
+            const auto v = std::find_if(valores.begin(), valores.end(), [&](const ParametroJob &p) { return p.nome.compare(nome, Qt::CaseInsensitive) == 0; });
+            // An unsupplied parameter would reach the server as an untyped null.
+            if (v == valores.end())
+                throw platform::Error(QCoreApplication::translate("U_EtiquetaZPL", "Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão")
+                                          .arg(nome, id));
+            AtribuirParametro(dados.paramByName(nome), v->tipo, v->valor);
+        }
+        dados.open();
+
+        QString lista;
+        {
+            db::Query campos(m.dataBaseNameThread);
+            campos.setSql(kSqlCampos);
+            campos.paramByName(QStringLiteral("id_layout_exp")).setAsFloat(layout.id);
+            campos.open();
+            for (campos.first(); !campos.eof(); campos.next())
+                MontarCampoLayout(campos, dados, lista);
+        }
+
+        // PostgreSQL wants a name for a subquery in FROM.
+        const QString sqlEtiqueta = (lista.isEmpty() ? QStringLiteral("SELECT NULL LINHA") : lista)
+                                    + QStringLiteral("   FROM (") + sqlDados + QStringLiteral("\n) DADOS_ETIQUETA");
+        db::Query etiqueta(m.dataBaseNameThread);
+        etiqueta.setSql(sqlEtiqueta);
+        for (int i = 0; i < dados.params().count(); ++i) {
+            const db::Param &p = dados.params().at(i);
+            db::Param &q = etiqueta.paramByName(p.name());
+            q.setDataType(p.dataType());
+            q.setValue(p.value());
+            q.setDataType(p.dataType());
+        }
+        etiqueta.open();
+
+        if (etiqueta.isEmpty()) {
+            QString P;
+            for (int i = 0; i < dados.params().count(); ++i)
+                P += dados.params().at(i).name() + QStringLiteral(" = ") + db::valueText(dados.params().at(i).value()) + QLatin1Char('\r');
+            const QString mensagem = tr("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: %2Total parametros: %3")
+                                         .arg(id, P).arg(dados.params().count());
+            m.CancelarImpressao(QStringLiteral("02-") + mensagem);
+            Mostrar(mensagem, 20);
+        } else {
+            const print::PrintSettings config = ConfiguracaoImpressao();
+            QFile arquivo(encerramento.arquivo);
+            if (!m.Impressaodll && !arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                throw platform::Error(tr("Não foi possível criar o arquivo de etiqueta %1: %2").arg(encerramento.arquivo, arquivo.errorString()));
+            QString direto;
+            QByteArray linhas;
+            for (etiqueta.first(); !etiqueta.eof(); etiqueta.next()) {
+                QString buffer;
+                QString chaveAnterior;
+                for (int c = 0; c < etiqueta.fieldCount(); ++c) {
+                    const QString nome = etiqueta.fieldName(c);
+                    const QString valor = etiqueta.field(c).asString();
+                    if (m.Impressaodll) {
+                        direto += nome.contains(QLatin1String("UNICODE")) ? DecodificaHex(valor.toLatin1()) : valor;
+                        continue;
+                    }
+                    const QString chave = nome.section(QLatin1Char('_'), 0, 0);
+                    if (c > 0 && chave != chaveAnterior) {
+                        linhas += print::encodeText(buffer.trimmed() + QStringLiteral("\r\n"), config.codePage);
+                        buffer = valor;
+                    } else {
+                        buffer += valor;
+                    }
+                    chaveAnterior = chave;
+                }
+                if (!m.Impressaodll)
+                    linhas += print::encodeText(buffer.trimmed() + QStringLiteral("\r\n"), config.codePage);
+            }
+            impressa = true;
+            if (m.Impressaodll) {
+                try {
+                    EnviarTextoPorta(direto, e.portaImpressora);
+                } catch (const std::exception &) {
+                    impressa = false;
+                }
+            } else {
+                enviar = true;
+                if (arquivo.write(linhas) != linhas.size() || !arquivo.flush())
+                    throw platform::Error(tr("Não foi possível criar o arquivo de etiqueta %1: %2").arg(encerramento.arquivo, arquivo.errorString()));
+                arquivo.close();
+                if (arquivo.error() != QFileDevice::NoError)
+                    impressa = false;
+            }
+        }
+    } catch (const std::exception &erro) {
+        const QString texto = dynamic_cast<const platform::SilentAbort *>(&erro) ? QString() : platform::messageOf(erro);
+        const QString mensagem = tr("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r%1 - %2!\r\r%3")
+                                     .arg(id, layout.descricao, texto);
+        Mostrar(mensagem, 9);
+        m.CancelarImpressao(QStringLiteral("03-") + mensagem);
+        impressa = false;
+        enviar = false;
+    }
+
+    if (layout.id != 0)
+        SetDataUtilizacaoLayout(m.dataBaseNameThread, layout.id);
+    if (e.setaImpressaoClassificacaoFinalRastreabilidade && !e.cracha.trimmed().isEmpty())
+        MarcarImpressaoRegistroAbate(e);
+    if (!m.Impressaodll && enviar) {
+        impressa = e.usaSpoolImpressora ? EnviarArquivoSpool(encerramento.arquivo, QString()) == 0
+                                        : !EnviarArquivoPorta(encerramento.arquivo, e.portaImpressora);
+        if (!impressa)
+            m.CancelarImpressao(QStringLiteral("04-Falha na impressão"));
+    }
+    return impressa;
+}

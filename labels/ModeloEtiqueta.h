@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// Fills a printer-language template with one data row: "<<NAME>>" takes the column's text and
+// "<<UNICODE NAME>>" the column's hexadecimal UTF-16 text decoded. A placeholder is looked for
+// with its letter case exactly as the column is named, then every occurrence is replaced without
+// regard to case. Columns are handled in order; later searches see the values already put in.
+QString PreencherModeloEtiqueta(const QString &modelo, const QList<QPair<QString, QString>> &colunas);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace print {
+
+// 8-bit text of printer files and ports. Known code pages: "windows-1252" (also "cp1252",
+// "1252"), "iso-8859-1" ("latin1") and "utf-8"; any other name is taken as windows-1252.
+// Characters the code page lacks become "?".
+QByteArray encodeText(const QString &text, const QString &codePage);
+QString decodeText(const QByteArray &bytes, const QString &codePage);
+
+} // namespace print

@@ -1,0 +1,52 @@
+#include "platform/print/FdIo.h"
+
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "platform/print/PrintError.h"
+
+namespace print {
+
+bool waitReady(int fd, short events, const QDeadlineTimer &deadline)
+{
+    for (;;) {
+        pollfd p{fd, events, 0};
+        const qint64 left = deadline.remainingTime();
+        const int r = ::poll(&p, 1, left < 0 ? -1 : int(qMin<qint64>(left, 60'000)));
+        if (r > 0)
+            return true;
+        if (r < 0 && errno != EINTR)
+            throw PrintError(PrintError::Step::Write, QStringLiteral("poll: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        if (deadline.hasExpired())
+            return false;
+    }
+}
+
+void writeAllBefore(int fd, const QByteArray &data, const QDeadlineTimer &deadline, bool socket)
+{
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const size_t chunk = size_t(data.size() - done);
+        const ssize_t n = socket ? ::send(fd, data.constData() + done, chunk, MSG_NOSIGNAL)
+                                 : ::write(fd, data.constData() + done, chunk);
+        if (n > 0) {
+            done += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            throw PrintError(PrintError::Step::Write,
+                             QStringLiteral("write failed after %1 of %2 bytes: %3")
+                                 .arg(done).arg(data.size()).arg(QString::fromLocal8Bit(std::strerror(errno))));
+        if (!waitReady(fd, POLLOUT, deadline))
+            throw PrintError(PrintError::Step::Write,
+                             QStringLiteral("printer took no data for too long: %1 of %2 bytes written")
+                                 .arg(done).arg(data.size()));
+    }
+}
+
+} // namespace print

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+
+namespace print {
+
+// Writes every byte to a non-blocking descriptor, waiting for room until the deadline.
+// Throws PrintError(Write) on an error or when the deadline passes.
+void writeAllBefore(int fd, const QByteArray &data, const QDeadlineTimer &deadline, bool socket);
+
+// Waits until the descriptor is ready for the events or the deadline passes: true when ready.
+// Throws PrintError(step) when poll itself fails.
+bool waitReady(int fd, short events, const QDeadlineTimer &deadline);
+
+} // namespace print

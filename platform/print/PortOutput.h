@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <memory>
+
+#include "platform/print/PortTarget.h"
+#include "platform/print/PrintSettings.h"
+
+namespace print {
+
+// An opened printer output. Each step throws PrintError with its own step, so callers can say
+// whether opening, writing or closing failed. Dropping an output that was not closed releases it
+// without the closing handshake.
+class PortOutput
+{
+public:
+    virtual ~PortOutput() = default;
+    virtual void write(const QByteArray &data) = 0;
+    virtual void close() = 0;
+};
+
+// Files, devices, network printers and spooler queues. The spooler printers of GenericPrinter
+// and TextDevice are not byte outputs: see Spooler. Throws PrintError(Open).
+std::unique_ptr<PortOutput> openPortOutput(const PortTarget &target, const PrintSettings &settings);
+
+// Opens, writes everything and closes.
+void sendToPort(const PortTarget &target, const QByteArray &data, const PrintSettings &settings);
+
+} // namespace print

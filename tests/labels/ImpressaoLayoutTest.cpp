@@ -1,0 +1,283 @@
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "labels/ArquivoEtiqueta.h"
+#include "labels/ImpressaoEtiqueta.h"
+#include "labels/ImpressaoFixture.h"
+#include "module/LanguageDispatcher.h"
+#include "platform/Error.h"
+#include "platform/print/CodePage.h"
+
+namespace {
+
+// Two boxes of a field layout: record 1 is fixed width, record 2 is not.
+const char *kSqlDados =
+    "SELECT p.produto, p.peso, p.producao FROM (VALUES ('Picanha', 12.5, timestamp '2026-12-15 08:30'),"
+    " ('Ação', 1234.5, timestamp '2026-12-16 17:05')) p(produto, peso, producao)"
+    " WHERE p.produto <> :NUMERO_CAIXA AND :PESO > 0 ORDER BY p.peso";
+
+class ImpressaoLayout : public ImpressaoFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        previousTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", tmp.path().toUtf8());
+        ImpressaoFixture::SetUp();
+        db.exec(QStringLiteral(
+            "INSERT INTO voran_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql) VALUES (20, 'Caixa campos', 1, 0, $q$%1$q$);"
+            "INSERT INTO voran_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) VALUES (201, 20, 1, 1), (202, 20, 2, 0);"
+            "INSERT INTO voran_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, tamanho, conteudo, elimina_espaco_vazio) VALUES"
+            " (1, 201, 1, 'V', NULL, 10, 'produto', 0), (2, 201, 2, 'C', NULL, 4, ' KG ', 0), (3, 201, 3, 'V', 'FM9G990D000', 10, 'peso', 0),"
+            " (4, 202, 1, 'V', 'DD/MM/YYYY HH24:MI', NULL, 'producao', 0), (5, 202, 2, 'C', NULL, NULL, '|', 0), (6, 202, 3, 'V', NULL, NULL, 'produto', 1);")
+                    .arg(QString::fromUtf8(kSqlDados)));
+        etiqueta.idLayoutImpressao = 20;
+        etiqueta.numeroCaixa = QStringLiteral("000123");
+        etiqueta.pesoLiquido = 10.5L;
+        etiqueta.portaImpressora = QStringLiteral("LPT1");
+        etiqueta.codigoEmpresa = 1;
+    }
+    void TearDown() override
+    {
+        ImpressaoFixture::TearDown();
+        qputenv("TMPDIR", previousTmp);
+    }
+
+    ImpressaoEtiqueta impressao()
+    {
+        ContextoImpressao c{etiqueta, impressa, dll};
+        c.MostrarMensagem = [this](const QString &texto, int fonte, bool som) { mensagens << QStringLiteral("%1|%2|%3").arg(fonte).arg(som).arg(texto); };
+        c.CancelarImpressao = [this](const QString &motivo) { cancelamentos << motivo; };
+        return ImpressaoEtiqueta(c);
+    }
+    bool imprimir(int seletor = 0) { return impressao().ImprimirEtiqueta(seletor); }
+    QStringList arquivosTemporarios() const { return QDir(tmp.filePath(QStringLiteral("VORAN"))).entryList(QDir::Files); }
+
+    QTemporaryDir tmp;
+    QByteArray previousTmp;
+    TEtiqueta etiqueta;
+    bool impressa = false;
+    bool dll = false;
+    QStringList mensagens;
+    QStringList cancelamentos;
+};
+
+} // namespace
+
+TEST_F(ImpressaoLayout, FieldLayoutRowsBecomeTrimmedLinesSentInTheEightBitCodePage)
+{
+    impressa = false;
+    EXPECT_TRUE(imprimir());
+    EXPECT_TRUE(impressa);
+    // The file held four lines; the port gets them joined, with one line break at the end.
+    const QString esperado = QStringLiteral("Picanha    KG 12,500" "15/12/2026 08:30|Picanha"
+                                            "Ação       KG 1.234,500" "16/12/2026 17:05|Ação\r\n");
+    EXPECT_EQ(printer.waitForJobs(1).value(0), print::encodeText(esperado, QStringLiteral("windows-1252")));
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(cancelamentos.isEmpty());
+    EXPECT_TRUE(arquivosTemporarios().isEmpty());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT data_utilizacao IS NOT NULL FROM voran_ven.layout_exp WHERE id_layout_exp = 20")), QStringLiteral("t"));
+    EXPECT_FALSE(dll);
+}
+
+TEST_F(ImpressaoLayout, FieldFormatsAsTheDatabaseBuildsThem)
+{
+    db.exec(QStringLiteral("DELETE FROM voran_ven.layout_exp_campo; UPDATE voran_ven.layout_exp SET sql = "
+                           "$q$SELECT 1234.5 n, -0.5::float8 f, 7 i, timestamp '2026-01-02 03:04:05' d, ' Maçã ' t WHERE :PESO > 0$q$ WHERE id_layout_exp = 20"));
+    struct Caso { int fixo; int elimina; const char *tipo, *conteudo, *formato; int tamanho; const char *linha; };
+    const Caso casos[] = {
+        {1, 0, "V", "n", "FM9G999D00", 12, "1.234,50    |"},
+        {1, 1, "V", "n", "9G999D99", 12, "1.234,50|"},
+        {0, 0, "V", "n", "99990D0", 0, "1234,5|"},
+        {0, 0, "V", "n", "9,999.99", 0, "1,234.50|"},
+        {0, 1, "V", "f", "FM0D00", 0, "-0,50|"},
+        {1, 0, "V", "i", "0000", 6, "0007  |"},
+        {1, 0, "V", "d", "DD/MM/YYYY", 12, "02/01/2026  |"},
+        {0, 0, "V", "d", "HH24:MI:SS", 0, "03:04:05|"},
+        {1, 0, "V", "t", nullptr, 8, "Maçã   |"},
+        {1, 1, "V", "t", nullptr, 8, "Maçã|"},
+        {0, 0, "V", "t", nullptr, 0, "Maçã |"},
+        {1, 0, "C", "ab'c", nullptr, 6, "ab'c  |"},
+        {0, 1, "C", " x ", nullptr, 0, "x|"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.conteudo), QLatin1String(c.formato ? c.formato : "")).arg(c.fixo).toStdString());
+        db.exec(QStringLiteral("DELETE FROM voran_ven.layout_exp_campo; UPDATE voran_ven.layout_exp_registro SET fixo = %1 WHERE id_layout_exp_registro = 201;"
+                               "INSERT INTO voran_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, tamanho, conteudo, elimina_espaco_vazio)"
+                               " VALUES (1, 201, 1, '%2', %3, %4, $q$%5$q$, %6), (2, 201, 2, 'C', NULL, 1, '|', 0)")
+                    .arg(c.fixo).arg(QLatin1String(c.tipo))
+                    .arg(c.formato ? QStringLiteral("'%1'").arg(QLatin1String(c.formato)) : QStringLiteral("NULL"))
+                    .arg(c.tamanho).arg(QString::fromUtf8(c.conteudo)).arg(c.elimina));
+        const int antes = int(printer.jobs().size());
+        EXPECT_TRUE(imprimir()) << mensagens.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(printer.waitForJobs(antes + 1).value(antes),
+                  print::encodeText(QString::fromUtf8(c.linha) + QStringLiteral("\r\n"), QStringLiteral("windows-1252")));
+    }
+}
+
+TEST_F(ImpressaoLayout, NoRowCancelsWithTheParametersAndSendsNothing)
+{
+    etiqueta.pesoLiquido = 0;
+    impressa = true;
+    EXPECT_FALSE(imprimir());
+    EXPECT_FALSE(impressa);
+    const QString mensagem = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (20) ! Parametros: "
+                                            "NUMERO_CAIXA = 000123\rPESO = 0\rTotal parametros: 2");
+    EXPECT_EQ(cancelamentos, QStringList{QStringLiteral("02-") + mensagem});
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("20|1|") + mensagem});
+    EXPECT_EQ(printer.connections(), 0);
+    EXPECT_TRUE(arquivosTemporarios().isEmpty());
+}
+
+TEST_F(ImpressaoLayout, LayoutProblemsFailTheBodyWithReason03)
+{
+    db.exec(QStringLiteral("UPDATE voran_ven.layout_exp SET ativo = 0 WHERE id_layout_exp = 20"));
+    EXPECT_FALSE(imprimir());
+    const QString corpo = QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r20 - Caixa campos!\r\r");
+    EXPECT_EQ(mensagens, (QStringList{QStringLiteral("20|1|O Layout Informado(20) encontra-se inativo! Por favor, verifique!"),
+                                      QStringLiteral("9|1|") + corpo}));
+    EXPECT_EQ(cancelamentos, QStringList{QStringLiteral("03-") + corpo});
+
+    // A field naming a column the statement lacks (the case must match too).
+    db.exec(QStringLiteral("UPDATE voran_ven.layout_exp SET ativo = 1; UPDATE voran_ven.layout_exp_campo SET conteudo = 'PESO' WHERE id_layout_exp_campo = 3"));
+    mensagens.clear();
+    cancelamentos.clear();
+    EXPECT_FALSE(imprimir());
+    ASSERT_EQ(cancelamentos.size(), 1);
+    EXPECT_TRUE(cancelamentos[0].startsWith(QStringLiteral("03-") + corpo + QStringLiteral("Campo 'PESO' não encontrado")));
+    EXPECT_EQ(printer.connections(), 0);
+    EXPECT_TRUE(arquivosTemporarios().isEmpty());
+
+    etiqueta.idLayoutImpressao = 99;
+    mensagens.clear();
+    EXPECT_THROW(imprimir(), platform::SilentAbort);
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("20|1|Verifique a existência do Layout Informado(99)!")});
+}
+
+TEST_F(ImpressaoLayout, AnUnreachablePrinterCancelsWithReason04)
+{
+    setSetting(QStringLiteral("ports/LPT2"), QStringLiteral("tcp://127.0.0.1:%1").arg(testsupport::closedPort()));
+    etiqueta.portaImpressora = QStringLiteral("LPT2");
+    EXPECT_FALSE(imprimir());
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("20|1|Problemas ao abrir a porta LPT2 da impressora !")});
+    EXPECT_EQ(cancelamentos, QStringList{QStringLiteral("04-Falha na impressão")});
+    EXPECT_TRUE(arquivosTemporarios().isEmpty());
+
+    // A printer that never reads: the data fits its buffers, the closing handshake times out.
+    testsupport::RawPrinter surda(testsupport::RawPrinter::Mode::NeverRead);
+    setSetting(QStringLiteral("ports/LPT2"), QString::fromLatin1(surda.url()));
+    mensagens.clear();
+    cancelamentos.clear();
+    EXPECT_FALSE(imprimir());
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("20|1|Problemas ao fechar a conexão com a impressora !")});
+    EXPECT_EQ(cancelamentos, QStringList{QStringLiteral("04-Falha na impressão")});
+}
+
+TEST_F(ImpressaoLayout, AUnicodeFieldSendsTheWholeLabelStraightToThePortAsUtf8)
+{
+    db.exec(QStringLiteral("UPDATE voran_ven.layout_exp SET sql = $q$SELECT voran.texto_hex_unicode(p.produto) produto_hex, p.peso "
+                           "FROM (VALUES ('牛肉', 1.5), ('Ação', 2)) p(produto, peso) WHERE :PESO > 0 ORDER BY p.peso$q$;"
+                           "UPDATE voran_ven.layout_exp_campo SET tipo = 'U', conteudo = 'produto_hex', tamanho = 40 WHERE id_layout_exp_campo = 1;"
+                           "DELETE FROM voran_ven.layout_exp_campo WHERE id_layout_exp_campo IN (4, 6)"));
+    etiqueta.usaSpoolImpressora = true; // direct mode ignores the spooler
+    EXPECT_TRUE(imprimir());
+    EXPECT_EQ(printer.waitForJobs(1).value(0), QStringLiteral("牛肉 KG 1,500     |Ação KG 2,000     |\r\n").toUtf8());
+    EXPECT_FALSE(dll);
+    EXPECT_TRUE(arquivosTemporarios().isEmpty());
+}
+
+TEST_F(ImpressaoLayout, TemplateLayoutsGoThroughTheTemplatePrinterWithTheJobsValues)
+{
+    db.exec(QStringLiteral("INSERT INTO voran_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta) VALUES "
+                           "(21, 'ZPL', 1, 1, $q$SELECT :NUMERO_CAIXA caixa, :Peso * 2 peso, to_char(:DATA, 'DD/MM/YYYY') data$q$, "
+                           "'^XA<<CAIXA>>;<<PESO>>;<<DATA>>^XZ'), (22, 'ZPL vazio', 1, 1, 'SELECT 1 a', ' ')"));
+    etiqueta.idLayoutImpressao = 22;
+    etiqueta.idLayoutImpressaoSecundaria = 0.9; // integer part 0: no secondary layout
+    EXPECT_TRUE(imprimir(1));
+    EXPECT_EQ(printer.connections(), 0);
+
+    etiqueta.idLayoutImpressaoSecundaria = 21;
+    etiqueta.dataProducao = 46371; // 15/12/2026
+    EXPECT_TRUE(imprimir(1));
+    EXPECT_EQ(printer.waitForJobs(1).value(0), QByteArray("^XA000123;21;15/12/2026^XZ\r\n"));
+
+    EXPECT_FALSE(imprimir(0));
+    EXPECT_FALSE(impressa);
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("20|1|O campo Código ZPL 203 dpi do Layout Etiqueta (22) está vazio. Por favor verifique.")});
+    EXPECT_TRUE(cancelamentos.isEmpty()) << "the template path cancels nothing";
+}
+
+TEST(ArquivoEtiqueta, BoxNumbersStayInsideTheLabelFolderAndNamesAreNeverShared)
+{
+    QTemporaryDir tmp;
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", tmp.path().toUtf8());
+    const QString pasta = PastaEtiquetas();
+    EXPECT_EQ(pasta, tmp.path() + QStringLiteral("/VORAN/"));
+
+    const QString perigoso = CriarArquivoEtiqueta(QStringLiteral("../../etc/x\\y"));
+    EXPECT_EQ(perigoso, pasta + QStringLiteral("etiqueta_.._.._etc_x_y"));
+    EXPECT_TRUE(QFile::exists(perigoso));
+
+    const QString primeiro = CriarArquivoEtiqueta(QStringLiteral("77"));
+    const QString segundo = CriarArquivoEtiqueta(QStringLiteral("77"));
+    EXPECT_EQ(primeiro, pasta + QStringLiteral("etiqueta_77"));
+    EXPECT_TRUE(segundo.startsWith(primeiro) && segundo.size() == primeiro.size() + 15) << segundo.toStdString();
+
+    // Every time-stamped name of the next seconds taken too: the label cannot get a file.
+    const QDateTime agora = QDateTime::currentDateTime();
+    for (int s = 0; s < 5; ++s)
+        QFile(primeiro + agora.addSecs(s).toString(QStringLiteral("ddMMyy_HH_mm_ss"))).open(QIODevice::WriteOnly);
+    EXPECT_THROW(CriarArquivoEtiqueta(QStringLiteral("77")), platform::SilentAbort);
+    qputenv("TMPDIR", previous);
+}
+
+TEST_F(ImpressaoLayout, PrintingACarcassTagMarksTheCarcassesOfItsFirstFourCharacters)
+{
+    // Only the carcass records matter here, not the slaughter data they hang from.
+    db.exec(QStringLiteral(
+        "SET session_replication_role = replica;"
+        "INSERT INTO voran_pec.registro_abate (id_registro_abate, id_lote_abate, codigo_empresa, data_abate, cracha, imprimiu) VALUES"
+        " (1, 1, 1, '2026-12-15', 'AB12-01', 0), (2, 1, 1, '2026-12-15', 'AB12-02', 0), (3, 1, 1, '2026-12-14', 'AB12-03', 0),"
+        " (4, 1, 1, '2026-12-15', 'AB13-01', 0)"));
+    etiqueta.cracha = QStringLiteral("AB12-99");
+    etiqueta.dataAbate = QDateTime(QDate(2026, 12, 15), QTime(0, 0));
+    const auto marcas = [this] {
+        return db.rows(QStringLiteral("SELECT id_registro_abate, imprimiu, segunda_via, usuario_segunda_via IS NOT NULL FROM voran_pec.registro_abate ORDER BY 1"));
+    };
+
+    impressao().MarcarImpressaoRegistroAbate(etiqueta);
+    EXPECT_EQ(marcas(), (QStringList{QStringLiteral("1|1|0|f"), QStringLiteral("2|1|0|f"), QStringLiteral("3|0|0|f"), QStringLiteral("4|0|0|f")}));
+
+    // A second copy marks what was printed already.
+    etiqueta.seta2ViaImpressa = true;
+    impressao().MarcarImpressaoRegistroAbate(etiqueta);
+    EXPECT_EQ(marcas(), (QStringList{QStringLiteral("1|1|1|t"), QStringLiteral("2|1|1|t"), QStringLiteral("3|0|0|f"), QStringLiteral("4|0|0|f")}));
+
+    // After a field-layout print, when the job asks for it.
+    db.exec(QStringLiteral("UPDATE voran_pec.registro_abate SET imprimiu = 0, segunda_via = 0, usuario_segunda_via = NULL"));
+    etiqueta.seta2ViaImpressa = false;
+    etiqueta.setaImpressaoClassificacaoFinalRastreabilidade = true;
+    EXPECT_TRUE(imprimir());
+    EXPECT_EQ(marcas().value(0), QStringLiteral("1|1|0|f"));
+}
+
+TEST_F(ImpressaoLayout, MessagesInTheThreeLanguages)
+{
+    db.exec(QStringLiteral("UPDATE voran_ven.layout_exp SET ativo = NULL WHERE id_layout_exp = 20"));
+    const struct { int idioma; const char *inativo, *corpo; } casos[] = {
+        {2, "¡El layout informado (20) está inactivo! Por favor, verifique.", "Error al imprimir la etiqueta. ¡Verifique el layout de impresión!\r20 - Caixa campos!\r\r"},
+        {3, "The given layout (20) is inactive! Please check!", "Error printing the label. Check the print layout!\r20 - Caixa campos!\r\r"},
+        {1, "O Layout Informado(20) encontra-se inativo! Por favor, verifique!", "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r20 - Caixa campos!\r\r"},
+    };
+    LanguageDispatcher idiomas;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.idioma);
+        idiomas.setActiveLanguage(c.idioma);
+        mensagens.clear();
+        EXPECT_FALSE(imprimir());
+        EXPECT_EQ(mensagens, (QStringList{QStringLiteral("20|1|") + QString::fromUtf8(c.inativo), QStringLiteral("9|1|") + QString::fromUtf8(c.corpo)}));
+    }
+}

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "platform/print/CodePage.h"
+
+TEST(CodePage, Windows1252KeepsWhatItHasAndMarksTheRest)
+{
+    struct Case { QString text; QByteArray bytes; };
+    const Case cases[] = {
+        {QStringLiteral("Peso Líquido: 12,5 Kg"), QByteArray("Peso L\xEDquido: 12,5 Kg")},
+        {QStringLiteral("Ação – “€” Œ ž"), QByteArray("A\xE7\xE3o \x96 \x93\x80\x94 \x8C \x9E")},
+        {QStringLiteral("牛肉 Ω"), QByteArray("?? ?")},
+        {QString::fromUtf8("boi \xF0\x9F\x90\x82!"), QByteArray("boi ?!")}, // one character outside the BMP
+        {QString(QChar(0x80)), QByteArray("?")},                           // a C1 control 1252 lacks
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(print::encodeText(c.text, QStringLiteral("windows-1252")), c.bytes);
+    }
+}
+
+TEST(CodePage, EveryByteDecodesAndEncodesBackUnchanged)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all += char(b);
+    const QString text = print::decodeText(all, QStringLiteral("cp1252"));
+    EXPECT_EQ(text.size(), 256);
+    EXPECT_EQ(text.at(0x80), QChar(0x20AC));
+    EXPECT_EQ(print::encodeText(text, QStringLiteral("cp1252")), all);
+}
+
+TEST(CodePage, OtherPagesByName)
+{
+    const QString text = QStringLiteral("Ação €");
+    EXPECT_EQ(print::encodeText(text, QStringLiteral("UTF-8")), text.toUtf8());
+    EXPECT_EQ(print::encodeText(text, QStringLiteral("latin1")), QByteArray("A\xE7\xE3o ?"));
+    EXPECT_EQ(print::encodeText(text, QStringLiteral("unknown-page")), QByteArray("A\xE7\xE3o \x80"));
+}

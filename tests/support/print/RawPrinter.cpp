@@ -1,0 +1,121 @@
+#include "support/print/RawPrinter.h"
+
+#include <fcntl.h>
+#include <map>
+#include <netinet/in.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+namespace testsupport {
+
+namespace {
+
+int loopbackListener(quint16 &port, bool listen_)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&a), len) != 0
+        || (listen_ && ::listen(fd, 16) != 0)
+        || ::getsockname(fd, reinterpret_cast<sockaddr *>(&a), &len) != 0)
+        throw std::runtime_error("loopback listener");
+    port = ntohs(a.sin_port);
+    return fd;
+}
+
+} // namespace
+
+quint16 closedPort()
+{
+    quint16 port = 0;
+    // Bound but not listening: connections to it are refused while it is held, and the port
+    // is not handed out again while it is bound.
+    static const int held = loopbackListener(port, false);
+    static const quint16 heldPort = port;
+    (void)held;
+    return heldPort;
+}
+
+RawPrinter::RawPrinter(Mode mode) : m_mode(mode)
+{
+    m_listen = loopbackListener(m_port, true);
+    if (::pipe2(m_wake, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe");
+    m_thread = std::thread([this] { run(); });
+}
+
+RawPrinter::~RawPrinter()
+{
+    const char stop = 'x';
+    (void)!::write(m_wake[1], &stop, 1);
+    m_thread.join();
+    ::close(m_listen);
+    ::close(m_wake[0]);
+    ::close(m_wake[1]);
+}
+
+QByteArray RawPrinter::url() const
+{
+    return "tcp://127.0.0.1:" + QByteArray::number(m_port);
+}
+
+QList<QByteArray> RawPrinter::waitForJobs(int n, int timeoutMs)
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_jobs.size() >= n; });
+    return m_jobs;
+}
+
+QList<QByteArray> RawPrinter::jobs()
+{
+    std::lock_guard lock(m_mutex);
+    return m_jobs;
+}
+
+void RawPrinter::run()
+{
+    std::map<int, QByteArray> open; // connection -> bytes so far
+    for (;;) {
+        std::vector<pollfd> fds{{m_wake[0], POLLIN, 0}, {m_listen, POLLIN, 0}};
+        if (m_mode == Mode::Read)
+            for (const auto &c : open)
+                fds.push_back({c.first, POLLIN, 0});
+        if (::poll(fds.data(), fds.size(), -1) < 0)
+            continue;
+        if (fds[0].revents)
+            break;
+        if (fds[1].revents & POLLIN) {
+            const int c = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+            if (c >= 0) {
+                open.emplace(c, QByteArray());
+                ++m_connections;
+            }
+        }
+        for (size_t i = 2; i < fds.size(); ++i) {
+            if (!fds[i].revents)
+                continue;
+            char buf[65536];
+            const ssize_t n = ::read(fds[i].fd, buf, sizeof buf);
+            if (n > 0) {
+                open[fds[i].fd].append(buf, n);
+                continue;
+            }
+            {
+                std::lock_guard lock(m_mutex);
+                m_jobs << open[fds[i].fd];
+            }
+            m_changed.notify_all();
+            ::close(fds[i].fd);
+            open.erase(fds[i].fd);
+        }
+    }
+    for (const auto &c : open)
+        ::close(c.first);
+}
+
+} // namespace testsupport

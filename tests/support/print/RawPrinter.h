@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace testsupport {
+
+// A network label printer on the loopback: every connection is one job, read to its end and
+// then closed by the printer, like a port 9100 printer does. In NeverRead mode it accepts
+// connections and never reads from them.
+class RawPrinter
+{
+public:
+    enum class Mode { Read, NeverRead };
+
+    explicit RawPrinter(Mode mode = Mode::Read);
+    ~RawPrinter();
+    RawPrinter(const RawPrinter &) = delete;
+    RawPrinter &operator=(const RawPrinter &) = delete;
+
+    quint16 port() const { return m_port; }
+    QByteArray url() const;
+
+    // Waits until at least n jobs have been received (or the timeout passes); the jobs so far.
+    QList<QByteArray> waitForJobs(int n, int timeoutMs = 5000);
+    QList<QByteArray> jobs();
+    int connections() const { return m_connections; }
+
+private:
+    void run();
+
+    Mode m_mode;
+    int m_listen = -1;
+    int m_wake[2] = {-1, -1};
+    quint16 m_port = 0;
+    std::atomic<int> m_connections{0};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    QList<QByteArray> m_jobs;
+    std::thread m_thread;
+};
+
+// A loopback port where nothing listens: connecting is refused.
+quint16 closedPort();
+
+} // namespace testsupport

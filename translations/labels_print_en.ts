@@ -1,0 +1,102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>U_EtiquetaZPL</name>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Label layout (%1) not found. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The SQL Command field of label layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
+        <translation>The ZPL Code %1 field of label layout (%2) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parameter (%1) given in the SQL of label layout (%2) is not provided by the printing routine</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Attention: problems with parameter %1 with value %2 and data type %3</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation>Problems opening the connection to printer port %1!</translation>
+    </message>
+</context>
+<context>
+    <name>ImpressaoEtiqueta</name>
+    <message>
+        <source>Verifique a existência do Layout Informado(%1)!</source>
+        <translation>Check that the given layout (%1) exists!</translation>
+    </message>
+    <message>
+        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation>The given layout (%1) is inactive! Please check!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: %2Total parametros: %3</source>
+        <translation>Label not printed, weigh again. Layout (%1) ! Parameters: %2Total parameters: %3</translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !&#xd;%1 - %2!&#xd;&#xd;%3</source>
+        <translation>Error printing the label. Check the print layout!&#xd;%1 - %2!&#xd;&#xd;%3</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo de etiqueta %1: %2</source>
+        <translation>Could not create the label file %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta de etiquetas %1</source>
+        <translation>Could not create the label folder %1</translation>
+    </message>
+    <message>
+        <source>O valor do parâmetro %1 está vazio e não pode ser convertido em número</source>
+        <translation>The value of parameter %1 is empty and cannot be converted to a number</translation>
+    </message>
+    <message>
+        <source>Problemas ao acessar o arquivo de impressão "%1"!</source>
+        <translation>Problems accessing the print file "%1"!</translation>
+    </message>
+    <message>
+        <source>Problemas ao ler o arquivo de impressão "%1"!</source>
+        <translation>Problems reading the print file "%1"!</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta %1 da impressora !</source>
+        <translation>Problems opening printer port %1!</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation>Problems opening the connection to printer port %1!</translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation>Problems sending data to the printer!</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation>Problems closing the connection to the printer!</translation>
+    </message>
+    <message>
+        <source>Problemas ao adicionar a impressão na fila de Impressão!&#xd;&#xd;Código Técnico do Erro =&gt; %1</source>
+        <translation>Problems adding the print job to the print queue!&#xd;&#xd;Technical error code =&gt; %1</translation>
+    </message>
+    <message>
+        <source>Problemas ao transferir dados da impressão para fila de Impressão!&#xd;&#xd;Código Técnico do Erro =&gt; %1</source>
+        <translation>Problems transferring the print data to the print queue!&#xd;&#xd;Technical error code =&gt; %1</translation>
+    </message>
+    <message>
+        <source>Problemas ao escalonar impressão na fila de Impressão!&#xd;&#xd;Código Técnico do Erro =&gt; %1</source>
+        <translation>Problems scheduling the print job in the print queue!&#xd;&#xd;Technical error code =&gt; %1</translation>
+    </message>
+    <message>
+        <source>Impressora Padrão não localizada !&#xd;Caso não exista impressora Padrão Instale uma ou use impressão diretamente para porta da Impressora selecionando por exemplo a porta "LPT1"!</source>
+        <translation>Default printer not found!&#xd;If there is no default printer, install one or print straight to the printer's port by selecting, for example, port "LPT1"!</translation>
+    </message>
+</context>
+</TS>

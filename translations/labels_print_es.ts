@@ -1,0 +1,102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>U_EtiquetaZPL</name>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Layout de etiqueta (%1) no encontrado. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>El campo Comando SQL del layout de etiqueta (%1) está vacío. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
+        <translation>El campo Código ZPL %1 del layout de etiqueta (%2) está vacío. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parámetro (%1) informado en el SQL del layout de etiqueta (%2) no previsto en la rutina de impresión</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Atención: problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation>¡Problemas al abrir la conexión con el puerto %1 de la impresora!</translation>
+    </message>
+</context>
+<context>
+    <name>ImpressaoEtiqueta</name>
+    <message>
+        <source>Verifique a existência do Layout Informado(%1)!</source>
+        <translation>¡Verifique la existencia del layout informado (%1)!</translation>
+    </message>
+    <message>
+        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation>¡El layout informado (%1) está inactivo! Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: %2Total parametros: %3</source>
+        <translation>Etiqueta no impresa, realice el pesaje nuevamente. Layout (%1) ! Parámetros: %2Total de parámetros: %3</translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !&#xd;%1 - %2!&#xd;&#xd;%3</source>
+        <translation>Error al imprimir la etiqueta. ¡Verifique el layout de impresión!&#xd;%1 - %2!&#xd;&#xd;%3</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo de etiqueta %1: %2</source>
+        <translation>No fue posible crear el archivo de etiqueta %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta de etiquetas %1</source>
+        <translation>No fue posible crear la carpeta de etiquetas %1</translation>
+    </message>
+    <message>
+        <source>O valor do parâmetro %1 está vazio e não pode ser convertido em número</source>
+        <translation>El valor del parámetro %1 está vacío y no se puede convertir en número</translation>
+    </message>
+    <message>
+        <source>Problemas ao acessar o arquivo de impressão "%1"!</source>
+        <translation>¡Problemas al acceder al archivo de impresión "%1"!</translation>
+    </message>
+    <message>
+        <source>Problemas ao ler o arquivo de impressão "%1"!</source>
+        <translation>¡Problemas al leer el archivo de impresión "%1"!</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta %1 da impressora !</source>
+        <translation>¡Problemas al abrir el puerto %1 de la impresora!</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation>¡Problemas al abrir la conexión con el puerto %1 de la impresora!</translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation>¡Problemas al enviar datos a la impresora!</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation>¡Problemas al cerrar la conexión con la impresora!</translation>
+    </message>
+    <message>
+        <source>Problemas ao adicionar a impressão na fila de Impressão!&#xd;&#xd;Código Técnico do Erro =&gt; %1</source>
+        <translation>¡Problemas al agregar la impresión a la cola de impresión!&#xd;&#xd;Código técnico del error =&gt; %1</translation>
+    </message>
+    <message>
+        <source>Problemas ao transferir dados da impressão para fila de Impressão!&#xd;&#xd;Código Técnico do Erro =&gt; %1</source>
+        <translation>¡Problemas al transferir los datos de impresión a la cola de impresión!&#xd;&#xd;Código técnico del error =&gt; %1</translation>
+    </message>
+    <message>
+        <source>Problemas ao escalonar impressão na fila de Impressão!&#xd;&#xd;Código Técnico do Erro =&gt; %1</source>
+        <translation>¡Problemas al programar la impresión en la cola de impresión!&#xd;&#xd;Código técnico del error =&gt; %1</translation>
+    </message>
+    <message>
+        <source>Impressora Padrão não localizada !&#xd;Caso não exista impressora Padrão Instale uma ou use impressão diretamente para porta da Impressora selecionando por exemplo a porta "LPT1"!</source>
+        <translation>¡Impresora predeterminada no encontrada!&#xd;Si no existe una impresora predeterminada, instale una o imprima directamente en el puerto de la impresora seleccionando, por ejemplo, el puerto "LPT1".</translation>
+    </message>
+</context>
+</TS>
