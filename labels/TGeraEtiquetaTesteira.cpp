@@ -7,7 +7,6 @@
 #include "forms/TF_MensagemPadrao.h"
 #include "labels/SecaoCriticaEtiqueta.h"
 #include "module/ModuleSettings.h"
-#include "module/ShutdownSteps.h"
 #include "platform/Error.h"
 #include "platform/db/AliasRegistry.h"
 #include "platform/db/Database.h"
@@ -28,7 +27,6 @@ constexpr int kPausaConfirmacaoMs = 800;
 TGeraEtiquetaTesteira *TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta &etq, bool etqInterna)
 {
     Q_ASSERT(QThread::currentThread() == qApp->thread());
-    RegisterShutdownStep(&TGeraEtiquetaTesteira::EncerrarTodas);
     auto *job = new TGeraEtiquetaTesteira(etq, etqInterna); // frees itself when the job ends
     job->start();
     return job;

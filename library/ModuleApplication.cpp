@@ -12,10 +12,10 @@
 #include "forms/TF_PesquisaGlobal2.h"
 #include "forms/TF_PesquisaGlobal5.h"
 #include "forms/TF_PesquisaGlobal5Report.h"
+#include "labels/TGeraEtiquetaTesteira.h"
 #include "library/ClockCheck.h"
 #include "module/AliasModulo.h"
 #include "module/SharedRoutines.h"
-#include "module/ShutdownSteps.h"
 #include "module/TDataModule_Library.h"
 #include "platform/Error.h"
 #include "platform/db/AliasRegistry.h"
@@ -151,7 +151,7 @@ void ModuleApplication::LibExit()
     if (m_state == State::Unusable || m_state == State::Released)
         return;
     // Label jobs use the connections and the screens about to go: they end first.
-    RunShutdownSteps();
+    TGeraEtiquetaTesteira::EncerrarTodas();
     releaseGlobal(F_PesquisaGlobal);
     releaseGlobal(F_PesquisaGlobal2);
     releaseGlobal(F_PesquisaGlobal5);

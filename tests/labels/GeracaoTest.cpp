@@ -2,6 +2,7 @@
 #include <QMutex>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "LabelFixture.h"
@@ -225,4 +226,51 @@ TEST_F(Geracao, PortJobsOneAtATimeWhileASpoolerJobRuns)
     EXPECT_LT(posicao("C:Etiquetas Impressas: 1 de 1"), posicao("A:Etiquetas Impressas: 2 de 2"));
     EXPECT_LT(posicao("A:Etiquetas Impressas: 2 de 2"), posicao("B:Etiquetas : 1 de 1"));
     EXPECT_EQ(caixas().size(), 4);
+}
+
+// An internal-label job makes one label whatever count it carries.
+TEST_F(Geracao, InternalLabelJobMakesOneLabel)
+{
+    TelaProducao tela;
+    TEtiqueta e = etiquetaBasica(5);
+    tela.ligar(e);
+    executar(e, true);
+    EXPECT_EQ(caixas().size(), 1);
+    EXPECT_EQ(tela.status.first(), "Etiquetas : 1 de 1");
+}
+
+// A shelf that cannot be given undoes the label without a word (reason 01) and the job goes
+// on; a slaughter lot that cannot be written is reported, undoes the label (reason 06) and
+// ends the job.
+TEST_F(Geracao, ShelfAndSlaughterLotFailures)
+{
+    // Two entries with the box number the next label will get: the shelf block cannot tell
+    // which one to place.
+    db.exec(QStringLiteral(
+        "insert into voran_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto) values (801, '00000001', 100), (802, '00000001', 100);"
+        "insert into voran_pcp.prateleira (id_prateleira, numero_prateleira, corredor, sequencial_produto) values (1, 1, 'A', 100);"
+        "insert into voran_pcp.item_prateleira (id_item_prateleira, id_prateleira, ordem) values (11, 1, 1), (12, 1, 1);"));
+    TEtiqueta prateleira = etiquetaBasica(2);
+    prateleira.atualizaPrateleira = true;
+    prateleira.tipoPrateleira = QStringLiteral("P");
+    executar(prateleira);
+    EXPECT_TRUE(mensagens.isEmpty());
+    EXPECT_EQ(caixas(), (QStringList{"00000002", "00000001", "00000001"})) << "the first label's entry is undone";
+    const QStringList log = db.rows(QStringLiteral("select numero_caixa || '|' || left(motivo, 3) from voran_pcp.lote_entrada_cancelamento"));
+    EXPECT_EQ(log, QStringList{"00000001|01-"});
+
+    TEtiqueta lotes = etiquetaBasica(2);
+    lotes.atualizaLoteAbate = 1;
+    lotes.listaLoteAbate = std::make_shared<TListaLoteAbate>();
+    auto lote = std::make_unique<TLoteAbate>();
+    lote->idLoteAbate = 999.0; // no such slaughter lot
+    lote->quantidadePeca = 2.0;
+    lotes.listaLoteAbate->emplace_back(QString(), std::move(lote));
+    executar(lotes);
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_THAT(mensagens[0].texto.toStdString(), ::testing::StartsWith("Problemas ao gerar Etiqueta Testeira! \r"));
+    EXPECT_EQ(mensagens[0].fonte, 12);
+    EXPECT_EQ(caixas().size(), 3) << "the label is undone and the job ends";
+    EXPECT_EQ(db.scalar(QStringLiteral("select motivo from voran_pcp.lote_entrada_cancelamento where motivo like '06-%'")),
+              QStringLiteral("06-") + mensagens[0].texto);
 }

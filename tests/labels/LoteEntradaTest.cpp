@@ -145,7 +145,7 @@ TEST_F(LoteEntrada, AJobNeverCommitsTheScreensEdits)
                            "insert into voran_pcp.item_prateleira (id_item_prateleira, id_prateleira, ordem) values (11, 1, 1);"));
     dm->Database1().startTransaction();
     {
-        db::Query q;
+        db::Query q(QStringLiteral("Data_Base"));
         q.setSql(QStringLiteral("update voran_ven.produto set descricao = 'editada' where sequencial_produto = 200"));
         q.execSql();
     }

@@ -8,6 +8,7 @@
 
 #include "forms/ScopedDialogResponder.h"
 #include "forms/TF_MensagemPadrao.h"
+#include "module/LanguageDispatcher.h"
 
 // The text without its surrounding blanks, big and red in the given size, Ok alone, and Enter
 // closes it.
@@ -53,4 +54,28 @@ TEST(MensagemPadrao, ErrorSoundFallsBackToTheBeep)
     }
     qunsetenv("CONFERENCIA_SETTINGS");
     EXPECT_TRUE(QFile::exists(ArquivoSomErro())) << "the module carries its own sound";
+}
+
+// The dialog and the engine's texts follow the module's language.
+TEST(MensagemPadrao, TextsInTheThreeLanguages)
+{
+    struct Case
+    {
+        int language;
+        const char *caption, *ok, *status;
+    };
+    const Case cases[] = {
+        {2, "Mensaje", "Aceptar", "Etiquetas Impresas: %1 de %2"},
+        {3, "Message", "Ok", "Labels Printed: %1 of %2"},
+        {1, "Mensagem", "Ok", "Etiquetas Impressas: %1 de %2"},
+    };
+    LanguageDispatcher dispatcher;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        dispatcher.setActiveLanguage(c.language);
+        TF_MensagemPadrao m;
+        EXPECT_EQ(m.windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(m.btnOk->text().toStdString(), c.ok);
+        EXPECT_EQ(QCoreApplication::translate("TGeraEtiquetaTesteira", "Etiquetas Impressas: %1 de %2").toStdString(), c.status);
+    }
 }
