@@ -4,6 +4,7 @@
 #include "check/QueryGrid.h"
 #include "check/U_ConferenciaFisicaRedespachoComprasDetalhe.h"
 #include "check/U_ConferenciaFisicaRedespachoDetalhe.h"
+#include "check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.h"
 #include "forms/DataGrid.h"
 #include "forms/Dialogs.h"
 #include "module/SharedRoutines.h"
@@ -584,8 +585,10 @@ void TF_ConferenciaFisicaRedespacho::conferirRedespacho()
 
 void TF_ConferenciaFisicaRedespacho::B_ImprimirEtiquetaClick()
 {
-    // The label print request comes with a later version.
-    forms::showMessage(forms::MessageKind::Information,
-                       tr("A impressão de etiquetas ainda não está disponível nesta versão."), QMessageBox::Ok,
-                       this);
+    auto tela = std::make_unique<TF_ConferenciaFisicaRedespachoImprimeEtiqueta>();
+    F_ConferenciaFisicaRedespachoImprimeEtiqueta = tela.get();
+    const auto forget = qScopeGuard([] { F_ConferenciaFisicaRedespachoImprimeEtiqueta = nullptr; });
+    tela->Redespacho = paginaComprasAtiva() ? 0 : 1;
+    tela->pnlDocumento->setVisible(tela->Redespacho == 1);
+    forms::execModal(*tela);
 }
