@@ -5,6 +5,7 @@
 #include "check/RotulosSituacao.h"
 #include "check/U_ConferenciaFisicaRedespachoComprasDetalhe.h"
 #include "check/U_ConferenciaFisicaRedespachoDetalhe.h"
+#include "check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.h"
 #include "forms/DataGrid.h"
 #include "forms/Dialogs.h"
 #include "forms/QueryGrid.h"
@@ -680,8 +681,10 @@ void TF_ConferenciaFisicaRedespacho::selecionarOrdem(db::Query &lista, const Ord
 
 void TF_ConferenciaFisicaRedespacho::B_ImprimirEtiquetaClick()
 {
-    // The label print request comes with a later version.
-    forms::showMessage(forms::MessageKind::Information,
-                       tr("A impressão de etiquetas ainda não está disponível nesta versão."), QMessageBox::Ok,
-                       this);
+    auto tela = std::make_unique<TF_ConferenciaFisicaRedespachoImprimeEtiqueta>();
+    F_ConferenciaFisicaRedespachoImprimeEtiqueta = tela.get();
+    const auto forget = qScopeGuard([] { F_ConferenciaFisicaRedespachoImprimeEtiqueta = nullptr; });
+    tela->Redespacho = paginaComprasAtiva() ? 0 : 1;
+    tela->pnlDocumento->setVisible(tela->Redespacho == 1);
+    forms::execModal(*tela);
 }

@@ -7,7 +7,7 @@ set(CONFERENCIA_LAYERS
   "platform/print:platform,platform/print"
   "module:platform,platform/db,module"
   "forms:platform,platform/db,module,forms"
-  "check:platform,platform/db,module,forms,check"
+  "check:platform,platform/db,platform/print,module,forms,labels,check"
   "labels:platform,platform/db,platform/print,module,forms,labels"
   "services:platform,platform/soap,services"
   "library:platform,platform/db,platform/soap,platform/print,module,forms,check,labels,services,library"

@@ -52,6 +52,10 @@ private:
     // Per-label steps.
     QString GerarNumeroCaixa();
     void ValidarEtiqueta();
+    void ValidarOrdemProducao();
+    void ConcluirItemProgramado();
+    // Clears validouEtq and shows the message with the error sound.
+    void Rejeitar(const QString &mensagem, int tamanhoFonte);
     void GerarLoteEntrada();
     void AtualizarLoteAbate();
     bool AtualizarPrateleira();

@@ -208,13 +208,13 @@ TEST_F(ConsoleLists, ButtonsFollowWhatEachOpeningFound)
     }
 }
 
-TEST_F(ConsoleLists, ImprimirEtiquetaSaysItIsNotAvailableYet)
+TEST_F(ConsoleLists, ImprimirEtiquetaOpensThePrintRequest)
 {
     dialogs.clear();
     click("B_ImprimirEtiqueta");
-    ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_EQ(dialogs.messages().front().kind, forms::MessageKind::Information);
-    EXPECT_TRUE(dialogs.modalRuns().isEmpty());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    ASSERT_EQ(dialogs.modalRuns().size(), 1);
+    EXPECT_EQ(dialogs.modalRuns().front().className, "TF_ConferenciaFisicaRedespachoImprimeEtiqueta");
 }
 
 } // namespace

@@ -131,6 +131,10 @@ TEST_F(Geracao, StopBeforeTheFirstLabel)
 // the job goes on.
 TEST_F(Geracao, RejectedLabelEndsOnlyAReturnJob)
 {
+    // A return needs its production order started.
+    db.exec(QStringLiteral("insert into voran_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, data_programacao)"
+                           " values (1, 1, 1, current_date);"
+                           "insert into voran_pcp.historico_horas_tabela_pcp (id_tabela_pcp, evento) values (1, 'I')"));
     for (bool retorno : {true, false}) {
         SCOPED_TRACE(retorno);
         db.exec(QStringLiteral("delete from voran_pcp.lote_entrada; update voran_pcp.linha_producao set codigo_fabrica = '7'"));
@@ -142,6 +146,7 @@ TEST_F(Geracao, RejectedLabelEndsOnlyAReturnJob)
         e.origemProcessoLinha = QStringLiteral("T");
         e.imprimeCodigoFabricaCodBar = true;
         e.etiquetaRetornoMateriaPrima = retorno;
+        e.idTabelaPcp = 1.0;
         // After the first good label the line loses its factory code; the message puts it back.
         tela.onPainel = [&] { db.exec(QStringLiteral("update voran_pcp.linha_producao set codigo_fabrica = null")); };
         onMensagem = [&](TF_MensagemPadrao &) {

@@ -1,0 +1,632 @@
+#include "check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.h"
+
+#include "check/OrdemCompraSql.h"
+#include "check/QuantidadeDelegate.h"
+#include "forms/QueryGrid.h"
+#include "check/U_ConferenciaFisicaRedespacho.h"
+#include "forms/DataGrid.h"
+#include "forms/DataGridDelegate.h"
+#include "forms/Dialogs.h"
+#include "forms/EventGuard.h"
+#include "labels/TEtiqueta.h"
+#include "labels/TGeraEtiquetaTesteira.h"
+#include "platform/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/ValueText.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+#include <cmath>
+
+TF_ConferenciaFisicaRedespachoImprimeEtiqueta *F_ConferenciaFisicaRedespachoImprimeEtiqueta = nullptr;
+
+namespace {
+
+const QString kAlias = QStringLiteral("Data_Base");
+
+// The order alone on the "Compras" page; the order with its check on the "Redespachos" page.
+const QStringList kSqlCabecalhoDetalhes = QStringList{
+    QStringLiteral("/*PRG# 0000*/"),
+    QStringLiteral("SELECT OC.CODIGO_EMPRESA,"),
+    QStringLiteral("       E.RAZAO_SOCIAL,"),
+    QStringLiteral("       ") + check::sql::kEmpresaDestino + QStringLiteral(" AS EMPRESA_DESTINO,"),
+    QStringLiteral("       OC.ANO_ORDEM_COMPRA,"),
+    QStringLiteral("       OC.NUMERO_ORDEM_COMPRA,"),
+    QStringLiteral("       ") + check::sql::kDocumentoOc + QStringLiteral(" AS DOCUMENTO_OC,"),
+    QStringLiteral("       OC.DATA_EMISSAO,"),
+    QStringLiteral("       OC.CODIGO_FORNECEDOR,"),
+    QStringLiteral("       F.RAZAO_SOCIAL AS RAZAO_SOCIAL_FORNECEDOR,"),
+    QStringLiteral("       ") + check::sql::kFornecedor + QStringLiteral(" AS FORNECEDOR,"),
+    QStringLiteral("       OC.PREVISAO_ENTREGA,"),
+    QStringLiteral("       OC.SITUACAO_REDESPACHO AS SITUACAO,"),
+    QStringLiteral("       ") + check::sql::kRotuloSituacaoRedespacho + QStringLiteral(" AS SITUACAO_DESCRICAO,"),
+    QStringLiteral("       NULL AS NUMERO_NOTA_ENTRADA,"),
+    QStringLiteral("       NULL AS ID_CONFERENCIA_FISICA_OC,"),
+    QStringLiteral("       NULL AS SERIE,"),
+    QStringLiteral("       NULL AS SEQUENCIAL_NOTA_ENTRADA,"),
+    QStringLiteral("       NULL AS USUARIO_FECHAMENTO,"),
+    QStringLiteral("       NULL AS DATA_FECHAMENTO,"),
+    QStringLiteral("       NULL AS REDESPACHO"),
+} + check::sql::kOrigemOrdemCompra + QStringList{
+    QStringLiteral(" WHERE CAST(:REDESPACHO AS INTEGER) = 0"),
+    QStringLiteral("   AND OC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA"),
+    QStringLiteral("   AND OC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA"),
+    QStringLiteral("UNION"),
+    QStringLiteral("SELECT OC.CODIGO_EMPRESA,"),
+    QStringLiteral("       E.RAZAO_SOCIAL,"),
+    QStringLiteral("       ") + check::sql::kEmpresaDestino + QStringLiteral(","),
+    QStringLiteral("       OC.ANO_ORDEM_COMPRA,"),
+    QStringLiteral("       OC.NUMERO_ORDEM_COMPRA,"),
+    QStringLiteral("       ") + check::sql::kDocumentoOc + QStringLiteral(","),
+    QStringLiteral("       OC.DATA_EMISSAO,"),
+    QStringLiteral("       OC.CODIGO_FORNECEDOR,"),
+    QStringLiteral("       F.RAZAO_SOCIAL,"),
+    QStringLiteral("       ") + check::sql::kFornecedor + QStringLiteral(","),
+    QStringLiteral("       OC.PREVISAO_ENTREGA,"),
+    QStringLiteral("       COALESCE(CFOC.SITUACAO, 'A'),"),
+    QStringLiteral("       CASE CFOC.SITUACAO WHEN 'F' THEN 'Conferência Física' WHEN 'C' THEN 'Concluído'"),
+    QStringLiteral("            ELSE 'Aguardando' END,"),
+    QStringLiteral("       CFOC.NUMERO_NOTA_ENTRADA,"),
+    QStringLiteral("       CFOC.ID_CONFERENCIA_FISICA_OC,"),
+    QStringLiteral("       CFOC.SERIE,"),
+    QStringLiteral("       CFOC.SEQUENCIAL_NOTA_ENTRADA,"),
+    QStringLiteral("       CFOC.USUARIO_FECHAMENTO,"),
+    QStringLiteral("       CFOC.DATA_FECHAMENTO,"),
+    QStringLiteral("       OC.REDESPACHO"),
+} + check::sql::kOrigemOrdemCompra + QStringList{
+    QStringLiteral("  JOIN VORAN_MAT.CONFERENCIA_FISICA_OC CFOC"),
+    QStringLiteral("    ON CFOC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA AND CFOC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA"),
+    QStringLiteral(" WHERE CAST(:REDESPACHO AS INTEGER) = 1"),
+    QStringLiteral("   AND ((COALESCE(CAST(:ID_CONFERENCIA_FISICA_OC AS NUMERIC), 0) = 0"),
+    QStringLiteral("         AND NOT EXISTS (SELECT 1 FROM VORAN.CLAUSULA_IN CI"),
+    QStringLiteral("                          WHERE CI.CHAVE = 1 AND CI.NUMERO = CFOC.ID_CONFERENCIA_FISICA_OC))"),
+    QStringLiteral("        OR CFOC.ID_CONFERENCIA_FISICA_OC = CAST(:ID_CONFERENCIA_FISICA_OC AS NUMERIC))"),
+    check::sql::kConferenciaPermitida,
+    QStringLiteral("   AND OC.APROVADO = 'S'"),
+    QStringLiteral("   AND OC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA"),
+    QStringLiteral("   AND OC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA"),
+};
+
+// Counted materials that print a barcode label at the unit, with the screen's working columns.
+const QStringList kSqlItemConferenciaFisica = {
+    QStringLiteral("/*PRG# 0000*/"),
+    QStringLiteral("SELECT I.CODIGO_MATERIAL,"),
+    QStringLiteral("       M.NOME AS MATERIAL,"),
+    QStringLiteral("       M.CODIGO_UNIDADE_MEDIDA,"),
+    QStringLiteral("       I.QUANTIDADE_CONFERIDA,"),
+    QStringLiteral("       I.ID_ITEM_CONFERENCIA_FISICA_OC,"),
+    QStringLiteral("       CAST(1 AS NUMERIC) AS PECAS,"),
+    QStringLiteral("       I.QUANTIDADE_CONFERIDA AS QTDE_IMPRESSAO,"),
+    QStringLiteral("       CAST(0 AS NUMERIC) AS IMPRIMIR,"),
+    QStringLiteral("       COALESCE(CB.TIPO_CODIGO_BARRA, 0) AS TIPO_CODIGO_BARRA,"),
+    QStringLiteral("       CASE WHEN COALESCE(CB.TIPO_CODIGO_BARRA, 0) = 1 THEN 'Prefixo 2' ELSE 'Simples' END"),
+    QStringLiteral("         AS TIPO_CODIGO_BARRA_DESCRICAO"),
+    QStringLiteral("  FROM VORAN_MAT.ITEM_CONFERENCIA_FISICA_OC I"),
+    QStringLiteral("  JOIN VORAN_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"),
+    QStringLiteral("  JOIN VORAN_MAT.MATERIAL_SAIDA_CODBARRAS CB"),
+    QStringLiteral("    ON CB.CODIGO_MATERIAL = I.CODIGO_MATERIAL AND CB.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    QStringLiteral(" WHERE I.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA"),
+    QStringLiteral("   AND I.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA"),
+    QStringLiteral("   AND (I.ID_CONFERENCIA_FISICA_OC = CAST(:ID_CONFERENCIA_FISICA_OC AS NUMERIC)"),
+    QStringLiteral("        OR CAST(:ID_CONFERENCIA_FISICA_OC AS NUMERIC) = 0)"),
+    QStringLiteral(" ORDER BY I.ID_CONFERENCIA_FISICA_OC, I.CODIGO_MATERIAL"),
+};
+
+// The item-label layout of the unit.
+const QStringList kSqlLayout = {
+    QStringLiteral("/*PRG# 0000*/"),
+    QStringLiteral("select l.id_layout_exp, l.id_idioma, l.ativo, l.descricao, l.sql"),
+    QStringLiteral("  from voran_ven.layout_exp l, voran_mat.parametro_materiais p"),
+    QStringLiteral(" where p.id_layout_etq_material = l.id_layout_exp"),
+    QStringLiteral("   and p.codigo_empresa = :codigo_empresa"),
+};
+
+// A redispatch prints from the latest check of its order.
+const QStringList kSqlConferenciaRedespacho = {
+    QStringLiteral("/*PRG# 0000*/"),
+    QStringLiteral("SELECT MAX(CFOC.ID_CONFERENCIA_FISICA_OC) AS ID_CONFERENCIA_FISICA_OC"),
+    QStringLiteral("  FROM VORAN_MAT.CONFERENCIA_FISICA_OC CFOC"),
+    QStringLiteral(" WHERE CFOC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA"),
+    QStringLiteral("   AND CFOC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA"),
+};
+
+const QStringList kPortas = {
+    QStringLiteral("PRN"),  QStringLiteral("TSPRN"), QStringLiteral("GENERIC"), QStringLiteral("LPT1"),
+    QStringLiteral("LPT2"), QStringLiteral("LPT3"),  QStringLiteral("LPT4"),    QStringLiteral("COM1"),
+    QStringLiteral("COM2"), QStringLiteral("COM3"),  QStringLiteral("COM4"),
+};
+
+const QColor kAmareloCabecalho(255, 255, 128);
+
+// Light yellow of the editable columns at a given lightness.
+QColor amareloEditavel(double luminancia)
+{
+    const QColor hsl = kAmareloCabecalho.toHsl();
+    return QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), float(luminancia));
+}
+
+// "Peças" takes whole numbers; what the user confirms goes to the screen's handler, never
+// straight into the row.
+class PecasDelegate : public forms::DataGridDelegate
+{
+public:
+    PecasDelegate(forms::DataGrid *grid, TF_ConferenciaFisicaRedespachoImprimeEtiqueta *tela)
+        : forms::DataGridDelegate(grid), m_tela(tela)
+    {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *editor = new QLineEdit(parent);
+        editor->setValidator(new QIntValidator(0, 999999, editor));
+        return editor;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        static_cast<QLineEdit *>(editor)->setText(db::valueText(index.data(Qt::EditRole)));
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &) const override
+    {
+        const QString texto = static_cast<QLineEdit *>(editor)->text();
+        forms::runGuarded([&] { m_tela->view_RecepcaoFisicaMaterialPECASPropertiesEditValueChanged(texto); });
+    }
+
+private:
+    TF_ConferenciaFisicaRedespachoImprimeEtiqueta *m_tela;
+};
+
+QString trechoParametros()
+{
+    return QCoreApplication::translate("TF_ConferenciaFisicaRedespachoImprimeEtiqueta",
+                                       " informado nos \"Parâmetros de Materiais -> aba Geral -> Layout Etiqueta Material\"");
+}
+
+} // namespace
+
+TF_ConferenciaFisicaRedespachoImprimeEtiqueta::TF_ConferenciaFisicaRedespachoImprimeEtiqueta(QWidget *parent)
+    : TF_Single_Form5(parent)
+{
+    setObjectName(QStringLiteral("F_ConferenciaFisicaRedespachoImprimeEtiqueta"));
+    setWindowTitle(tr("Detalhes Conferência Física de Suprimentos"));
+
+    Q_CabecalhoDetalhes = new db::Query(kAlias, this);
+    Q_CabecalhoDetalhes->setObjectName(QStringLiteral("Q_CabecalhoDetalhes"));
+    Q_CabecalhoDetalhes->setSql(kSqlCabecalhoDetalhes);
+    Q_CabecalhoDetalhes->beforeOpen = [this](db::Query &) { Q_CabecalhoDetalhesBeforeOpen(); };
+    Q_CabecalhoDetalhes->afterOpen = [this](db::Query &) { mostrarCabecalho(); };
+
+    // The working columns live only on screen: the cache is never applied.
+    Q_ItemConferenciaFisica = new db::Query(kAlias, this);
+    Q_ItemConferenciaFisica->setObjectName(QStringLiteral("Q_ItemConferenciaFisica"));
+    Q_ItemConferenciaFisica->setSql(kSqlItemConferenciaFisica);
+    Q_ItemConferenciaFisica->setCachedUpdates(true);
+    Q_ItemConferenciaFisica->beforeOpen = [this](db::Query &) { Q_ItemConferenciaFisicaBeforeOpen(); };
+
+    Q_Layout = new db::Query(kAlias, this);
+    Q_Layout->setObjectName(QStringLiteral("Q_Layout"));
+    Q_Layout->setSql(kSqlLayout);
+
+    B_Imprimir = addToolButton(QStringLiteral("B_Imprimir"), tr("&Imprimir"), QString(),
+                               &TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_ImprimirClick);
+    // A label preview button goes here, after Imprimir.
+
+    auto *content = new QVBoxLayout(clientArea());
+    content->addWidget(buildHeader(clientArea()));
+    buildGrid();
+    content->addWidget(view_RecepcaoFisicaMaterial, 1);
+
+    initialize();
+}
+
+TF_ConferenciaFisicaRedespachoImprimeEtiqueta::~TF_ConferenciaFisicaRedespachoImprimeEtiqueta()
+{
+    finalize();
+    if (F_ConferenciaFisicaRedespachoImprimeEtiqueta == this)
+        F_ConferenciaFisicaRedespachoImprimeEtiqueta = nullptr;
+}
+
+QWidget *TF_ConferenciaFisicaRedespachoImprimeEtiqueta::buildHeader(QWidget *parent)
+{
+    auto valor = [this](const char *field, QWidget *owner) {
+        auto *edit = new QLineEdit(owner);
+        edit->setObjectName(QStringLiteral("Edt_") + QLatin1String(field));
+        edit->setReadOnly(true);
+        m_valores.append({QLatin1String(field), edit});
+        return edit;
+    };
+
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("pnlCabecalho"));
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(new QLabel(tr("Destino"), panel), 0, 0);
+    grid->addWidget(valor("EMPRESA_DESTINO", panel), 0, 1, 1, 3);
+    grid->addWidget(new QLabel(tr("Fornecedor"), panel), 1, 0);
+    grid->addWidget(valor("FORNECEDOR", panel), 1, 1, 1, 3);
+    grid->addWidget(new QLabel(tr("Emissão"), panel), 2, 0);
+    grid->addWidget(valor("DATA_EMISSAO", panel), 2, 1);
+    grid->addWidget(new QLabel(tr("Previsão de Entrega"), panel), 2, 2);
+    grid->addWidget(valor("PREVISAO_ENTREGA", panel), 2, 3);
+
+    auto *ordem = new QGroupBox(tr("   Ordem Compra   "), panel);
+    ordem->setObjectName(QStringLiteral("grpOrdemCompra"));
+    auto *ordemGrid = new QGridLayout(ordem);
+    ordemGrid->addWidget(new QLabel(tr("Documento"), ordem), 0, 0);
+    ordemGrid->addWidget(valor("DOCUMENTO_OC", ordem), 0, 1);
+    ordemGrid->addWidget(new QLabel(tr("Situação"), ordem), 1, 0);
+    ordemGrid->addWidget(valor("SITUACAO_DESCRICAO", ordem), 1, 1);
+    grid->addWidget(ordem, 0, 4, 3, 1);
+
+    pnlDocumento = new QWidget(panel);
+    pnlDocumento->setObjectName(QStringLiteral("pnlDocumento"));
+    auto *documento = new QHBoxLayout(pnlDocumento);
+    documento->setContentsMargins(0, 0, 0, 0);
+    documento->addWidget(new QLabel(tr("Documento"), pnlDocumento));
+    Edt_Documento = new QLineEdit(pnlDocumento);
+    Edt_Documento->setObjectName(QStringLiteral("Edt_Documento"));
+    Edt_Documento->setEnabled(false);
+    documento->addWidget(Edt_Documento);
+    documento->addWidget(new QLabel(tr("Série"), pnlDocumento));
+    Edt_Serie = new QLineEdit(pnlDocumento);
+    Edt_Serie->setObjectName(QStringLiteral("Edt_Serie"));
+    Edt_Serie->setEnabled(false);
+    documento->addWidget(Edt_Serie);
+    pnlDocumento->hide();
+    grid->addWidget(pnlDocumento, 3, 0, 1, 4);
+
+    pnlPorta = new QWidget(panel);
+    pnlPorta->setObjectName(QStringLiteral("pnlPorta"));
+    auto *porta = new QHBoxLayout(pnlPorta);
+    porta->setContentsMargins(0, 0, 0, 0);
+    porta->addWidget(new QLabel(tr("Porta"), pnlPorta));
+    cbPorta = new QComboBox(pnlPorta);
+    cbPorta->setObjectName(QStringLiteral("cbPorta"));
+    cbPorta->setEditable(true);
+    cbPorta->setInsertPolicy(QComboBox::NoInsert);
+    cbPorta->addItems(kPortas);
+    cbPorta->setCurrentIndex(-1);
+    cbPorta->setMinimumContentsLength(24);
+    porta->addWidget(cbPorta, 1);
+    grid->addWidget(pnlPorta, 4, 0, 1, 4);
+
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return panel;
+}
+
+void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::buildGrid()
+{
+    view_RecepcaoFisicaMaterial = new forms::DataGrid(clientArea());
+    view_RecepcaoFisicaMaterial->setObjectName(QStringLiteral("view_RecepcaoFisicaMaterial"));
+    const QString recepcao = tr("Recepção Física de Material");
+    const QString etiqueta = tr("Etiqueta");
+    forms::showQuery(*view_RecepcaoFisicaMaterial, *Q_ItemConferenciaFisica,
+                     {
+                         {QStringLiteral("CODIGO_MATERIAL"), tr("Material"), recepcao},
+                         {QStringLiteral("MATERIAL"), tr("Nome"), recepcao},
+                         {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), tr("Unidade"), recepcao},
+                         {QStringLiteral("QUANTIDADE_CONFERIDA"), tr("Conferido"), recepcao},
+                         {QStringLiteral("PECAS"), tr("Peças"), etiqueta, true},
+                         {QStringLiteral("TIPO_CODIGO_BARRA_DESCRICAO"), tr("Tipo"), etiqueta},
+                         {QStringLiteral("QTDE_IMPRESSAO"), tr("Quantidade"), etiqueta, true},
+                         {QStringLiteral("IMPRIMIR"), tr("Imprimir"), etiqueta},
+                     });
+    forms::DataGrid *grid = view_RecepcaoFisicaMaterial;
+    grid->setReadOnly(false);
+    const int pecas = grid->columnOf(QStringLiteral("PECAS"));
+    const int quantidade = grid->columnOf(QStringLiteral("QTDE_IMPRESSAO"));
+    const int tipo = grid->columnOf(QStringLiteral("TIPO_CODIGO_BARRA_DESCRICAO"));
+    const int imprimir = grid->columnOf(QStringLiteral("IMPRIMIR"));
+    grid->setItemDelegateForColumn(pecas, new PecasDelegate(grid, this));
+    grid->setItemDelegateForColumn(quantidade, new check::QuantidadeDelegate(grid));
+
+    const forms::DataGrid::CellPainter base = grid->cellPainter();
+    grid->setCellPainter([base, grid, pecas, quantidade, tipo, imprimir](QStyleOptionViewItem &option, const QModelIndex &index) {
+        if (base)
+            base(option, index);
+        const int column = index.column();
+        if (column == pecas || column == quantidade)
+            option.backgroundBrush = amareloEditavel(index.row() % 2 == 1 ? 0.85 : 0.90);
+        option.palette.setColor(QPalette::Text, grid->palette().color(QPalette::WindowText));
+        option.palette.setColor(QPalette::HighlightedText, grid->palette().color(QPalette::WindowText));
+        if (column == tipo)
+            option.text = QCoreApplication::translate("TF_ConferenciaFisicaRedespachoImprimeEtiqueta",
+                                                      option.text.toUtf8().constData());
+        if (column == imprimir) {
+            option.features |= QStyleOptionViewItem::HasCheckIndicator;
+            option.checkState = option.text == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
+            option.text.clear();
+        }
+    });
+    // The tick posts at once.
+    connect(grid, &QAbstractItemView::clicked, this, [this, imprimir](const QModelIndex &index) {
+        if (index.column() == imprimir)
+            forms::runGuarded([&] { alternarImprimir(index.row()); });
+    });
+}
+
+void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::alternarImprimir(int row)
+{
+    db::Query &q = *Q_ItemConferenciaFisica;
+    if (row < 0 || row >= q.recordCount())
+        return;
+    q.checkBrowseMode();
+    q.setRecNo(row);
+    const int campo = q.fieldIndex(QStringLiteral("IMPRIMIR"));
+    q.edit();
+    q.setFieldValue(campo, q.value(row, campo).toDouble() == 1 ? 0.0 : 1.0);
+    q.post();
+    view_RecepcaoFisicaMaterial->viewport()->update();
+}
+
+// Translatable texts the item statement produces.
+[[maybe_unused]] static const char *const kTiposCodigoBarra[] = {
+    QT_TRANSLATE_NOOP("TF_ConferenciaFisicaRedespachoImprimeEtiqueta", "Simples"),
+    QT_TRANSLATE_NOOP("TF_ConferenciaFisicaRedespachoImprimeEtiqueta", "Prefixo 2"),
+};
+
+void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::mostrarCabecalho()
+{
+    db::Query &q = *Q_CabecalhoDetalhes;
+    for (const auto &[campo, edit] : m_valores) {
+        if (q.isEmpty()) {
+            edit->clear();
+            continue;
+        }
+        QString texto = db::valueText(q.fieldByName(campo).value());
+        const QVariant v = q.fieldByName(campo).value();
+        if (v.metaType().id() == QMetaType::QDateTime)
+            texto = platform::dateText(v.toDateTime().date());
+        if (campo == QLatin1String("SITUACAO_DESCRICAO"))
+            texto = check::translatedLabel(texto);
+        edit->setText(texto);
+    }
+    Edt_Documento->setText(q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("NUMERO_NOTA_ENTRADA")).asString());
+    Edt_Serie->setText(q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("SERIE")).asString());
+}
+
+TF_ConferenciaFisicaRedespachoImprimeEtiqueta::Origem TF_ConferenciaFisicaRedespachoImprimeEtiqueta::origem() const
+{
+    Origem o;
+    TF_ConferenciaFisicaRedespacho *console = F_ConferenciaFisicaRedespacho;
+    if (!console)
+        return o;
+    if (Redespacho == 1) {
+        // The redispatch the user selected, not the purchase list's row.
+        db::Query &r = *console->Q_Redespacho;
+        if (!r.isActive() || r.isEmpty())
+            return o;
+        o.ano = r.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).asFloat();
+        o.numero = r.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).asFloat();
+        db::Query c(kAlias);
+        c.setSql(kSqlConferenciaRedespacho);
+        c.paramByName(QStringLiteral("ANO_ORDEM_COMPRA")).setAsFloat(o.ano);
+        c.paramByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).setAsFloat(o.numero);
+        c.open();
+        o.idConferencia = c.fieldByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).asFloat();
+        return o;
+    }
+    db::Query &compras = *console->Qr_Compras;
+    if (!compras.isActive() || compras.isEmpty())
+        return o;
+    o.ano = compras.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).asFloat();
+    o.numero = compras.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).asFloat();
+    o.idConferencia = compras.fieldByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).asFloat();
+    return o;
+}
+
+void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::Q_CabecalhoDetalhesBeforeOpen()
+{
+    const Origem o = origem();
+    db::Query &q = *Q_CabecalhoDetalhes;
+    q.paramByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).setAsFloat(o.idConferencia);
+    q.paramByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).setAsFloat(o.numero);
+    q.paramByName(QStringLiteral("ANO_ORDEM_COMPRA")).setAsFloat(o.ano);
+    q.paramByName(QStringLiteral("REDESPACHO")).setAsInteger(Redespacho);
+}
+
+void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::Q_ItemConferenciaFisicaBeforeOpen()
+{
+    db::Query &h = *Q_CabecalhoDetalhes;
+    db::Query &q = *Q_ItemConferenciaFisica;
+    const Origem o = origem();
+    // The header has no row when the order is not listed: the items follow the same order.
+    const bool comCabecalho = h.isActive() && !h.isEmpty();
+    q.paramByName(QStringLiteral("NUMERO_ORDEM_COMPRA"))
+        .setAsFloat(comCabecalho ? h.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).asFloat() : o.numero);
+    q.paramByName(QStringLiteral("ANO_ORDEM_COMPRA"))
+        .setAsFloat(comCabecalho ? h.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).asFloat() : o.ano);
+    q.paramByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC"))
+        .setAsFloat(comCabecalho ? h.fieldByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).asFloat() : 0);
+    const QVariant empresa = F_ConferenciaFisicaRedespacho ? F_ConferenciaFisicaRedespacho->empresaSelecionada() : QVariant();
+    db::Param &p = q.paramByName(QStringLiteral("CODIGO_EMPRESA"));
+    p.setAsFloat(empresa.toDouble());
+    if (empresa.isNull())
+        p.clear();
+}
+
+void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::FormShow()
+{
+    TF_Single_Form5::FormShow();
+    QFile arquivo(QStringLiteral("PORT.INI"));
+    if (arquivo.exists()) {
+        if (!arquivo.open(QIODevice::ReadOnly | QIODevice::Text))
+            throw platform::Error(tr("Não foi possível ler o arquivo %1: %2").arg(arquivo.fileName(), arquivo.errorString()));
+        const QString linha = QString::fromLocal8Bit(arquivo.readLine()).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+        cbPorta->setEditText(linha.mid(7).trimmed());
+    }
+    Q_CabecalhoDetalhes->close();
+    Q_CabecalhoDetalhes->open();
+    Q_ItemConferenciaFisica->close();
+    Q_ItemConferenciaFisica->open();
+}
+
+qint32 TF_ConferenciaFisicaRedespachoImprimeEtiqueta::ArredondaEtiquetas(double valor)
+{
+    const double inteiro = std::trunc(valor);
+    // Rounded to a millionth, so 4.1 leaves a tenth as it reads, not 0.0999...
+    const double fracao = std::round((valor - inteiro) * 1e6) / 1e6;
+    return qint32(inteiro) + (fracao >= 0.1 ? 1 : 0);
+}
+
+void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::view_RecepcaoFisicaMaterialPECASPropertiesEditValueChanged(const QString &texto)
+{
+    double x = 0;
+    if (!db::parseNumber(texto, &x))
+        return;
+    db::Query &q = *Q_ItemConferenciaFisica;
+    if (q.isEmpty())
+        return;
+    if (x > 1 && q.fieldByName(QStringLiteral("TIPO_CODIGO_BARRA")).asInteger() == 0) {
+        if (q.fieldByName(QStringLiteral("PECAS")).asFloat() != 1) {
+            q.edit();
+            q.setFieldValue(q.fieldIndex(QStringLiteral("PECAS")), 1.0);
+            q.post();
+        }
+        forms::showMessage(forms::MessageKind::Warning,
+                           tr("Atenção! Não é permitido informar mais do que uma Peça para Etiquetas Simples."),
+                           QMessageBox::Ok, this);
+        throw platform::SilentAbort();
+    }
+    if (x == 0) {
+        // A label of no pieces cannot be counted; the previous value stays.
+        forms::showMessage(forms::MessageKind::Warning, tr("Informe uma quantidade de peças maior que zero!"),
+                           QMessageBox::Ok, this);
+        throw platform::SilentAbort();
+    }
+    if (q.state() != db::Query::State::Edit && q.state() != db::Query::State::Insert)
+        q.edit();
+    q.setFieldValue(q.fieldIndex(QStringLiteral("PECAS")), x);
+    const double conferida = q.fieldByName(QStringLiteral("QUANTIDADE_CONFERIDA")).asFloat();
+    q.setFieldValue(q.fieldIndex(QStringLiteral("QTDE_IMPRESSAO")), double(ArredondaEtiquetas(conferida / x)));
+    q.post();
+    view_RecepcaoFisicaMaterial->viewport()->update();
+}
+
+qint32 TF_ConferenciaFisicaRedespachoImprimeEtiqueta::QuantidadeSelecionada() const
+{
+    const db::Query &q = *Q_ItemConferenciaFisica;
+    const int campo = q.fieldIndex(QStringLiteral("IMPRIMIR"));
+    qint32 total = 0;
+    for (int r = 0; r < q.recordCount(); ++r) {
+        if (db::valueText(q.value(r, campo)) == QLatin1String("1"))
+            ++total;
+    }
+    return total;
+}
+
+void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_ImprimirClick()
+{
+    if (cbPorta->currentText().isEmpty()) {
+        forms::showMessage(forms::MessageKind::Warning, tr("A porta de impressão não foi selecionada!"), QMessageBox::Ok, this);
+        throw platform::SilentAbort();
+    }
+    db::Query &q = *Q_ItemConferenciaFisica;
+    q.checkBrowseMode();
+    if (QuantidadeSelecionada() == 0) {
+        forms::showMessage(forms::MessageKind::Warning, tr("Nenhum Material foi selecionado para impressão!"), QMessageBox::Ok, this);
+        throw platform::SilentAbort();
+    }
+    if (forms::showMessage(forms::MessageKind::Confirmation, tr("Deseja enviar os dados para impressora?"),
+                           QMessageBox::Yes | QMessageBox::No, this)
+        != QMessageBox::Yes)
+        return;
+
+    {
+        view_RecepcaoFisicaMaterial->setUpdatesEnabled(false);
+        const auto reatar = qScopeGuard([this, &q] {
+            if (!q.isEmpty())
+                q.setRecNo(0);
+            view_RecepcaoFisicaMaterial->setCurrentRow(q.isEmpty() ? -1 : 0);
+            view_RecepcaoFisicaMaterial->setUpdatesEnabled(true);
+        });
+        const int campo = q.fieldIndex(QStringLiteral("IMPRIMIR"));
+        for (int r = 0; r < q.recordCount(); ++r) {
+            q.setRecNo(r);
+            if (q.value(r, campo).toDouble() == 1)
+                GerarEtiquetasItem();
+        }
+    }
+    forms::showMessage(forms::MessageKind::Information, tr("Impressão enviada!"), QMessageBox::Ok, this);
+}
+
+void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::GerarEtiquetasItem()
+{
+    db::Query &item = *Q_ItemConferenciaFisica;
+    const QVariant empresa = F_ConferenciaFisicaRedespacho ? F_ConferenciaFisicaRedespacho->empresaSelecionada() : QVariant();
+
+    Q_Layout->close();
+    db::Param &p = Q_Layout->paramByName(QStringLiteral("codigo_empresa"));
+    p.setAsFloat(empresa.toDouble());
+    if (empresa.isNull())
+        p.clear();
+    Q_Layout->open();
+
+    const QString id = Q_Layout->isEmpty() ? QString() : Q_Layout->fieldByName(QStringLiteral("id_Layout_exp")).asString();
+    const QString desc = Q_Layout->isEmpty() ? QString() : Q_Layout->fieldByName(QStringLiteral("descricao")).asString();
+    auto recusar = [this](const QString &mensagem) {
+        forms::showMessage(forms::MessageKind::Warning, mensagem, QMessageBox::Ok, this);
+        throw platform::SilentAbort();
+    };
+    const QString verifique = tr("Atenção! Verifique o Layout %1 - %2").arg(id, desc) + trechoParametros();
+
+    if (Q_Layout->isEmpty())
+        recusar(verifique + tr(", ele não foi encontrado."));
+    if (Q_Layout->fieldByName(QStringLiteral("Ativo")).asInteger() == 0)
+        recusar(tr("Layout (%1 - %2) encontra-se inativo!!").arg(id, desc));
+    const QString sql = Q_Layout->fieldByName(QStringLiteral("SQL")).asString();
+    if (!sql.contains(QStringLiteral(":QUANTIDADE ")))
+        recusar(verifique + tr(", ele não possui o parâmetro \"QUANTIDADE\"."));
+
+    const int qtdeImpressao = qRound(item.fieldByName(QStringLiteral("QTDE_IMPRESSAO")).asFloat());
+    {
+        db::Query teste(kAlias);
+        bool aberta = false;
+        try {
+            teste.setSql(sql);
+            db::Param &quantidade = teste.paramByName(QStringLiteral("QUANTIDADE"));
+            quantidade.setAsFloat(1);
+            if (db::Param *produto = teste.params().find(QStringLiteral("codigo_produto"))) {
+                produto->setDataType(db::DataType::Float);
+                produto->clear();
+            }
+            teste.open();
+            aberta = true;
+        } catch (const std::exception &) {
+        }
+        if (!aberta)
+            recusar(tr("O Layout (%1 - %2) encontra-se inválido!").arg(id, desc));
+        if (teste.fieldIndex(QStringLiteral("codigo_barras")) < 0)
+            recusar(verifique + tr(", ele não possui o campo \"codigo_barras\"."));
+        if (qtdeImpressao > 1) {
+            const QString codigo = teste.isEmpty() ? QString() : teste.fieldByName(QStringLiteral("codigo_barras")).asString();
+            if (!codigo.contains(QStringLiteral("(2)")) || !codigo.contains(QStringLiteral("(Q)")))
+                recusar(verifique + tr(", ele no campo codigo_barras não possui os campos \"(2)\" e \"(Q)\"."));
+        }
+    }
+
+    TEtiqueta etiqueta;
+    etiqueta.imprimeTesteira = true;
+    etiqueta.geraLoteEntrada = false;
+    etiqueta.validaTesteira = false;
+    etiqueta.atualizaPrateleira = false;
+    etiqueta.usaSpoolImpressora = false;
+    etiqueta.portaImpressora = cbPorta->currentText().trimmed();
+    etiqueta.idLayoutImpressao = Q_Layout->fieldByName(QStringLiteral("id_Layout_exp")).asFloat();
+    etiqueta.idIdioma = Q_Layout->fieldByName(QStringLiteral("id_idioma")).asFloat();
+    etiqueta.codigoEmpresa = empresa;
+    etiqueta.qtdEtiquetas = 1;
+    etiqueta.qtdPC = qint32(item.fieldByName(QStringLiteral("PECAS")).asFloat());
+    etiqueta.codigoProduto = item.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asString();
+    for (int i = 0; i < qtdeImpressao; ++i)
+        TGeraEtiquetaTesteira::CriarEtq(etiqueta, false);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "forms/TF_Single_Form5.h"
+
+#include <QString>
+#include <QVariant>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace db {
+class Query;
+}
+namespace forms {
+class DataGrid;
+}
+
+// "Detalhes Conferência Física de Suprimentos" for printing item labels: the counted materials
+// of one order that have a barcode setting for the unit, with pieces per label, labels to print
+// and a tick per row; Imprimir starts one background label job per label on the chosen port.
+// The console sets Redespacho (0 from "Compras", 1 from "Redespachos") before showing it
+// modally. Nothing here writes to the database.
+class TF_ConferenciaFisicaRedespachoImprimeEtiqueta : public TF_Single_Form5
+{
+    Q_OBJECT
+public:
+    explicit TF_ConferenciaFisicaRedespachoImprimeEtiqueta(QWidget *parent = nullptr);
+    ~TF_ConferenciaFisicaRedespachoImprimeEtiqueta() override;
+
+    qint32 Redespacho = 0;
+
+    // Handlers.
+    void FormShow() override;
+    void B_ImprimirClick();
+    // The editor of "Peças" confirmed a text.
+    void view_RecepcaoFisicaMaterialPECASPropertiesEditValueChanged(const QString &texto);
+
+    // Labels for a quantity split into labels: the whole part, one more from a tenth left over.
+    static qint32 ArredondaEtiquetas(double valor);
+
+    db::Query *Q_CabecalhoDetalhes;
+    db::Query *Q_ItemConferenciaFisica;
+    db::Query *Q_Layout;
+    QComboBox *cbPorta;
+    QWidget *pnlDocumento;
+    QWidget *pnlPorta;
+    QLineEdit *Edt_Documento;
+    QLineEdit *Edt_Serie;
+    forms::DataGrid *view_RecepcaoFisicaMaterial;
+    QToolButton *B_Imprimir;
+
+protected:
+    void Q_CabecalhoDetalhesBeforeOpen();
+    void Q_ItemConferenciaFisicaBeforeOpen();
+
+private:
+    QWidget *buildHeader(QWidget *parent);
+    void buildGrid();
+    void mostrarCabecalho();
+    qint32 QuantidadeSelecionada() const;
+    void GerarEtiquetasItem();
+    void alternarImprimir(int row);
+    // The order and check the labels come from, by the console's page.
+    struct Origem
+    {
+        double ano = 0;
+        double numero = 0;
+        double idConferencia = 0;
+    };
+    Origem origem() const;
+
+    QList<QPair<QString, QLineEdit *>> m_valores;
+};
+
+extern TF_ConferenciaFisicaRedespachoImprimeEtiqueta *F_ConferenciaFisicaRedespachoImprimeEtiqueta;

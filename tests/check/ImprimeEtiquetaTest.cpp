@@ -1,0 +1,271 @@
+// The label print request, opened from the console on the demo plant.
+#include "ConsoleFixture.h"
+
+#include "check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.h"
+#include "forms/DataGrid.h"
+#include "forms/TF_MensagemPadrao.h"
+#include "labels/TGeraEtiquetaTesteira.h"
+#include "support/print/RawPrinter.h"
+
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+using Tela = TF_ConferenciaFisicaRedespachoImprimeEtiqueta;
+
+class ImprimeEtiqueta : public ConsoleFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        previousSettings = qgetenv("CONFERENCIA_SETTINGS");
+        qputenv("CONFERENCIA_SETTINGS", pasta.filePath(QStringLiteral("conferencia.ini")).toUtf8());
+        {
+            QSettings s(pasta.filePath(QStringLiteral("conferencia.ini")), QSettings::IniFormat);
+            s.setValue(QStringLiteral("labels/confirmationPauseMs"), 0);
+        }
+        // PORT.INI is read from the current folder.
+        previousDir = QDir::currentPath();
+        QDir::setCurrent(pasta.path());
+        ConsoleFixture::SetUp();
+        // Order 2's open check: 1001 and 1004 print simple labels, 1008 prefix-2 labels.
+        db.exec(QStringLiteral("UPDATE voran_mat.item_conferencia_fisica_oc SET quantidade_conferida ="
+                               " CASE codigo_material WHEN 1001 THEN 7.5 WHEN 1004 THEN 7.05 WHEN 1008 THEN 10 END"
+                               " WHERE id_conferencia_fisica_oc = 1"));
+        openConsole();
+    }
+    void TearDown() override
+    {
+        TGeraEtiquetaTesteira::EncerrarTodas();
+        ConsoleFixture::TearDown();
+        QDir::setCurrent(previousDir);
+        qputenv("CONFERENCIA_SETTINGS", previousSettings);
+    }
+
+    // Opens the print request from the console's current row and works it while it is shown.
+    void abrir(const std::function<void(Tela &)> &trabalho)
+    {
+        bool aberta = false;
+        dialogs.answerModalsWith([&](QDialog &d) {
+            if (auto *m = qobject_cast<TF_MensagemPadrao *>(&d))
+            mensagensJob << m->mensagem();
+        if (auto *tela = qobject_cast<Tela *>(&d)) {
+                aberta = true;
+                tela->show();
+                trabalho(*tela);
+                tela->hide();
+            }
+            return int(QDialog::Rejected);
+        });
+        click("B_ImprimirEtiqueta");
+        EXPECT_TRUE(aberta);
+    }
+    void abrirCompra(int numero, const std::function<void(Tela &)> &trabalho)
+    {
+        selectRow(*console->Qr_Compras, QStringLiteral("NUMERO_ORDEM_COMPRA"), numero);
+        abrir(trabalho);
+    }
+
+    static int linha(Tela &t, int material)
+    {
+        db::Query &q = *t.Q_ItemConferenciaFisica;
+        for (int r = 0; r < q.recordCount(); ++r)
+            if (q.value(r, q.fieldIndex(QStringLiteral("CODIGO_MATERIAL"))).toInt() == material)
+                return r;
+        ADD_FAILURE() << "material " << material << " not listed";
+        return -1;
+    }
+    static double valor(Tela &t, int material, const char *campo)
+    {
+        db::Query &q = *t.Q_ItemConferenciaFisica;
+        return q.value(linha(t, material), q.fieldIndex(QLatin1String(campo))).toDouble();
+    }
+    // Types the pieces into the grid's editor and confirms them with Enter.
+    static void pecas(Tela &t, int material, const QString &texto)
+    {
+        forms::DataGrid *grid = t.view_RecepcaoFisicaMaterial;
+        const QModelIndex indice = grid->model()->index(linha(t, material), grid->modelColumn(grid->columnOf(QStringLiteral("PECAS"))));
+        grid->setCurrentIndex(indice);
+        grid->edit(indice);
+        auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(indice) ? grid->indexWidget(indice) : QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, texto);
+        QTest::keyClick(editor, Qt::Key_Tab);
+    }
+    static void marcar(Tela &t, int material)
+    {
+        forms::DataGrid *grid = t.view_RecepcaoFisicaMaterial;
+        const QModelIndex indice = grid->model()->index(linha(t, material), grid->modelColumn(grid->columnOf(QStringLiteral("IMPRIMIR"))));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(indice).center());
+    }
+    QStringList mensagens() const { return dialogs.messageTexts(); }
+
+    QStringList mensagensJob; // what the jobs told the operator
+    QTemporaryDir pasta;
+    QByteArray previousSettings;
+    QString previousDir;
+};
+
+QString tail(const char *resto)
+{
+    return QStringLiteral(" informado nos \"Parâmetros de Materiais -> aba Geral -> Layout Etiqueta Material\"") + QString::fromUtf8(resto);
+}
+
+} // namespace
+
+// Pieces per label set the label count; simple labels keep one piece; 0 pieces are refused.
+TEST_F(ImprimeEtiqueta, PiecesSetTheLabelCount)
+{
+    abrirCompra(2, [&](Tela &t) {
+        EXPECT_EQ(t.Q_ItemConferenciaFisica->recordCount(), 3); // 1005 has no barcode setting
+        EXPECT_EQ(valor(t, 1004, "QTDE_IMPRESSAO"), 7.05);
+        pecas(t, 1004, QStringLiteral("1"));
+        EXPECT_EQ(valor(t, 1004, "QTDE_IMPRESSAO"), 7);
+        pecas(t, 1001, QStringLiteral("1"));
+        EXPECT_EQ(valor(t, 1001, "QTDE_IMPRESSAO"), 8);
+        pecas(t, 1008, QStringLiteral("3"));
+        EXPECT_EQ(valor(t, 1008, "PECAS"), 3);
+        EXPECT_EQ(valor(t, 1008, "QTDE_IMPRESSAO"), 4);
+
+        dialogs.clear();
+        pecas(t, 1001, QStringLiteral("2"));
+        EXPECT_EQ(mensagens(), QStringList{"Atenção! Não é permitido informar mais do que uma Peça para Etiquetas Simples."});
+        EXPECT_EQ(valor(t, 1001, "PECAS"), 1);
+        EXPECT_EQ(valor(t, 1001, "QTDE_IMPRESSAO"), 8);
+
+        dialogs.clear();
+        pecas(t, 1008, QStringLiteral("0"));
+        EXPECT_EQ(mensagens(), QStringList{"Informe uma quantidade de peças maior que zero!"});
+        EXPECT_EQ(valor(t, 1008, "PECAS"), 3);
+        EXPECT_EQ(valor(t, 1008, "QTDE_IMPRESSAO"), 4);
+    });
+    EXPECT_EQ(Tela::ArredondaEtiquetas(4.1), 5);
+    EXPECT_EQ(Tela::ArredondaEtiquetas(2.09), 2);
+}
+
+// Two ticked rows of 3 and 2 labels start five one-label jobs that reach the printer.
+TEST_F(ImprimeEtiqueta, TickedRowsPrintOneJobPerLabel)
+{
+    testsupport::RawPrinter printer;
+    db.exec(QStringLiteral("UPDATE voran_mat.item_conferencia_fisica_oc SET quantidade_conferida = 6 WHERE id_conferencia_fisica_oc = 1 AND codigo_material = 1008;"
+                           "UPDATE voran_mat.item_conferencia_fisica_oc SET quantidade_conferida = 2 WHERE id_conferencia_fisica_oc = 1 AND codigo_material = 1004"));
+    abrirCompra(2, [&](Tela &t) {
+        t.cbPorta->setEditText(QStringLiteral("tcp://127.0.0.1:%1").arg(printer.port()));
+        pecas(t, 1008, QStringLiteral("2"));
+        marcar(t, 1008);
+        marcar(t, 1004);
+        dialogs.clear();
+        t.B_Imprimir->click();
+        EXPECT_EQ(mensagens(), (QStringList{"Deseja enviar os dados para impressora?", "Impressão enviada!"}));
+    });
+    // The jobs report to the screen thread: keep its events flowing while they print.
+    QDeadlineTimer limite(30000);
+    while (printer.jobs().size() < 5 && !limite.hasExpired())
+        QTest::qWait(20);
+    const QList<QByteArray> jobs = printer.jobs();
+    ASSERT_EQ(jobs.size(), 5) << mensagensJob.join(QLatin1Char('\n')).toStdString();
+    for (const QByteArray &job : jobs)
+        EXPECT_TRUE(job.startsWith("^XA")) << job.toStdString();
+    EXPECT_EQ(mensagensJob, QStringList());
+}
+
+TEST_F(ImprimeEtiqueta, PortAndSelectionAreRequired)
+{
+    {
+        QFile ini(QStringLiteral("PORT.INI"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("PORTA=\r\nignored\r\n");
+    }
+    abrirCompra(2, [&](Tela &t) {
+        EXPECT_EQ(t.cbPorta->currentText(), QString());
+        dialogs.clear();
+        t.B_Imprimir->click();
+        EXPECT_EQ(mensagens(), QStringList{"A porta de impressão não foi selecionada!"});
+        t.cbPorta->setCurrentIndex(t.cbPorta->findText(QStringLiteral("LPT2")));
+        dialogs.clear();
+        t.B_Imprimir->click();
+        EXPECT_EQ(mensagens(), QStringList{"Nenhum Material foi selecionado para impressão!"});
+        EXPECT_EQ(t.cbPorta->count(), 11);
+    });
+    {
+        QFile ini(QStringLiteral("PORT.INI"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("PRINTER  COM3 \r\n");
+    }
+    abrirCompra(2, [&](Tela &t) { EXPECT_EQ(t.cbPorta->currentText(), QStringLiteral("COM3")); });
+}
+
+// Each unusable layout stops the row with its message and starts no job.
+TEST_F(ImprimeEtiqueta, LayoutChecks)
+{
+    struct Caso
+    {
+        const char *sql;
+        int qtde;
+        QString mensagem;
+    };
+    const QString id = QStringLiteral("1 - Etiqueta de Material - Chapecó");
+    const std::vector<Caso> casos{
+        {"UPDATE voran_mat.parametro_materiais SET id_layout_etq_material = NULL WHERE codigo_empresa = 1", 1,
+         QStringLiteral("Atenção! Verifique o Layout  - ") + tail(", ele não foi encontrado.")},
+        {"UPDATE voran_ven.layout_exp SET ativo = 0 WHERE id_layout_exp = 1", 1,
+         QStringLiteral("Layout (%1) encontra-se inativo!!").arg(id)},
+        {"UPDATE voran_ven.layout_exp SET sql = 'select 1 as codigo_barras where 1 = :QUANTIDADE' WHERE id_layout_exp = 1", 1,
+         QStringLiteral("Atenção! Verifique o Layout %1").arg(id) + tail(", ele não possui o parâmetro \"QUANTIDADE\".")},
+        {"UPDATE voran_ven.layout_exp SET sql = 'select x from nowhere where 1 = :QUANTIDADE ' WHERE id_layout_exp = 1", 1,
+         QStringLiteral("O Layout (%1) encontra-se inválido!").arg(id)},
+        {"UPDATE voran_ven.layout_exp SET sql = 'select cast(:QUANTIDADE as numeric) as quantidade' WHERE id_layout_exp = 1", 1,
+         QStringLiteral("Atenção! Verifique o Layout %1").arg(id) + tail(", ele não possui o campo \"codigo_barras\".")},
+        {"UPDATE voran_ven.layout_exp SET sql = 'select cast(:QUANTIDADE as numeric) as q, ''(2)123'' as codigo_barras' WHERE id_layout_exp = 1", 2,
+         QStringLiteral("Atenção! Verifique o Layout %1").arg(id)
+             + tail(", ele no campo codigo_barras não possui os campos \"(2)\" e \"(Q)\".")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.sql);
+        db.exec(QStringLiteral("BEGIN"));
+        db.exec(QString::fromUtf8(c.sql));
+        db.exec(QStringLiteral("UPDATE voran_mat.item_conferencia_fisica_oc SET quantidade_conferida = %1"
+                               " WHERE id_conferencia_fisica_oc = 1 AND codigo_material = 1004").arg(c.qtde));
+        db.exec(QStringLiteral("COMMIT"));
+        abrirCompra(2, [&](Tela &t) {
+            t.cbPorta->setEditText(QStringLiteral("LPT1"));
+            marcar(t, 1004);
+            dialogs.clear();
+            t.B_Imprimir->click();
+            EXPECT_EQ(mensagens(), (QStringList{"Deseja enviar os dados para impressora?", c.mensagem}));
+        });
+        // Back to the demo's layout for the next case.
+        db.exec(QStringLiteral("UPDATE voran_mat.parametro_materiais SET id_layout_etq_material = 1 WHERE codigo_empresa = 1;"
+                               "UPDATE voran_ven.layout_exp l SET ativo = 1, sql = d.sql FROM voran_ven.layout_exp d"
+                               " WHERE l.id_layout_exp = 1 AND d.id_layout_exp = 2"));
+    }
+}
+
+// From the "Redespachos" page the labels come from the selected redispatch's order and its
+// latest check, whatever row the purchase list is on.
+TEST_F(ImprimeEtiqueta, RedispatchPrintsFromTheSelectedRedispatch)
+{
+    selectRow(*console->Qr_Compras, QStringLiteral("NUMERO_ORDEM_COMPRA"), 2);
+    showRedespachos();
+    tick({{"CkB_Concluido", true}});
+    click("B_Localiza");
+    selectRow(*console->Q_Redespacho, QStringLiteral("NUMERO_ORDEM_COMPRA"), 34);
+    abrir([&](Tela &t) {
+        EXPECT_EQ(t.Redespacho, 1);
+        EXPECT_TRUE(t.pnlDocumento->isVisible());
+        db::Query &h = *t.Q_CabecalhoDetalhes;
+        EXPECT_EQ(h.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).asInteger(), 34);
+        EXPECT_EQ(h.fieldByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).asInteger(), 12);
+        EXPECT_EQ(listed(*t.Q_ItemConferenciaFisica, {"CODIGO_MATERIAL", "TIPO_CODIGO_BARRA_DESCRICAO"}),
+                  (QStringList{"1004:Simples", "1010:Simples"}));
+    });
+}

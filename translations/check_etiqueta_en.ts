@@ -1,0 +1,198 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>TF_ConferenciaFisicaRedespachoImprimeEtiqueta</name>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="+189"/>
+        <source> informado nos &quot;Parâmetros de Materiais -&gt; aba Geral -&gt; Layout Etiqueta Material&quot;</source>
+        <translation> set in &quot;Materials Parameters -&gt; General tab -&gt; Material Label Layout&quot;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Detalhes Conferência Física de Suprimentos</source>
+        <translation>Physical Check of Supplies Details</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Previsão de Entrega</source>
+        <translation>Expected Delivery</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>   Ordem Compra   </source>
+        <translation>   Purchase Order   </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+10"/>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Recepção Física de Material</source>
+        <translation>Physical Receipt of Material</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conferido</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peças</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Simples</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prefixo 2</source>
+        <translation>Prefix 2</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>Could not read the file %1: %2</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Atenção! Não é permitido informar mais do que uma Peça para Etiquetas Simples.</source>
+        <translation>Attention! Simple labels cannot take more than one piece.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Informe uma quantidade de peças maior que zero!</source>
+        <translation>Enter a number of pieces greater than zero!</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>The printer port was not selected!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Nenhum Material foi selecionado para impressão!</source>
+        <translation>No material was selected for printing!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Deseja enviar os dados para impressora?</source>
+        <translation>Send the data to the printer?</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Impressão enviada!</source>
+        <translation>Print sent!</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Atenção! Verifique o Layout %1 - %2</source>
+        <translation>Attention! Check the Layout %1 - %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, ele não foi encontrado.</source>
+        <translation>, it was not found.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Layout (%1 - %2) encontra-se inativo!!</source>
+        <translation>Layout (%1 - %2) is inactive!!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, ele não possui o parâmetro &quot;QUANTIDADE&quot;.</source>
+        <translation>, it has no parameter &quot;QUANTIDADE&quot;.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>O Layout (%1 - %2) encontra-se inválido!</source>
+        <translation>The Layout (%1 - %2) is invalid!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, ele não possui o campo &quot;codigo_barras&quot;.</source>
+        <translation>, it has no field &quot;codigo_barras&quot;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>, ele no campo codigo_barras não possui os campos &quot;(2)&quot; e &quot;(Q)&quot;.</source>
+        <translation>, its field codigo_barras lacks the parts &quot;(2)&quot; and &quot;(Q)&quot;.</translation>
+    </message>
+</context>
+</TS>

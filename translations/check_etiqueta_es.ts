@@ -1,0 +1,198 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>TF_ConferenciaFisicaRedespachoImprimeEtiqueta</name>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="+189"/>
+        <source> informado nos &quot;Parâmetros de Materiais -&gt; aba Geral -&gt; Layout Etiqueta Material&quot;</source>
+        <translation> informado en los &quot;Parámetros de Materiales -&gt; pestaña General -&gt; Layout Etiqueta Material&quot;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Detalhes Conferência Física de Suprimentos</source>
+        <translation>Detalles Conferencia Física de Suministros</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Previsão de Entrega</source>
+        <translation>Previsión de Entrega</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>   Ordem Compra   </source>
+        <translation>   Orden Compra   </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+10"/>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Recepção Física de Material</source>
+        <translation>Recepción Física de Material</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conferido</source>
+        <translation>Conferido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peças</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Simples</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prefixo 2</source>
+        <translation>Prefijo 2</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>No fue posible leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Atenção! Não é permitido informar mais do que uma Peça para Etiquetas Simples.</source>
+        <translation>¡Atención! No está permitido informar más de una Pieza para Etiquetas Simples.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Informe uma quantidade de peças maior que zero!</source>
+        <translation>¡Informe una cantidad de piezas mayor que cero!</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>¡El puerto de impresión no fue seleccionado!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Nenhum Material foi selecionado para impressão!</source>
+        <translation>¡Ningún Material fue seleccionado para impresión!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Deseja enviar os dados para impressora?</source>
+        <translation>¿Desea enviar los datos a la impresora?</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Impressão enviada!</source>
+        <translation>¡Impresión enviada!</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Atenção! Verifique o Layout %1 - %2</source>
+        <translation>¡Atención! Verifique el Layout %1 - %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, ele não foi encontrado.</source>
+        <translation>, no fue encontrado.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Layout (%1 - %2) encontra-se inativo!!</source>
+        <translation>¡¡El Layout (%1 - %2) está inactivo!!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, ele não possui o parâmetro &quot;QUANTIDADE&quot;.</source>
+        <translation>, no tiene el parámetro &quot;QUANTIDADE&quot;.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>O Layout (%1 - %2) encontra-se inválido!</source>
+        <translation>¡El Layout (%1 - %2) es inválido!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, ele não possui o campo &quot;codigo_barras&quot;.</source>
+        <translation>, no tiene el campo &quot;codigo_barras&quot;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>, ele no campo codigo_barras não possui os campos &quot;(2)&quot; e &quot;(Q)&quot;.</source>
+        <translation>, en el campo codigo_barras no tiene los campos &quot;(2)&quot; y &quot;(Q)&quot;.</translation>
+    </message>
+</context>
+</TS>
