@@ -42,7 +42,8 @@ struct PreviewLimits
     int maxLabels = 20;
 };
 
-// Draws the first label of a printer text at the printer's resolution (203, 300 or 600).
+// Draws the first label of a printer text at the printer's resolution (203, 300 or 600; 0 takes
+// it from the text's ^MU conversion, else 203).
 LabelPreview renderLabel(const QByteArray &printerText, int dpi, const PreviewLimits &limits = {});
 
 // Every label of the text (each ^XA ... ^XZ), up to limits.maxLabels.

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include "platform/print/preview/LabelInterpreter.h"
 #include "platform/print/preview/LabelPainter.h"
@@ -14,6 +15,16 @@ QString tr(const char *text)
     return QCoreApplication::translate("LabelPreview", text);
 }
 
+// A text made for another resolution says so in its unit command (^MUd,200,300).
+int dpiOfText(const QByteArray &text)
+{
+    static const QRegularExpression mu(QStringLiteral("\\^MU\\s*D\\s*,\\s*\\d+\\s*,\\s*(\\d+)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const auto m = mu.match(QString::fromLatin1(text.left(64 * 1024)));
+    const int to = m.hasMatch() ? m.captured(1).toInt() : 0;
+    return (to == 300 || to == 600) ? to : 203;
+}
+
 int supportedDpi(int dpi, QStringList *problems)
 {
     if (dpi == 203 || dpi == 300 || dpi == 600)
@@ -27,7 +38,7 @@ QList<LabelPreview> render(const QByteArray &printerText, int dpi, const Preview
                            bool reportDropped)
 {
     QStringList textProblems;
-    dpi = supportedDpi(dpi, &textProblems);
+    dpi = dpi == 0 ? dpiOfText(printerText) : supportedDpi(dpi, &textProblems);
     bool capped = false;
     const QList<ZplCommand> commands = readZplCommands(printerText, limits.maxCommands, &capped);
     if (capped)
