@@ -503,9 +503,9 @@ UPDATE voran_ven.layout_exp l
        layout_etiqueta_300dpi = pg_temp.zpl_dpi(300, z.zpl),
        layout_etiqueta_600dpi = pg_temp.zpl_dpi(600, z.zpl)
   FROM (SELECT '^XA' || chr(10) || '^CI28' || chr(10)
-            || '^FO30,30^A0N,34,34^FD<<nome>>^FS' || chr(10)
-            || '^FO30,80^A0N,28,28^FDMaterial: <<codigo_material>>  Un: <<codigo_unidade_medida>>  Qtde: <<quantidade>>^FS' || chr(10)
-            || '^FO30,130^BY2^BCN,90,Y,N,N^FD<<codigo_barras>>^FS' || chr(10)
+            || '^FO30,30^A0N,34,34^FD<<NOME>>^FS' || chr(10)
+            || '^FO30,80^A0N,28,28^FDMaterial: <<CODIGO_MATERIAL>>  Un: <<CODIGO_UNIDADE_MEDIDA>>  Qtde: <<QUANTIDADE>>^FS' || chr(10)
+            || '^FO30,130^BY2^BCN,90,Y,N,N^FD<<CODIGO_BARRAS>>^FS' || chr(10)
             || '^XZ' AS zpl) z
  WHERE l.id_layout_exp = 1;
 UPDATE voran_ven.layout_exp SET novo_layout = 0 WHERE id_layout_exp IN (2, 3);
@@ -533,20 +533,20 @@ INSERT INTO demo_layout_caixa VALUES (
     || '  left join voran_fis.empresa e on e.codigo_empresa = cast(:CODIGO_EMPRESA as numeric)' || chr(10)
     || ' where p.sequencial_produto = cast(:SEQUENCIAL_PRODUTO as numeric)',
        '^XA' || chr(10) || '^CI28' || chr(10) || '^PW812' || chr(10)
-    || '^FO40,30^A0N,36,36^FD<<empresa>>^FS' || chr(10)
-    || '^FO40,75^A0N,26,26^FDSIF <<sif>>^FS' || chr(10)
-    || '^FO40,130^A0N,48,48^FD<<descricao>>^FS' || chr(10)
-    || '^FO40,200^A0N,30,30^FDProduto: <<codigo_produto>>   Caixa: <<numero_caixa>>^FS' || chr(10)
-    || '^FO40,250^A0N,30,30^FDPeso liquido: <<peso_liquido>> kg   Pecas: <<quantidade>>^FS' || chr(10)
-    || '^FO40,300^A0N,30,30^FDProducao: <<producao>>   Validade: <<validade>>^FS' || chr(10)
-    || '^FO40,370^BY3^BCN,120,Y,N,N^FD<<codigo_barras>>^FS' || chr(10)
+    || '^FO40,30^A0N,36,36^FD<<EMPRESA>>^FS' || chr(10)
+    || '^FO40,75^A0N,26,26^FDSIF <<SIF>>^FS' || chr(10)
+    || '^FO40,130^A0N,48,48^FD<<DESCRICAO>>^FS' || chr(10)
+    || '^FO40,200^A0N,30,30^FDProduto: <<CODIGO_PRODUTO>>   Caixa: <<NUMERO_CAIXA>>^FS' || chr(10)
+    || '^FO40,250^A0N,30,30^FDPeso liquido: <<PESO_LIQUIDO>> kg   Pecas: <<QUANTIDADE>>^FS' || chr(10)
+    || '^FO40,300^A0N,30,30^FDProducao: <<PRODUCAO>>   Validade: <<VALIDADE>>^FS' || chr(10)
+    || '^FO40,370^BY3^BCN,120,Y,N,N^FD<<CODIGO_BARRAS>>^FS' || chr(10)
     || '^XZ',
        '^XA' || chr(10) || '^CI28' || chr(10) || '^PW812' || chr(10)
-    || '^FO40,30^A0N,36,36^FD<<empresa>>^FS' || chr(10)
-    || '^FO40,130^A@N,48,48,E:ANMDS.TTF^FD<<UNICODE descricao_unicode>>^FS' || chr(10)
-    || '^FO40,200^A0N,30,30^FDProduto: <<codigo_produto>>   Caixa: <<numero_caixa>>^FS' || chr(10)
-    || '^FO40,250^A0N,30,30^FDPeso liquido: <<peso_liquido>> kg^FS' || chr(10)
-    || '^FO40,370^BY3^BCN,120,Y,N,N^FD<<codigo_barras>>^FS' || chr(10)
+    || '^FO40,30^A0N,36,36^FD<<EMPRESA>>^FS' || chr(10)
+    || '^FO40,130^A@N,48,48,E:ANMDS.TTF^FD<<UNICODE DESCRICAO_UNICODE>>^FS' || chr(10)
+    || '^FO40,200^A0N,30,30^FDProduto: <<CODIGO_PRODUTO>>   Caixa: <<NUMERO_CAIXA>>^FS' || chr(10)
+    || '^FO40,250^A0N,30,30^FDPeso liquido: <<PESO_LIQUIDO>> kg^FS' || chr(10)
+    || '^FO40,370^BY3^BCN,120,Y,N,N^FD<<CODIGO_BARRAS>>^FS' || chr(10)
     || '^XZ');
 
 INSERT INTO voran_ven.layout_exp
