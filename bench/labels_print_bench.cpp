@@ -23,7 +23,7 @@ testsupport::RawPrinter *printer = nullptr;
 
 void exec(const QString &sql)
 {
-    db::Query q;
+    db::Query q(QStringLiteral("Data_Base"));
     q.setSql(sql);
     q.execSql();
 }

@@ -1,10 +1,11 @@
 #include "check/DetalheConferencia.h"
 
 #include "check/QuantidadeDelegate.h"
-#include "check/QueryGrid.h"
+#include "check/RotulosSituacao.h"
 #include "forms/DataGrid.h"
 #include "forms/Dialogs.h"
 #include "forms/EventGuard.h"
+#include "forms/QueryGrid.h"
 #include "platform/DateTime.h"
 #include "platform/db/Query.h"
 
@@ -46,7 +47,7 @@ DetalheConferencia::DetalheConferencia(const QString &itensName, const QStringLi
 
     View_ItensOrdemCompra = new forms::DataGrid(clientArea());
     View_ItensOrdemCompra->setObjectName(QStringLiteral("View_ItensOrdemCompra"));
-    showQuery(*View_ItensOrdemCompra, *m_itens,
+    forms::showQuery(*View_ItensOrdemCompra, *m_itens,
               {
                   {QStringLiteral("CODIGO_MATERIAL"), tr("Material"), {}},
                   {QStringLiteral("MATERIAL"), tr("Nome"), {}},

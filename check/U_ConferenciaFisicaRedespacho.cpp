@@ -1,11 +1,12 @@
 #include "check/U_ConferenciaFisicaRedespacho.h"
 
 #include "check/OrdemCompraSql.h"
-#include "check/QueryGrid.h"
+#include "check/RotulosSituacao.h"
 #include "check/U_ConferenciaFisicaRedespachoComprasDetalhe.h"
 #include "check/U_ConferenciaFisicaRedespachoDetalhe.h"
 #include "forms/DataGrid.h"
 #include "forms/Dialogs.h"
+#include "forms/QueryGrid.h"
 #include "module/SharedRoutines.h"
 #include "platform/Error.h"
 #include "platform/db/Query.h"
@@ -335,7 +336,7 @@ void TF_ConferenciaFisicaRedespacho::buildPages(QWidget *parent)
 
     const QString ordem = tr("Ordem de Compra");
     const QString conferencia = tr("Conferência Física");
-    check::showQuery(*View_Compras, *Qr_Compras,
+    forms::showQuery(*View_Compras, *Qr_Compras,
                      {
                          {QStringLiteral("ANO_ORDEM_COMPRA"), tr("Ano"), ordem},
                          {QStringLiteral("NUMERO_ORDEM_COMPRA"), tr("Número"), ordem},
@@ -352,9 +353,9 @@ void TF_ConferenciaFisicaRedespacho::buildPages(QWidget *parent)
                          {QStringLiteral("USUARIO_FECHAMENTO"), tr("Usuário"), tr("Fechamento")},
                          {QStringLiteral("DATA_FECHAMENTO"), tr("Data"), tr("Fechamento")},
                      },
-                     {QStringLiteral("SITUACAO_COMPRA"), QStringLiteral("SITUACAO_DESCRICAO_NOTA")});
+                     {QStringLiteral("SITUACAO_COMPRA"), QStringLiteral("SITUACAO_DESCRICAO_NOTA")}, check::translatedLabel);
     const QString redespacho = tr("Redespacho");
-    check::showQuery(*View_Redespacho, *Q_Redespacho,
+    forms::showQuery(*View_Redespacho, *Q_Redespacho,
                      {
                          {QStringLiteral("CODIGO_EMPRESA"), tr("Destino"), ordem},
                          {QStringLiteral("RAZAO_SOCIAL_EMPRESA"), tr("Razão Social"), ordem},
@@ -368,7 +369,7 @@ void TF_ConferenciaFisicaRedespacho::buildPages(QWidget *parent)
                          {QStringLiteral("DATA_CHEGADA_REDESPACHO"), tr("Chegada"), redespacho},
                          {QStringLiteral("DOCUMENTO_REDESPACHO"), tr("Documento"), redespacho},
                      },
-                     {QStringLiteral("SITUACAO_REDESPACHO")});
+                     {QStringLiteral("SITUACAO_REDESPACHO")}, check::translatedLabel);
 }
 
 void TF_ConferenciaFisicaRedespacho::FormCreate()

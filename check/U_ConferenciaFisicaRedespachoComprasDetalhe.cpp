@@ -240,7 +240,7 @@ TF_ConferenciaFisicaRedespachoComprasDetalhe::TF_ConferenciaFisicaRedespachoComp
     Q_CabecalhoDetalhes->beforePost = [this](db::Query &) { Q_CabecalhoDetalhesBeforePost(); };
     Q_CabecalhoDetalhes->afterPost = [this](db::Query &) { Q_CabecalhoDetalhesAfterPost(); };
     // Filling the invoice data from the key changes fields the boxes show.
-    connect(Q_CabecalhoDetalhes, &db::Query::rowChanged, this, [this] { mostrarCabecalho(); });
+    forms::onEvent(Q_CabecalhoDetalhes, &db::Query::rowChanged, this, [this] { mostrarCabecalho(); });
 
     Q_ItemConferenciaFisica = &itens();
     Q_ItemConferenciaFisica->beforeOpen = [this](db::Query &) { Q_ItemConferenciaFisicaBeforeOpen(); };
@@ -331,7 +331,7 @@ QWidget *TF_ConferenciaFisicaRedespachoComprasDetalhe::buildHeader(QWidget *pare
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::bindBox(QLineEdit *box, const QString &field)
 {
-    // Typing goes into the header's field, as a data-aware edit does.
+    // Every keystroke goes into the header's field, so the header row always holds what is shown.
     forms::onEvent(box, &QLineEdit::textEdited, this, [this, box, field] {
         if (box == Edit_ChaveNFE)
             m_chaveAlterada = true;

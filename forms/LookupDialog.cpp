@@ -3,6 +3,7 @@
 
 #include "forms/Dialogs.h"
 #include "forms/EventGuard.h"
+#include "forms/QueryGrid.h"
 #include "forms/StandardGrid.h"
 
 #include <QAction>
@@ -24,12 +25,12 @@ namespace {
 
 constexpr QSize initialSize(640, 420);
 
-bool sameColumns(const QList<db::QueryTableModel::Column> &a, const db::QueryTableModel &model)
+bool sameColumns(const QList<QueryTableModel::Column> &a, const QueryTableModel &model)
 {
     if (a.size() != model.columnCount())
         return false;
     for (int c = 0; c < a.size(); ++c) {
-        const db::QueryTableModel::Column &b = model.column(c);
+        const QueryTableModel::Column &b = model.column(c);
         if (a.at(c).fieldName != b.fieldName || a.at(c).caption != b.caption || a.at(c).editable != b.editable)
             return false;
     }
@@ -164,14 +165,14 @@ void LookupDialog::bindSearchBox(QLineEdit *box)
     });
 }
 
-void LookupDialog::showQuery(db::Query &query, const QList<db::QueryTableModel::Column> &columns)
+void LookupDialog::showQuery(db::Query &query, const QList<QueryTableModel::Column> &columns)
 {
     if (m_model && &m_model->query() == &query && sameColumns(columns, *m_model))
         return;
-    db::QueryTableModel *model = createModel(query, columns);
+    QueryTableModel *model = createModel(query, columns);
     model->setGuard([](const std::function<void()> &action) { runGuarded(action); });
     QItemSelectionModel *oldSelection = m_grid->selectionModel();
-    db::QueryTableModel *oldModel = m_model;
+    QueryTableModel *oldModel = m_model;
     m_grid->setModel(model);
     model->attachView(m_grid);
     m_model = model;
@@ -179,9 +180,9 @@ void LookupDialog::showQuery(db::Query &query, const QList<db::QueryTableModel::
     delete oldModel;
 }
 
-db::QueryTableModel *LookupDialog::createModel(db::Query &query, const QList<db::QueryTableModel::Column> &columns)
+QueryTableModel *LookupDialog::createModel(db::Query &query, const QList<QueryTableModel::Column> &columns)
 {
-    return new db::QueryTableModel(query, columns, this);
+    return new QueryTableModel(query, columns, this);
 }
 
 void LookupDialog::moveToFirstRow()

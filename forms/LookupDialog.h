@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/TF_Global_Form5.h"
-#include "platform/db/QueryTableModel.h"
+#include "forms/QueryTableModel.h"
 
 #include <QList>
 
@@ -47,11 +47,11 @@ protected:
     void bindSearchBox(QLineEdit *box);
 
     QTableView *grid() const { return m_grid; }
-    db::QueryTableModel *gridModel() const { return m_model; }
+    forms::QueryTableModel *gridModel() const { return m_model; }
     // Shows the query in the grid; a new model is made only when the columns change, since the
     // model follows the query's reopening by itself.
-    void showQuery(db::Query &query, const QList<db::QueryTableModel::Column> &columns);
-    virtual db::QueryTableModel *createModel(db::Query &query, const QList<db::QueryTableModel::Column> &columns);
+    void showQuery(db::Query &query, const QList<forms::QueryTableModel::Column> &columns);
+    virtual forms::QueryTableModel *createModel(db::Query &query, const QList<forms::QueryTableModel::Column> &columns);
     void moveToFirstRow();
 
     // The modal run, through the module's dialog facade.
@@ -84,7 +84,7 @@ private:
 
     QWidget *m_searchPanel = nullptr;
     QTableView *m_grid = nullptr;
-    db::QueryTableModel *m_model = nullptr;
+    forms::QueryTableModel *m_model = nullptr;
     QAction *m_divider;
     bool m_localizarPresent = true;
     bool m_searchShown = true;

@@ -162,9 +162,9 @@ void LookupFieldDialog::queryOpened()
 {
 }
 
-QList<db::QueryTableModel::Column> LookupFieldDialog::gridColumns() const
+QList<forms::QueryTableModel::Column> LookupFieldDialog::gridColumns() const
 {
-    QList<db::QueryTableModel::Column> columns;
+    QList<forms::QueryTableModel::Column> columns;
     for (int c = 0; c < Q_Pesquisa->fieldCount(); ++c) {
         const QString name = Q_Pesquisa->fieldName(c);
         if (isListedColumn(name))

@@ -56,7 +56,7 @@ protected:
     void reopen(const QStringList &lines);
     // Runs right after the query has opened, before the grid takes its columns.
     virtual void queryOpened();
-    virtual QList<db::QueryTableModel::Column> gridColumns() const;
+    virtual QList<forms::QueryTableModel::Column> gridColumns() const;
     // Column titles sort ascending by that column.
     void enableTitleSort();
 

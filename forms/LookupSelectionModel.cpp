@@ -3,14 +3,14 @@
 namespace forms {
 
 LookupSelectionModel::LookupSelectionModel(db::Query &query, QList<Column> columns, int checkColumn, QObject *parent)
-    : db::QueryTableModel(query, std::move(columns), parent), m_checkColumn(checkColumn)
+    : forms::QueryTableModel(query, std::move(columns), parent), m_checkColumn(checkColumn)
 {
 }
 
 QVariant LookupSelectionModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.column() != m_checkColumn)
-        return db::QueryTableModel::data(index, role);
+        return forms::QueryTableModel::data(index, role);
     switch (role) {
     case Qt::CheckStateRole:
         return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
@@ -23,7 +23,7 @@ QVariant LookupSelectionModel::data(const QModelIndex &index, int role) const
 
 Qt::ItemFlags LookupSelectionModel::flags(const QModelIndex &index) const
 {
-    Qt::ItemFlags f = db::QueryTableModel::flags(index);
+    Qt::ItemFlags f = forms::QueryTableModel::flags(index);
     if (index.isValid() && index.column() == m_checkColumn)
         f |= Qt::ItemIsUserCheckable;
     return f;

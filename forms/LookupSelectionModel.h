@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/db/QueryTableModel.h"
+#include "forms/QueryTableModel.h"
 
 namespace forms {
 
 // A query's rows with one column shown as a check box: ticked when the row's value there is 1.
 // Ticking goes through the query (edit, post), so it lands in the query's cached rows only.
-class LookupSelectionModel : public db::QueryTableModel
+class LookupSelectionModel : public forms::QueryTableModel
 {
     Q_OBJECT
 public:

@@ -4,7 +4,7 @@ namespace forms::lookup {
 
 namespace {
 
-int lastLineHolding(const QStringList &lines, const QString &marker)
+int lastLineHolding(const QStringList &lines, QStringView marker)
 {
     for (int i = int(lines.size()) - 1; i >= 0; --i) {
         if (lines.at(i).contains(marker))
@@ -17,7 +17,7 @@ int lastLineHolding(const QStringList &lines, const QString &marker)
 
 QStringList frame(const QString &head, const QString &sql, const QString &tail)
 {
-    return {head, sql, tail, WhereMarker, OrderByMarker};
+    return {head, sql, tail, WhereMarker.toString(), OrderByMarker.toString()};
 }
 
 QStringList withCondition(QStringList lines, const QString &conditionLine)
@@ -26,13 +26,13 @@ QStringList withCondition(QStringList lines, const QString &conditionLine)
     int orderBy = lastLineHolding(lines, OrderByMarker);
     if (orderBy < 0) {
         orderBy = int(lines.size());
-        lines << OrderByMarker;
+        lines << OrderByMarker.toString();
     }
     if (where < 0 || where > orderBy)
         where = orderBy; // no condition yet: it goes right before the order
     lines.erase(lines.begin() + where, lines.begin() + orderBy);
     lines.insert(where, conditionLine);
-    lines.insert(where, WhereMarker);
+    lines.insert(where, WhereMarker.toString());
     return lines;
 }
 
@@ -41,7 +41,7 @@ QStringList withOrder(QStringList lines, const QString &orderLine)
     const int orderBy = lastLineHolding(lines, OrderByMarker);
     if (orderBy >= 0)
         lines.erase(lines.begin() + orderBy, lines.end());
-    lines << OrderByMarker << orderLine;
+    lines << OrderByMarker.toString() << orderLine;
     return lines;
 }
 

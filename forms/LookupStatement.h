@@ -9,8 +9,8 @@
 // one instead of adding to it.
 namespace forms::lookup {
 
-inline const QString WhereMarker = QStringLiteral("/* Clausula WHERE */");
-inline const QString OrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
+inline constexpr QStringView WhereMarker = u"/* Clausula WHERE */";
+inline constexpr QStringView OrderByMarker = u"/* Clausula ORDER BY */";
 
 // head, the caller's query, tail, then both markers. PostgreSQL needs the derived table named,
 // so tail carries its alias.

@@ -1,5 +1,9 @@
 #include "forms/Predicado.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "platform/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlText.h"
 
@@ -26,6 +30,12 @@ bool isPatternOperator(const QString &operador)
     return operador == OperadorContendo || operador == OperadorIniciado || operador == OperadorFinalizado;
 }
 
+bool isKnownOperator(const QString &operador)
+{
+    static constexpr QStringView comparisons[] = {u"=", u"<", u"<=", u">", u">=", u"<>"};
+    return isPatternOperator(operador) || std::find(std::begin(comparisons), std::end(comparisons), operador) != std::end(comparisons);
+}
+
 QString escapeLike(const QString &text)
 {
     QString out;
@@ -48,6 +58,8 @@ QString Predicado(const QString &operador, const QString &valor)
         return QStringLiteral("LIKE ") + textLiteral(escapeLike(value) + any) + u' ';
     if (operador == OperadorFinalizado)
         return QStringLiteral("LIKE ") + textLiteral(any + escapeLike(value)) + u' ';
+    if (!isKnownOperator(operador))
+        throw platform::Error(QCoreApplication::translate("forms::Predicado", "Operador de pesquisa inválido: %1").arg(operador));
     return operador + u' ' + textLiteral(value) + u' ';
 }
 

@@ -15,15 +15,19 @@ namespace forms {
 enum class ModoCaixa { Maiusculas, Minusculas, Identico };
 
 // Operator keys: the Portuguese texts of the operator lists (shown translated, compared as is).
-inline const QString OperadorContendo = QStringLiteral("Contendo");
-inline const QString OperadorIniciado = QStringLiteral("Iniciado");
-inline const QString OperadorFinalizado = QStringLiteral("Finalizado");
+// Plain constants: the lookups read them while the library loads.
+inline constexpr QStringView OperadorContendo = u"Contendo";
+inline constexpr QStringView OperadorIniciado = u"Iniciado";
+inline constexpr QStringView OperadorFinalizado = u"Finalizado";
 
 bool isPatternOperator(const QString &operador);
+// The pattern operators and the comparisons "=", "<", "<=", ">", ">=", "<>": nothing else may
+// stand in a search condition.
+bool isKnownOperator(const QString &operador);
 
 // The right-hand side of the condition: "LIKE '%x%' " for "Contendo", "LIKE 'x%' " for
 // "Iniciado", "LIKE '%x' " for "Finalizado", otherwise the operator itself ("=", "<", "<=",
-// ">", ">=", "<>") and the quoted value. The value is trimmed first.
+// ">", ">=", "<>") and the quoted value. The value is trimmed first. Any other operator throws.
 QString Predicado(const QString &operador, const QString &valor);
 
 // A result column as the statement refers to it: a quoted identifier. The database layer reports

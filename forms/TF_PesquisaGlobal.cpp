@@ -124,7 +124,7 @@ void TF_PesquisaGlobal::reopen()
 {
     Query->close();
     Query->open();
-    QList<db::QueryTableModel::Column> columns;
+    QList<forms::QueryTableModel::Column> columns;
     for (int c = 0; c < Query->fieldCount(); ++c)
         columns.append({Query->fieldName(c), Query->fieldName(c), false});
     showQuery(*Query, columns);

@@ -11,7 +11,7 @@
 TF_PesquisaGlobal2 *F_PesquisaGlobal2 = nullptr;
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *parent)
-    : forms::LookupFieldDialog({forms::OperadorContendo, forms::OperadorIniciado, forms::OperadorFinalizado,
+    : forms::LookupFieldDialog({forms::OperadorContendo.toString(), forms::OperadorIniciado.toString(), forms::OperadorFinalizado.toString(),
                                 QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
                                 QStringLiteral(">="), QStringLiteral("<>")},
                                parent)

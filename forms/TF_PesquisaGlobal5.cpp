@@ -10,7 +10,7 @@
 TF_PesquisaGlobal5 *F_PesquisaGlobal5 = nullptr;
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent)
-    : forms::LookupFieldDialog({forms::OperadorIniciado, forms::OperadorFinalizado, forms::OperadorContendo,
+    : forms::LookupFieldDialog({forms::OperadorIniciado.toString(), forms::OperadorFinalizado.toString(), forms::OperadorContendo.toString(),
                                 QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
                                 QStringLiteral(">="), QStringLiteral("<>")},
                                parent)

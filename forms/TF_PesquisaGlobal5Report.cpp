@@ -20,13 +20,8 @@ TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report = nullptr;
 
 namespace {
 
-// The selected row's colour as the original stored it: a Windows COLORREF, 0x00BBGGRR.
-constexpr quint32 selectedRowColorRef = 6956042;
-
-QColor fromColorRef(quint32 ref)
-{
-    return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
-}
+// The selected row's colour: a dark blue.
+constexpr QRgb selectedRowColor = qRgb(0x0A, 0x24, 0x6A);
 
 QToolButton *selectionButton(const char *name, QWidget *parent)
 {
@@ -49,7 +44,7 @@ QWidget *row(const char *name, QWidget *parent)
 } // namespace
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
-    : forms::LookupFieldDialog({forms::OperadorIniciado, forms::OperadorFinalizado, forms::OperadorContendo,
+    : forms::LookupFieldDialog({forms::OperadorIniciado.toString(), forms::OperadorFinalizado.toString(), forms::OperadorContendo.toString(),
                                 QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
                                 QStringLiteral(">="), QStringLiteral("<>")},
                                parent)
@@ -78,7 +73,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
     View_Pesquisa->setCellPainter([this](QStyleOptionViewItem &option, const QModelIndex &index) {
         if (option.state.testFlag(QStyle::State_Selected)) {
             for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-                option.palette.setColor(group, QPalette::Highlight, fromColorRef(selectedRowColorRef));
+                option.palette.setColor(group, QPalette::Highlight, QColor(selectedRowColor));
                 option.palette.setColor(group, QPalette::HighlightedText, Qt::white);
             }
             return;
@@ -219,9 +214,9 @@ void TF_PesquisaGlobal5Report::queryOpened()
     m_columns = forms::lookup::reportColumns(names, m_multipleSelection, m_activeField);
 }
 
-QList<db::QueryTableModel::Column> TF_PesquisaGlobal5Report::gridColumns() const
+QList<forms::QueryTableModel::Column> TF_PesquisaGlobal5Report::gridColumns() const
 {
-    QList<db::QueryTableModel::Column> columns;
+    QList<forms::QueryTableModel::Column> columns;
     if (m_columns.selection >= 0)
         columns.append({Q_Pesquisa->fieldName(m_columns.selection), QString(), false});
     for (const int column : std::as_const(m_columns.shown)) {
@@ -231,8 +226,8 @@ QList<db::QueryTableModel::Column> TF_PesquisaGlobal5Report::gridColumns() const
     return columns;
 }
 
-db::QueryTableModel *TF_PesquisaGlobal5Report::createModel(db::Query &query,
-                                                          const QList<db::QueryTableModel::Column> &columns)
+forms::QueryTableModel *TF_PesquisaGlobal5Report::createModel(db::Query &query,
+                                                          const QList<forms::QueryTableModel::Column> &columns)
 {
     return new forms::LookupSelectionModel(query, columns, m_columns.selection >= 0 ? 0 : -1, this);
 }

@@ -39,8 +39,8 @@ protected:
     void extendCondition(QStringList &lines) const override;
     void afterSearch(bool byUser) override;
     void queryOpened() override;
-    QList<db::QueryTableModel::Column> gridColumns() const override;
-    db::QueryTableModel *createModel(db::Query &query, const QList<db::QueryTableModel::Column> &columns) override;
+    QList<forms::QueryTableModel::Column> gridColumns() const override;
+    forms::QueryTableModel *createModel(db::Query &query, const QList<forms::QueryTableModel::Column> &columns) override;
     void gridDoubleClick(const QModelIndex &index) override;
     void FormShow() override;
     void retranslateUi() override;

@@ -11,7 +11,7 @@
 
 #include "forms/DataGrid.h"
 #include "platform/DateTime.h"
-#include "platform/db/QueryTableModel.h"
+#include "forms/QueryTableModel.h"
 #include "platform/db/ValueText.h"
 
 namespace {
@@ -50,7 +50,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     Q_Inconsistencia = new db::Query(QStringLiteral("Data_Base"), this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
     Q_Inconsistencia->setSql(kSelectInconsistencia);
-    m_model = new db::QueryTableModel(*Q_Inconsistencia, {}, this);
+    m_model = new forms::QueryTableModel(*Q_Inconsistencia, {}, this);
 
     cxGrid1DBTableView1 = new forms::DataGrid(clientArea());
     cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));

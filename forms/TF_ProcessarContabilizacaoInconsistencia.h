@@ -7,7 +7,7 @@
 class QLabel;
 class QPrinter;
 class QToolButton;
-namespace db { class QueryTableModel; }
+namespace forms { class QueryTableModel; }
 namespace forms { class DataGrid; }
 
 // The accounting inconsistencies behind an online posting error, with a printable report.
@@ -33,6 +33,6 @@ private:
     AccountingContext m_context;
     QToolButton *B_Imprime;
     forms::DataGrid *cxGrid1DBTableView1;
-    db::QueryTableModel *m_model;
+    forms::QueryTableModel *m_model;
     QLabel *m_footer;
 };

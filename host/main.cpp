@@ -9,12 +9,13 @@
 #include <QTimer>
 
 #include "host/HostWindow.h"
+#include "platform/db/AliasRegistry.h"
 
 namespace {
 
 QString defaultLibrary()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../module/libConferenciaFisica.so"));
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../library/libConferenciaFisica.so"));
 }
 
 // The connection string: the command line, then CONFERENCIA_DB, then the settings file; empty
@@ -37,6 +38,8 @@ QString connectionString(const QString &fromArgs)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // The host's own lookup dialogs run on its connection's alias.
+    db::aliases::setDefaultName(QStringLiteral("Data_Base"));
     QCoreApplication::setApplicationName(QStringLiteral("conferencia-host"));
     QCommandLineParser parser;
     parser.addHelpOption();

@@ -3,21 +3,20 @@
 #include <QCoreApplication>
 #include <QSysInfo>
 
+#include "module/AliasModulo.h"
 #include "platform/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/ValueText.h"
 
 namespace {
 
-const QString kAlias = QStringLiteral("Data_Base");
-
-QString tr(const char *text) { return QCoreApplication::translate("SharedRoutines", text); }
 
 // Opens a one-statement query on the module's alias.
 struct OneShot
 {
     explicit OneShot(const QStringList &sql) { q.setSql(sql); }
-    db::Query q{kAlias};
+    db::Query q{aliasModulo()};
 };
 
 } // namespace
@@ -48,7 +47,7 @@ QVariant GetEmpresa()
 
 QString GetUsuarioBanco()
 {
-    // The login, as the original's USER: current_user would name the role enabled after log-in.
+    // The login: current_user would name the application role enabled after log-in.
     OneShot s({QStringLiteral("select session_user \"USER\"")});
     s.q.open();
     return s.q.fieldByName(QStringLiteral("USER")).asString();
@@ -74,13 +73,16 @@ double GetSequencial(const QString &nome)
         s.q.open();
         return s.q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
     } catch (...) {
-        throw platform::Error(tr("Sequence %1 não existe!").arg(name));
+        throw platform::Error(QCoreApplication::translate("SharedRoutines", "Sequence %1 não existe!").arg(name));
     }
 }
 
 QVariant BuscaValorCampo(const QString &tabela, const QString &campo, const QString &campoChave,
                          const QVariant &valorChave, const QString &condicao)
 {
+    // The names go into the statement's text; the condition is the caller's own SQL.
+    if (!db::isPlainName(tabela, 3) || !db::isPlainName(campo) || !db::isPlainName(campoChave))
+        throw platform::Error(QCoreApplication::translate("SharedRoutines", "Nome de tabela ou campo inválido: %1.%2 (%3)").arg(tabela, campo, campoChave));
     QStringList sql{QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE ")
                     + campoChave + QStringLiteral(" = :1")};
     if (!condicao.isEmpty())
@@ -130,7 +132,7 @@ void InsereClausulaIn(int chave, const QVariant &valor)
     case Column::Numero: sql << QStringLiteral("NUMERO ) "); break;
     case Column::Data: sql << QStringLiteral("DATA )"); break;
     case Column::Caracter: sql << QStringLiteral("CARACTER ) "); break;
-    case Column::None: throw platform::Error(tr("Tipo de dado inválido!"));
+    case Column::None: throw platform::Error(QCoreApplication::translate("SharedRoutines", "Tipo de dado inválido!"));
     }
     sql << QStringLiteral("VALUES ( :CHAVE , :DADOS )");
     OneShot s(sql);
@@ -182,7 +184,7 @@ QString FormataCNPJ(QString &texto)
         bool ok = false;
         const qlonglong number = chars.toLongLong(&ok);
         if (!ok)
-            throw platform::Error(tr("'%1' não é um valor inteiro válido").arg(chars));
+            throw platform::Error(QCoreApplication::translate("SharedRoutines", "'%1' não é um valor inteiro válido").arg(chars));
         padded = QString::number(number).rightJustified(14, QLatin1Char('0'));
     }
     const QString result = padded.mid(0, 2) + QLatin1Char('.') + padded.mid(2, 3) + QLatin1Char('.')

@@ -61,8 +61,7 @@ QStringList TDataModule_Library::designTimeParams()
 
 void TDataModule_Library::DataModuleCreate()
 {
-    // The grid pack's translation file has no counterpart here: our widgets translate through
-    // the dispatcher, so there is nothing to look for.
+    // Nothing to load: every widget of the module translates through the dispatcher.
 }
 
 void TDataModule_Library::AdoptSession(void *hostHandle)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "module/AliasModulo.h"
 #include "module/LanguageDispatcher.h"
 #include "platform/db/Database.h"
 
@@ -33,7 +34,7 @@ private:
     // A connection of a worker thread gets the same role, settings and company as this one.
     void Database1SiblingSetup(db::Database &origin, db::Database &sibling);
 
-    db::Database m_database1{QStringLiteral("Data_Base")};
+    db::Database m_database1{aliasModulo()};
     LanguageDispatcher m_dispatcher;
 };
 

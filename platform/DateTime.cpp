@@ -12,7 +12,7 @@ TDateTime toTDateTime(const QDateTime &dt)
 {
     const qint64 days = kEpoch.daysTo(dt.date());
     const qint64 ms = dt.time().msecsSinceStartOfDay();
-    // Before the epoch the fraction still counts forwards from midnight, as in the original type.
+    // Before the epoch the fraction still counts forwards from midnight: -1.25 is 29/12/1899 06:00.
     const double frac = double(ms) / kMsPerDay;
     return days >= 0 ? double(days) + frac : double(days) - frac;
 }

@@ -108,4 +108,11 @@
         <translation>&amp;Exact</translation>
     </message>
 </context>
+<context>
+    <name>forms::Predicado</name>
+    <message>
+        <source>Operador de pesquisa inválido: %1</source>
+        <translation>Invalid search operator: %1</translation>
+    </message>
+</context>
 </TS>

@@ -108,4 +108,11 @@
         <translation>&amp;Idéntico</translation>
     </message>
 </context>
+<context>
+    <name>forms::Predicado</name>
+    <message>
+        <source>Operador de pesquisa inválido: %1</source>
+        <translation>Operador de búsqueda no válido: %1</translation>
+    </message>
+</context>
 </TS>

@@ -4,20 +4,43 @@
 <context>
     <name>ModuleApplication</name>
     <message>
-        <location filename="../module/ModuleApplication.cpp" line="110"/>
-        <location filename="../module/ModuleApplication.cpp" line="126"/>
+        <location filename="../library/ModuleApplication.cpp" line="113"/>
+        <location filename="../library/ModuleApplication.cpp" line="129"/>
         <source>O módulo não está carregado.</source>
         <translation>The module is not loaded.</translation>
     </message>
     <message>
-        <location filename="../module/ModuleApplication.cpp" line="139"/>
+        <location filename="../library/ModuleApplication.cpp" line="142"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>The server date/time is very different from the local computer.</translation>
     </message>
     <message>
-        <location filename="../module/Exports.cpp" line="28"/>
+        <location filename="../library/Exports.cpp" line="27"/>
         <source>Erro desconhecido</source>
         <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>SharedRoutines</name>
+    <message>
+        <location filename="../module/SharedRoutines.cpp" line="76"/>
+        <source>Sequence %1 não existe!</source>
+        <translation>Sequence %1 does not exist!</translation>
+    </message>
+    <message>
+        <location filename="../module/SharedRoutines.cpp" line="85"/>
+        <source>Nome de tabela ou campo inválido: %1.%2 (%3)</source>
+        <translation>Invalid table or field name: %1.%2 (%3)</translation>
+    </message>
+    <message>
+        <location filename="../module/SharedRoutines.cpp" line="135"/>
+        <source>Tipo de dado inválido!</source>
+        <translation>Invalid data type!</translation>
+    </message>
+    <message>
+        <location filename="../module/SharedRoutines.cpp" line="187"/>
+        <source>&apos;%1&apos; não é um valor inteiro válido</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
 </context>
 </TS>

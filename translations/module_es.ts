@@ -4,20 +4,43 @@
 <context>
     <name>ModuleApplication</name>
     <message>
-        <location filename="../module/ModuleApplication.cpp" line="110"/>
-        <location filename="../module/ModuleApplication.cpp" line="126"/>
+        <location filename="../library/ModuleApplication.cpp" line="113"/>
+        <location filename="../library/ModuleApplication.cpp" line="129"/>
         <source>O módulo não está carregado.</source>
         <translation>El módulo no está cargado.</translation>
     </message>
     <message>
-        <location filename="../module/ModuleApplication.cpp" line="139"/>
+        <location filename="../library/ModuleApplication.cpp" line="142"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la del ordenador local.</translation>
     </message>
     <message>
-        <location filename="../module/Exports.cpp" line="28"/>
+        <location filename="../library/Exports.cpp" line="27"/>
         <source>Erro desconhecido</source>
         <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>SharedRoutines</name>
+    <message>
+        <location filename="../module/SharedRoutines.cpp" line="76"/>
+        <source>Sequence %1 não existe!</source>
+        <translation>¡La secuencia %1 no existe!</translation>
+    </message>
+    <message>
+        <location filename="../module/SharedRoutines.cpp" line="85"/>
+        <source>Nome de tabela ou campo inválido: %1.%2 (%3)</source>
+        <translation>Nombre de tabla o campo no válido: %1.%2 (%3)</translation>
+    </message>
+    <message>
+        <location filename="../module/SharedRoutines.cpp" line="135"/>
+        <source>Tipo de dado inválido!</source>
+        <translation>¡Tipo de dato no válido!</translation>
+    </message>
+    <message>
+        <location filename="../module/SharedRoutines.cpp" line="187"/>
+        <source>&apos;%1&apos; não é um valor inteiro válido</source>
+        <translation>&apos;%1&apos; no es un valor entero válido</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,12 @@ thread_local const ThreadAliasBinding *t_innermost = nullptr;
 
 QString key(const QString &name) { return name.trimmed().toUpper(); }
 
+QString &defaultAlias()
+{
+    static QString name;
+    return name;
+}
+
 } // namespace
 
 namespace aliases {
@@ -45,6 +51,18 @@ void remove(Database &db)
     auto it = registry().find(key(db.databaseName()));
     if (it != registry().end() && it.value() == &db)
         registry().erase(it);
+}
+
+void setDefaultName(const QString &name)
+{
+    QMutexLocker lock(&registryMutex());
+    defaultAlias() = name;
+}
+
+QString defaultName()
+{
+    QMutexLocker lock(&registryMutex());
+    return defaultAlias();
 }
 
 Database *find(const QString &name)

@@ -18,6 +18,10 @@ Database *find(const QString &name);
 // is none or when it belongs to another thread.
 Database &resolve(const QString &name);
 
+// The alias of statements that name none; set by the program that uses the layer.
+void setDefaultName(const QString &name);
+QString defaultName();
+
 } // namespace aliases
 
 // Binds an alias to a connection for the current thread while it lives. Bindings nest and must

@@ -140,7 +140,7 @@ void Field::setValue(const QVariant &v) { m_query->setFieldValue(m_column, v); }
 // ---- Query ---------------------------------------------------------------------------------
 
 Query::Query(QString databaseName, QObject *parent)
-    : QObject(parent), m_databaseName(std::move(databaseName))
+    : QObject(parent), m_databaseName(databaseName.isEmpty() ? aliases::defaultName() : std::move(databaseName))
 {
 }
 
@@ -190,6 +190,7 @@ void Query::open()
     checkResult(conn, result->res.get());
     result->rows = PQntuples(result->res.get());
     const int cols = PQnfields(result->res.get());
+    Q_EMIT aboutToOpen();
     m_names.clear();
     m_sqlNames.clear();
     m_index.clear();
@@ -226,6 +227,7 @@ void Query::close()
 {
     if (!isActive())
         return;
+    Q_EMIT aboutToClose();
     m_state = State::Inactive;
     m_result.reset();
     m_cache.clear();
@@ -377,6 +379,7 @@ void Query::append()
     if (!isActive())
         throw DbError(tr("Operação não permitida em um conjunto de dados fechado"));
     checkBrowseMode();
+    Q_EMIT aboutToInsertRow(recordCount());
     ++m_appended;
     m_current = recordCount() - 1;
     m_buffer = QVector<QVariant>(fieldCount());
@@ -433,6 +436,7 @@ void Query::cancel()
 {
     if (m_state == State::Insert) {
         const int row = m_current;
+        Q_EMIT aboutToRemoveRows(row, row);
         --m_appended;
         m_buffer.clear();
         m_state = State::Browse;
@@ -526,13 +530,20 @@ void Query::cancelUpdates()
         if (cached.kind == CacheKind::Inserted)
             ++dropped;
     }
+    const int firstDropped = recordCount() - dropped;
+    if (dropped > 0)
+        Q_EMIT aboutToRemoveRows(firstDropped, recordCount() - 1);
     const QList<int> rows = [this] { QList<int> r; for (const auto &e : m_cache) r << e.first; return r; }();
     m_cache.clear();
     m_appended -= dropped;
     if (m_current >= recordCount())
         m_current = recordCount() - 1;
-    for (int r : rows)
-        Q_EMIT rowChanged(r);
+    if (dropped > 0)
+        Q_EMIT rowsRemoved(firstDropped);
+    for (int r : rows) {
+        if (r < firstDropped)
+            Q_EMIT rowChanged(r);
+    }
 }
 
 void saveCachedUpdates(Query &q)

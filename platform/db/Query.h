@@ -59,7 +59,8 @@ class Query : public QObject
 public:
     enum class State { Inactive, Browse, Edit, Insert };
 
-    explicit Query(QString databaseName = QStringLiteral("Data_Base"), QObject *parent = nullptr);
+    // Without a name the query runs on the default alias (aliases::defaultName()).
+    explicit Query(QString databaseName = {}, QObject *parent = nullptr);
     ~Query() override;
 
     const QString &databaseName() const { return m_databaseName; }
@@ -126,8 +127,13 @@ public:
     std::function<void(Query &)> beforeOpen, afterOpen, beforePost, afterPost;
 
 Q_SIGNALS:
+    // The about-to signals come before the rows change, so views can be told first.
+    void aboutToOpen();
     void opened();
+    void aboutToClose();
     void closed();
+    void aboutToInsertRow(int row);
+    void aboutToRemoveRows(int first, int last);
     void rowChanged(int row);
     void rowsInserted(int row);
     void rowsRemoved(int row);

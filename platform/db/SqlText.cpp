@@ -135,6 +135,23 @@ QString ParsedSql::literalText(const QVector<QPair<DataType, QVariant>> &values)
     return text;
 }
 
+bool isPlainName(const QString &name, int maxParts)
+{
+    const QStringList parts = name.split(u'.');
+    if (parts.size() > maxParts)
+        return false;
+    for (const QString &part : parts) {
+        if (part.isEmpty() || !(part.front().isLetter() || part.front() == u'_'))
+            return false;
+        for (const QChar c : part) {
+            const bool ascii = c.unicode() < 128;
+            if (!ascii || !(c.isLetterOrNumber() || c == u'_' || c == u'$'))
+                return false;
+        }
+    }
+    return true;
+}
+
 QString sqlLiteral(DataType type, const QVariant &value)
 {
     if (value.isNull() || !value.isValid())

@@ -36,4 +36,8 @@ ParsedSql parseSql(const QString &sql);
 // A literal of the type that can never change what the surrounding statement does.
 QString sqlLiteral(DataType type, const QVariant &value);
 
+// Whether a name can go into a statement's text as it is: an unquoted identifier, qualified by
+// at most maxParts - 1 schema or package names ("VORAN.PKG.PROC").
+bool isPlainName(const QString &name, int maxParts = 1);
+
 } // namespace db

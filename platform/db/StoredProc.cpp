@@ -1,9 +1,8 @@
 #include "platform/db/StoredProc.h"
 
-#include <QRegularExpression>
-
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 
 namespace db {
 
@@ -11,8 +10,7 @@ StoredProc::StoredProc(QString databaseName, QString routineName, Kind kind)
     : m_databaseName(std::move(databaseName)), m_routine(std::move(routineName)), m_kind(kind)
 {
     // The routine's name goes into the statement text, so it must be a plain (qualified) name.
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*){0,2}$"));
-    if (!plain.match(m_routine).hasMatch())
+    if (!isPlainName(m_routine, 3))
         throw DbError(QStringLiteral("Invalid routine name: %1").arg(m_routine));
 }
 
@@ -20,8 +18,7 @@ Param &StoredProc::paramByName(const QString &name)
 {
     if (Param *p = m_params.find(name))
         return *p;
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!plain.match(name).hasMatch())
+    if (!isPlainName(name) || name.contains(u'$'))
         throw DbError(QStringLiteral("Invalid parameter name: %1").arg(name));
     QList<QPair<DataType, QVariant>> keep;
     for (int i = 0; i < m_params.count(); ++i)

@@ -1,6 +1,7 @@
 #include "forms/LookupColumns.h"
 #include "forms/LookupStatement.h"
 #include "forms/Predicado.h"
+#include "platform/Error.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -39,6 +40,12 @@ TEST(PredicadoTest, BuildsEachOperatorWithTheValueTrimmedAndKeptInsideOneLiteral
     };
     for (const auto &c : cases)
         EXPECT_EQ(forms::Predicado(c.operador, c.valor), c.expected) << c.operador.toStdString() << " " << c.valor.toStdString();
+}
+
+TEST(PredicadoTest, AnOperatorOutsideTheListsIsRefused)
+{
+    for (const QString op : {"= 1 OR 1 =", "LIKE", "contendo", "; DROP TABLE t; --", ""})
+        EXPECT_THROW(forms::Predicado(op, QStringLiteral("10")), platform::Error) << op.toStdString();
 }
 
 TEST(PredicadoTest, ConditionFollowsTheLetterCaseMode)

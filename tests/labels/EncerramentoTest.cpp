@@ -3,7 +3,7 @@
 #include <libpq-fe.h>
 
 #include "LabelFixture.h"
-#include "module/ModuleApplication.h"
+#include "library/ModuleApplication.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QTimer>
 #include <QWidget>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
-#include "module/ClockCheck.h"
+#include "library/ClockCheck.h"
 #include "support/TestDatabase.h"
 
 TEST(ClockCheck, RefusesOnlyBeyondAnEighthOfADay)
@@ -45,6 +46,18 @@ TEST_F(EntryPoints, RunInTheHostsOrder)
     EXPECT_NE(topLevel(QStringLiteral("F_Erro")), nullptr) << "module-wide objects exist after load";
     EXPECT_FALSE(topLevel(QStringLiteral("F_Erro"))->isVisible());
     EXPECT_NE(topLevel(QStringLiteral("F_PesquisaGlobal5Report")), nullptr);
+    // The lookups build their operator lists while the library loads.
+    for (const char *lookup : {"F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_PesquisaGlobal5Report"}) {
+        QWidget *dialog = topLevel(QString::fromLatin1(lookup));
+        ASSERT_NE(dialog, nullptr) << lookup;
+        auto *operators = dialog->findChild<QComboBox *>(QStringLiteral("CB_Operador"));
+        ASSERT_NE(operators, nullptr) << lookup;
+        QStringList keys;
+        for (int i = 0; i < operators->count(); ++i)
+            keys << operators->itemData(i).toString();
+        for (const char *key : {"Contendo", "Iniciado", "Finalizado"})
+            EXPECT_TRUE(keys.contains(QString::fromLatin1(key))) << lookup << " lacks " << key;
+    }
 
     db.exec(QStringLiteral("insert into voran_fis.empresa values (1, 'Matriz');"
                            "insert into voran.usuario_empresa values (session_user, 1)"));

@@ -5,7 +5,7 @@
 
 #include "check/U_ConferenciaFisicaRedespacho.h"
 #include "forms/ScopedDialogResponder.h"
-#include "module/ModuleApplication.h"
+#include "library/ModuleApplication.h"
 #include "module/SharedRoutines.h"
 #include "support/TestDatabase.h"
 

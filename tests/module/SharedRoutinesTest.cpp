@@ -40,6 +40,17 @@ TEST_F(ModuleFixture, FieldLookupReturnsFirstValueOrNull)
                                 QStringLiteral("codigo_empresa"), 3, {}).isNull());
     EXPECT_TRUE(BuscaValorCampo(QStringLiteral("voran_fis.empresa"), QStringLiteral("razao_social"),
                                 QStringLiteral("codigo_empresa"), 2, QStringLiteral("codigo_empresa > 5")).isNull());
+    // Names go into the text, so anything but a plain name is refused before a statement runs.
+    const struct { const char *tabela, *campo, *chave; } bad[] = {
+        {"voran_fis.empresa; delete from voran_fis.empresa", "razao_social", "codigo_empresa"},
+        {"voran_fis.empresa", "(select 1)", "codigo_empresa"},
+        {"voran_fis.empresa", "razao_social", "codigo_empresa = codigo_empresa or 1"},
+        {"a.b.c.d", "razao_social", "codigo_empresa"},
+    };
+    for (const auto &b : bad)
+        EXPECT_THROW(BuscaValorCampo(QString::fromUtf8(b.tabela), QString::fromUtf8(b.campo), QString::fromUtf8(b.chave), 2, {}),
+                     platform::Error) << b.tabela << " " << b.campo << " " << b.chave;
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from voran_fis.empresa")), QStringLiteral("2"));
 }
 
 TEST_F(ModuleFixture, ScratchListTakesNumbersDatesAndTextsOnly)

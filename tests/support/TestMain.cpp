@@ -3,6 +3,9 @@
 #include <QLocale>
 #include <gmock/gmock.h>
 
+#include "module/AliasModulo.h"
+#include "platform/db/AliasRegistry.h"
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -10,6 +13,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // The plant's workstations run in Brazilian Portuguese; number texts depend on it.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    // Statements that name no alias run on the one the module uses.
+    db::aliases::setDefaultName(aliasModulo());
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-#include "module/ModuleApplication.h"
+#include "library/ModuleApplication.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -12,11 +12,13 @@
 #include "forms/TF_PesquisaGlobal2.h"
 #include "forms/TF_PesquisaGlobal5.h"
 #include "forms/TF_PesquisaGlobal5Report.h"
-#include "module/ClockCheck.h"
+#include "library/ClockCheck.h"
+#include "module/AliasModulo.h"
 #include "module/SharedRoutines.h"
 #include "module/ShutdownSteps.h"
 #include "module/TDataModule_Library.h"
 #include "platform/Error.h"
+#include "platform/db/AliasRegistry.h"
 #include "services/Registration.h"
 
 namespace {
@@ -60,7 +62,8 @@ void ModuleApplication::load()
         qCritical("Conferência Física: the host program has no QApplication; the module cannot show anything.");
         return;
     }
-    // The freight-service contracts are registered once per process, like any unit initialiser.
+    db::aliases::setDefaultName(aliasModulo());
+    // The freight-service contracts are registered once per process.
     services::registerAll();
     // Module-wide objects, created hidden in this order. All but the report lookup go in LibExit;
     // that one lives until unload.

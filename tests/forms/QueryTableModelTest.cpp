@@ -2,11 +2,11 @@
 #include <QAbstractItemModelTester>
 #include <QTableView>
 
-#include "DbFixture.h"
-#include "platform/db/QueryTableModel.h"
+#include "platform/db/DbFixture.h"
+#include "forms/QueryTableModel.h"
 
 using db::Query;
-using db::QueryTableModel;
+using forms::QueryTableModel;
 
 TEST_F(DbFixture, GridModelEditsGoThroughTheChangeCache)
 {

@@ -9,7 +9,7 @@
 
 class QAbstractItemView;
 
-namespace db {
+namespace forms {
 
 // Shows a query's rows in a view. Edits go through the query's edit/post, so its change cache
 // is the one place edits live; a row is posted when the view leaves it.
@@ -28,7 +28,7 @@ public:
     using Guard = std::function<void(const std::function<void()> &)>;
 
     // Without columns the model shows every field of the query, captioned with the field names.
-    QueryTableModel(Query &query, QList<Column> columns = {}, QObject *parent = nullptr);
+    QueryTableModel(db::Query &query, QList<Column> columns = {}, QObject *parent = nullptr);
 
     void setGuard(Guard guard) { m_guard = std::move(guard); }
     void setColumnEditable(int column, bool editable);
@@ -36,7 +36,9 @@ public:
     bool isColumnEditable(int column) const { return m_columns.value(column).editable; }
     const Column &column(int c) const { return m_columns[c]; }
     int columnOf(const QString &fieldName) const;
-    Query &query() const { return m_query; }
+    // The query shown; a model whose query was destroyed shows no rows and must not be asked.
+    db::Query &query() const { return *m_query; }
+    bool hasQuery() const { return !m_query.isNull(); }
 
     // Keeps the query's cursor on the view's current row, posting the row being left.
     void attachView(QAbstractItemView *view);
@@ -52,8 +54,10 @@ private:
     void run(const std::function<void()> &action) const;
     int fieldOf(int column) const;
 
-    Query &m_query;
     void syncColumnsWithQuery();
+    void connectQuery();
+
+    QPointer<db::Query> m_query;
 
     QList<Column> m_columns;
     bool m_allFields;
@@ -63,4 +67,4 @@ private:
     bool m_syncing = false;
 };
 
-} // namespace db
+} // namespace forms

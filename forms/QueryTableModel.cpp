@@ -1,4 +1,4 @@
-#include "platform/db/QueryTableModel.h"
+#include "forms/QueryTableModel.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -7,34 +7,52 @@
 #include "platform/db/DbError.h"
 #include "platform/db/ValueText.h"
 
-namespace db {
+namespace forms {
+
+using db::ColumnKind;
+using db::Query;
+using db::parseNumber;
+using db::valueText;
 
 QueryTableModel::QueryTableModel(Query &query, QList<Column> columns, QObject *parent)
-    : QAbstractTableModel(parent), m_query(query), m_columns(std::move(columns)), m_allFields(m_columns.isEmpty())
+    : QAbstractTableModel(parent), m_query(&query), m_columns(std::move(columns)), m_allFields(m_columns.isEmpty())
 {
-    auto reset = [this] {
-        beginResetModel();
+    connectQuery();
+    syncColumnsWithQuery();
+}
+
+void QueryTableModel::connectQuery()
+{
+    Query *q = m_query.data();
+    connect(q, &Query::aboutToOpen, this, [this] { beginResetModel(); });
+    connect(q, &Query::opened, this, [this] {
         syncColumnsWithQuery();
         endResetModel();
-    };
-    connect(&m_query, &Query::opened, this, reset);
-    connect(&m_query, &Query::closed, this, reset);
-    connect(&m_query, &Query::rowsInserted, this, reset);
-    connect(&m_query, &Query::rowsRemoved, this, reset);
-    connect(&m_query, &Query::rowChanged, this, [this](int row) {
-        if (row >= 0 && row < rowCount())
+    });
+    connect(q, &Query::aboutToClose, this, [this] { beginResetModel(); });
+    connect(q, &Query::closed, this, [this] { endResetModel(); });
+    connect(q, &Query::aboutToInsertRow, this, [this](int row) { beginInsertRows({}, row, row); });
+    connect(q, &Query::rowsInserted, this, [this] { endInsertRows(); });
+    connect(q, &Query::aboutToRemoveRows, this, [this](int first, int last) { beginRemoveRows({}, first, last); });
+    connect(q, &Query::rowsRemoved, this, [this] { endRemoveRows(); });
+    connect(q, &Query::rowChanged, this, [this](int row) {
+        if (row >= 0 && row < rowCount() && columnCount() > 0)
             Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
     });
-    syncColumnsWithQuery();
+    // A query destroyed before its model leaves the model empty instead of dangling.
+    connect(q, &QObject::destroyed, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
 }
 
 void QueryTableModel::syncColumnsWithQuery()
 {
-    if (!m_allFields || !m_query.isActive())
+    if (!m_allFields || !m_query || !m_query->isActive())
         return;
     m_columns.clear();
-    for (int f = 0; f < m_query.fieldCount(); ++f) {
-        const QString name = m_query.fieldName(f);
+    for (int f = 0; f < m_query->fieldCount(); ++f) {
+        const QString name = m_query->fieldName(f);
         m_columns << Column{name, name, m_editableFields.contains(name.toUpper())};
     }
 }
@@ -86,13 +104,13 @@ void QueryTableModel::attachView(QAbstractItemView *view)
     m_view = view;
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
-                if (m_syncing || !current.isValid() || current.row() == m_query.recNo())
+                if (m_syncing || !m_query || !current.isValid() || current.row() == m_query->recNo())
                     return;
                 m_syncing = true;
-                run([&] { m_query.setRecNo(current.row()); });
+                run([&] { m_query->setRecNo(current.row()); });
                 m_syncing = false;
             });
-    connect(&m_query, &Query::currentChanged, this, [this](int row) {
+    connect(m_query.data(), &Query::currentChanged, this, [this](int row) {
         if (m_syncing || !m_view || row < 0 || row >= rowCount())
             return;
         m_syncing = true;
@@ -104,7 +122,7 @@ void QueryTableModel::attachView(QAbstractItemView *view)
 
 int QueryTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_query.recordCount();
+    return parent.isValid() || !m_query ? 0 : m_query->recordCount();
 }
 
 int QueryTableModel::columnCount(const QModelIndex &parent) const
@@ -114,7 +132,7 @@ int QueryTableModel::columnCount(const QModelIndex &parent) const
 
 int QueryTableModel::fieldOf(int column) const
 {
-    return m_query.fieldIndex(m_columns.value(column).fieldName);
+    return m_query ? m_query->fieldIndex(m_columns.value(column).fieldName) : -1;
 }
 
 QVariant QueryTableModel::data(const QModelIndex &index, int role) const
@@ -124,14 +142,14 @@ QVariant QueryTableModel::data(const QModelIndex &index, int role) const
     const int f = fieldOf(index.column());
     if (f < 0)
         return {};
-    const QVariant v = m_query.value(index.row(), f);
+    const QVariant v = m_query->value(index.row(), f);
     switch (role) {
     case Qt::DisplayRole:
         return valueText(v);
     case Qt::EditRole:
         return v.metaType().id() == QMetaType::Double ? QVariant(valueText(v)) : v;
     case Qt::TextAlignmentRole:
-        return m_query.columnKind(f) == ColumnKind::Number ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+        return m_query->columnKind(f) == ColumnKind::Number ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                                            : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     default:
         return {};
@@ -146,7 +164,7 @@ bool QueryTableModel::setData(const QModelIndex &index, const QVariant &value, i
     if (f < 0)
         return false;
     QVariant stored = value;
-    if (m_query.columnKind(f) == ColumnKind::Number && value.metaType().id() == QMetaType::QString) {
+    if (m_query->columnKind(f) == ColumnKind::Number && value.metaType().id() == QMetaType::QString) {
         double d = 0;
         if (value.toString().trimmed().isEmpty())
             stored = QVariant();
@@ -159,10 +177,10 @@ bool QueryTableModel::setData(const QModelIndex &index, const QVariant &value, i
     run([&] {
         m_syncing = true;
         struct Reset { bool &flag; ~Reset() { flag = false; } } reset{m_syncing};
-        if (m_query.recNo() != index.row())
-            m_query.setRecNo(index.row());
-        m_query.edit();
-        m_query.setFieldValue(f, stored);
+        if (m_query->recNo() != index.row())
+            m_query->setRecNo(index.row());
+        m_query->edit();
+        m_query->setFieldValue(f, stored);
         done = true;
     });
     return done;
@@ -185,4 +203,4 @@ QVariant QueryTableModel::headerData(int section, Qt::Orientation orientation, i
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-} // namespace db
+} // namespace forms

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <cstdint>
 
-#include "module/ModuleApplication.h"
+#include "library/ModuleApplication.h"
 #include "platform/Error.h"
 
 namespace {
