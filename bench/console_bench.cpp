@@ -1,8 +1,12 @@
 // The check console on the generated plant: opening its purchase and redispatch lists for one
 // unit over a month and over two years (the time is the console's Localiza, grid included;
 // query_ms is the same statement through the database layer alone, server_ms the server's own
-// execution time), and closing a redispatch with 500 counted rows.
+// planning and execution time), and closing a redispatch with 500 counted rows.
+// The purchase list runs side by side with the reference list that read the orders once per
+// part, sample by sample, and reports medians: e2e_ms (Localiza), server_ms and old_server_ms,
+// new_vs_old (server times) and e2e_vs_server.
 // Connection: CONFERENCIA_BENCH_DB (a libpq connection string); scripts/bench.sh sets it.
+// CONFERENCIA_BENCH_PLANS=1 prints both plans (EXPLAIN ANALYZE, BUFFERS) of each list.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -12,13 +16,19 @@
 #include <QJsonObject>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <vector>
 
+#include "check/PlannerLimits.h"
 #include "check/U_ConferenciaFisicaRedespacho.h"
 #include "check/U_ConferenciaFisicaRedespachoDetalhe.h"
+#include "module/AliasModulo.h"
+#include "platform/db/AliasRegistry.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "tests/check/ComprasListaReferencia.h"
 
 namespace {
 
@@ -36,10 +46,11 @@ void exec(const QString &sql)
     q.execSql();
 }
 
-// The statement as the list last ran it, with the same values, on a query of its own.
-void copyStatement(db::Query &from, db::Query &to, const QStringList &prefix = {})
+// The statement as the list last ran it (or another text with the same parameters), with the
+// same values, on a query of its own.
+void copyStatement(db::Query &from, db::Query &to, const QStringList &prefix = {}, const QStringList &text = {})
 {
-    to.setSql(prefix + from.sql());
+    to.setSql(prefix + (text.isEmpty() ? from.sql() : text));
     for (int i = 0; i < from.params().count(); ++i) {
         const db::Param &p = from.params().at(i);
         db::Param &copy = to.paramByName(p.name());
@@ -66,33 +77,57 @@ struct ServerRun
     int seqScans = 0;
 };
 
-// The server's own time for the statement (EXPLAIN ANALYZE). CONFERENCIA_BENCH_PLANS=1 prints
-// the plan as text.
-ServerRun serverRun(db::Query &list)
+// How the list opens: as the console opens it (the purchase list with its planner limits) or
+// plainly, as every list ran before.
+void openAs(db::Query &query, bool limited)
+{
+    if (limited)
+        check::openWithPlannerLimits(query);
+    else
+        query.open();
+}
+
+// The server's own time for the statement, planning included (EXPLAIN ANALYZE without per-node
+// timing). CONFERENCIA_BENCH_PLANS=1 prints the plan with its buffers as text.
+ServerRun serverRun(db::Query &list, bool limited, const QStringList &text = {})
 {
     db::Query explain;
-    copyStatement(list, explain, {QStringLiteral("EXPLAIN (ANALYZE, FORMAT JSON)")});
-    explain.open();
+    copyStatement(list, explain, {QStringLiteral("EXPLAIN (ANALYZE, TIMING OFF, FORMAT JSON)")}, text);
+    openAs(explain, limited);
     const QJsonObject top = QJsonDocument::fromJson(explain.field(0).asString().toUtf8()).array().at(0).toObject();
-    if (qEnvironmentVariableIntValue("CONFERENCIA_BENCH_PLANS") == 1) {
-        db::Query text;
-        copyStatement(list, text, {QStringLiteral("EXPLAIN (ANALYZE)")});
-        text.open();
-        for (text.first(); !text.eof(); text.next())
-            fprintf(stderr, "%s\n", qUtf8Printable(text.field(0).asString()));
-    }
-    return {top.value(QStringLiteral("Execution Time")).toDouble(),
+    return {top.value(QStringLiteral("Planning Time")).toDouble() + top.value(QStringLiteral("Execution Time")).toDouble(),
             bigTableSeqScans(top.value(QStringLiteral("Plan")).toObject())};
 }
 
+void printPlan(const char *title, db::Query &list, bool limited, const QStringList &text = {})
+{
+    if (qEnvironmentVariableIntValue("CONFERENCIA_BENCH_PLANS") != 1)
+        return;
+    db::Query plan;
+    copyStatement(list, plan, {QStringLiteral("EXPLAIN (ANALYZE, BUFFERS)")}, text);
+    openAs(plan, limited);
+    fprintf(stderr, "==== %s\n", title);
+    for (plan.first(); !plan.eof(); plan.next())
+        fprintf(stderr, "%s\n", qUtf8Printable(plan.field(0).asString()));
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 // The statement through the database layer alone, without the screen's grid.
-double queryMilliseconds(db::Query &list)
+double queryMilliseconds(db::Query &list, bool limited = false, const QStringList &text = {})
 {
     db::Query alone;
-    copyStatement(list, alone);
+    copyStatement(list, alone, {}, text);
     QElapsedTimer clock;
     clock.start();
-    alone.open();
+    openAs(alone, limited);
     return clock.nsecsElapsed() / 1e6;
 }
 
@@ -121,18 +156,55 @@ void openList(benchmark::State &state, int page, db::Query &list)
     int seqScans = 0;
     constexpr int kSamples = 3;
     for (int i = 0; i < kSamples; ++i) {
-        const ServerRun run = serverRun(list);
+        const ServerRun run = serverRun(list, false);
         server += run.milliseconds;
         seqScans = run.seqScans;
         query += queryMilliseconds(list);
     }
+    printPlan("redispatch list", list, false);
     state.counters["seq_scans"] = seqScans;
     state.counters["rows"] = list.recordCount();
     state.counters["query_ms"] = query / kSamples;
     state.counters["server_ms"] = server / kSamples;
 }
 
-void BM_OpenCompras(benchmark::State &state) { openList(state, 0, *console->Qr_Compras); }
+// The purchase list and the reference list, one sample of each per iteration, on the same
+// parameters: e2e is the console's Localiza, the server times come from EXPLAIN ANALYZE.
+void BM_OpenCompras(benchmark::State &state)
+{
+    showList(0, int(state.range(0)));
+    db::Query &list = *console->Qr_Compras;
+    const QStringList reference = QString::fromUtf8(kListaDeReferencia).trimmed().split(QLatin1Char('\n'));
+    console->B_LocalizaClick(); // warms the caches and binds the parameters
+    std::vector<double> e2e, server, oldServer, query, oldQuery;
+    int seqScans = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        console->B_LocalizaClick();
+        e2e.push_back(clock.nsecsElapsed() / 1e6);
+        state.PauseTiming();
+        const ServerRun run = serverRun(list, true);
+        server.push_back(run.milliseconds);
+        seqScans = run.seqScans;
+        oldServer.push_back(serverRun(list, false, reference).milliseconds);
+        query.push_back(queryMilliseconds(list, true));
+        oldQuery.push_back(queryMilliseconds(list, false, reference));
+        state.ResumeTiming();
+    }
+    printPlan("purchase list", list, true);
+    printPlan("reference purchase list", list, false, reference);
+    state.counters["rows"] = list.recordCount();
+    state.counters["seq_scans"] = seqScans;
+    state.counters["e2e_ms"] = median(e2e);
+    state.counters["query_ms"] = median(query);
+    state.counters["server_ms"] = median(server);
+    state.counters["old_query_ms"] = median(oldQuery);
+    state.counters["old_server_ms"] = median(oldServer);
+    state.counters["new_vs_old"] = median(server) / median(oldServer);
+    state.counters["e2e_vs_server"] = median(e2e) / median(server);
+}
+
 void BM_OpenRedespachos(benchmark::State &state) { openList(state, 1, *console->Q_Redespacho); }
 
 void prepareRedispatch()
@@ -183,7 +255,8 @@ void BM_FecharRedespacho500(benchmark::State &state)
     state.counters["rows"] = itens->recordCount();
 }
 
-BENCHMARK(BM_OpenCompras)->Arg(30)->Arg(730)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCompras)->Arg(30)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCompras)->Arg(730)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenRedespachos)->Arg(30)->Arg(730)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FecharRedespacho500)->Unit(benchmark::kMillisecond);
 
@@ -198,7 +271,9 @@ int main(int argc, char **argv)
         fprintf(stderr, "set CONFERENCIA_BENCH_DB to a libpq connection string (scripts/bench.sh does)\n");
         return 1;
     }
-    db::Database alias(QStringLiteral("Data_Base"));
+    // Statements that name no alias run on the module's, as the load step arranges it.
+    db::aliases::setDefaultName(aliasModulo());
+    db::Database alias(aliasModulo());
     alias.setParams({QStringLiteral("SERVER NAME=") + QString::fromUtf8(conninfo())});
     alias.open();
     const auto form = std::make_unique<TF_ConferenciaFisicaRedespacho>();

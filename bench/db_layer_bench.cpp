@@ -13,6 +13,7 @@
 #include <libpq-fe.h>
 #include <memory>
 
+#include "platform/db/AliasRegistry.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 
@@ -204,6 +205,7 @@ BENCHMARK(BM_Update500_Layer)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    db::aliases::setDefaultName(QStringLiteral("Data_Base"));
     if (conninfo().isEmpty() || PQstatus(raw()) != CONNECTION_OK) {
         fprintf(stderr, "set CONFERENCIA_BENCH_DB to a libpq connection string (scripts/bench.sh does)\n");
         return 1;

@@ -4,10 +4,11 @@
 --   psql -X -v orders=200000 -f bench/generate_data.sql DBNAME
 --
 -- Runs on a migrated database, empty or holding the demo plant; every run adds :orders more
--- orders (default 200,000) numbered after the highest existing one, over units 1 to 3, with
--- expected deliveries spread over the two years up to today. Registers it needs (units,
--- suppliers, materials, layouts) are added once. The user running it may work on the three
--- units. Ends with ANALYZE.
+-- orders (default 200,000) numbered after the highest existing one, with expected deliveries
+-- spread over the two years up to today. A unit receives as many orders a month whatever the
+-- size: 200,000 orders go to units 1 to 3, a million to units 1 to 15 (3 units per 200,000,
+-- never fewer than 3). Registers it needs (units, suppliers, materials, layouts) are added once.
+-- The user running it may work on every unit. Ends with ANALYZE.
 \set ON_ERROR_STOP on
 \if :{?orders}
 \else
@@ -20,6 +21,7 @@ DO $$ BEGIN PERFORM setseed(0.4242); END $$;
 
 CREATE TEMP TABLE g_param ON COMMIT DROP AS
 SELECT :orders::integer AS n,
+       greatest(3, round(:orders::numeric * 3 / 200000))::integer AS unidades,
        (SELECT coalesce(max(numero_ordem_compra), 0) FROM voran_mat.ordem_compra) AS base,
        (SELECT coalesce(max(nota_entrada), 0) FROM voran_mat.nota_entrada) AS base_nota,
        (SELECT coalesce(max(numero_processo), 0) FROM voran_mat.ordem_compra) AS base_processo;
@@ -40,10 +42,10 @@ END $$;
 
 -- Registers -------------------------------------------------------------------------------------
 INSERT INTO voran_fis.empresa (codigo_empresa, razao_social)
-SELECT u, 'Unidade ' || u FROM generate_series(1, 3) AS u
+SELECT u, 'Unidade ' || u FROM g_param p, generate_series(1, p.unidades) AS u
 ON CONFLICT DO NOTHING;
 INSERT INTO voran.usuario_empresa (usuario, codigo_empresa)
-SELECT session_user, u FROM generate_series(1, 3) AS u
+SELECT session_user, u FROM g_param p, generate_series(1, p.unidades) AS u
 ON CONFLICT DO NOTHING;
 INSERT INTO voran_mat.local_entrega (sequencial_local_entrega, descricao_local)
 SELECT l, 'Local ' || l FROM generate_series(1, 3) AS l
@@ -66,17 +68,17 @@ SELECT 900000 + f, 'Fornecedor ' || f,
 ON CONFLICT DO NOTHING;
 INSERT INTO voran_mat.material_saida_codbarras (codigo_material, codigo_empresa, tipo_codigo_barra)
 SELECT 900000 + m, u, m % 2
-  FROM generate_series(1, 2000) AS m, generate_series(1, 3) AS u
+  FROM g_param p, generate_series(1, 2000) AS m, generate_series(1, p.unidades) AS u
  WHERE m % 4 <> 0
 ON CONFLICT DO NOTHING;
 INSERT INTO voran_ven.layout_exp (descricao, id_idioma, ativo, sql)
 SELECT 'Etiqueta de Material - Unidade ' || u, 1, 1,
        'select m.codigo_material, cast(:QUANTIDADE as numeric) as quantidade, ''(2)'' || m.codigo_material || ''(Q)'' || cast(:QUANTIDADE as numeric) as codigo_barras from voran_mat.material m where cast(:codigo_produto as text) is null or m.codigo_material::text = cast(:codigo_produto as text)'
-  FROM generate_series(1, 3) AS u
+  FROM g_param, generate_series(1, g_param.unidades) AS u
  WHERE NOT EXISTS (SELECT 1 FROM voran_mat.parametro_materiais p WHERE p.codigo_empresa = u);
 INSERT INTO voran_mat.parametro_materiais (codigo_empresa, id_layout_etq_material)
 SELECT u, (SELECT max(l.id_layout_exp) FROM voran_ven.layout_exp l WHERE l.descricao = 'Etiqueta de Material - Unidade ' || u)
-  FROM generate_series(1, 3) AS u
+  FROM g_param p, generate_series(1, p.unidades) AS u
 ON CONFLICT DO NOTHING;
 
 -- Orders ----------------------------------------------------------------------------------------
@@ -94,7 +96,7 @@ SELECT i, numero, dia, empresa, fornecedor, emissao, aprovado, redespacho, situa
        r_nota, itens
   FROM (SELECT i, p.base + i AS numero,
                (p.n - i)::bigint * 730 / p.n AS dia,
-               1 + i % 3 AS empresa,
+               1 + i % p.unidades AS empresa,
                900001 + floor(random() * 500)::integer AS fornecedor,
                current_date - ((p.n - i)::bigint * 730 / p.n)::integer - (1 + floor(random() * 20))::integer AS emissao,
                CASE WHEN random() < 0.95 THEN 'S' ELSE 'N' END AS aprovado,

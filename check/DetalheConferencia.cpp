@@ -1,18 +1,27 @@
 #include "check/DetalheConferencia.h"
 
+#include "check/LeituraCodigo.h"
 #include "check/QuantidadeDelegate.h"
 #include "check/RotulosSituacao.h"
 #include "forms/DataGrid.h"
 #include "forms/Dialogs.h"
 #include "forms/EventGuard.h"
 #include "forms/QueryGrid.h"
+#include "module/AliasModulo.h"
 #include "platform/DateTime.h"
+#include "platform/Error.h"
+#include "platform/db/AliasRegistry.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/ValueText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTimer>
+#include <algorithm>
 
 namespace check {
 
@@ -20,6 +29,13 @@ namespace {
 
 const QString kCampoQuantidade = QStringLiteral("QUANTIDADE_CONFERIDA");
 constexpr int kColunasFixas = 3; // material, name, unit
+
+// The check's situation is no longer what the screen shows; the text says what it is now.
+class SituacaoAlterada : public platform::Error
+{
+public:
+    using Error::Error;
+};
 
 forms::DataGrid::Style estiloSomenteLeitura()
 {
@@ -31,8 +47,8 @@ forms::DataGrid::Style estiloSomenteLeitura()
 } // namespace
 
 DetalheConferencia::DetalheConferencia(const QString &itensName, const QStringList &itensSql,
-                                       const QStringList &modifySql, QWidget *parent)
-    : TF_Single_Form5(parent)
+                                       const QStringList &modifySql, const QString &chaveItens, QWidget *parent)
+    : TF_Single_Form5(parent), m_chaveItens(chaveItens)
 {
     setWindowTitle(tr("Detalhes Conferência Física de Suprimentos"));
     resize(760, 480);
@@ -64,6 +80,9 @@ DetalheConferencia::DetalheConferencia(const QString &itensName, const QStringLi
     View_ItensOrdemCompra->setItemDelegateForColumn(View_ItensOrdemCompra->modelColumn(quantidade), editor);
     // Enter in the editor confirms the quantity and posts the row, which moves on to the next.
     forms::onEvent(editor, &QuantidadeDelegate::quantidadeConfirmada, this, [this] { m_itens->post(); });
+
+    pnlLeitura = new LeituraCodigo(*m_itens, [this](int row, double quantidade) { somarLeitura(row, quantidade); },
+                                   clientArea());
 }
 
 void DetalheConferencia::reabrir(db::Query &query)
@@ -95,6 +114,10 @@ void DetalheConferencia::mostrarValores(db::Query &cabecalho)
             value->setText(translatedLabel(f.asString()));
         else
             value->setText(f.asString());
+        // The whole value shows (the layout grows the screen if it must), read from its start.
+        const int needed = value->fontMetrics().horizontalAdvance(value->text()) + 12;
+        value->setMinimumWidth(qMin(qMax(needed, 40), 520));
+        value->setCursorPosition(0);
     }
 }
 
@@ -107,6 +130,7 @@ void DetalheConferencia::setQuantidadeEditavel(bool editavel)
     else
         View_ItensOrdemCompra->setColumnStyle(quantidade, estiloSomenteLeitura());
     View_ItensOrdemCompra->setColumnReadOnly(quantidade, !editavel);
+    pnlLeitura->setEnabled(editavel);
 }
 
 void DetalheConferencia::focarItens()
@@ -117,6 +141,11 @@ void DetalheConferencia::focarItens()
 
 void DetalheConferencia::FormKeyPress(QWidget *focused, QChar &key)
 {
+    if (key == u'\r' && focused == pnlLeitura->caixa()) {
+        key = QChar();
+        pnlLeitura->ler();
+        return;
+    }
     if (key == u'\r' && focused && focused != View_ItensOrdemCompra && View_ItensOrdemCompra->isAncestorOf(focused))
         return; // an open quantity editor confirms its value itself
     if (key == u'\r' && focused == View_ItensOrdemCompra) {
@@ -136,10 +165,36 @@ void DetalheConferencia::irParaLinha(int row)
     View_ItensOrdemCompra->setFocus();
 }
 
+void DetalheConferencia::somarLeitura(int row, double quantidade)
+{
+    m_somandoLeitura = true;
+    const auto done = qScopeGuard([this] { m_somandoLeitura = false; });
+    m_itens->setRecNo(row);
+    m_itens->edit();
+    db::Field campo = m_itens->fieldByName(kCampoQuantidade);
+    campo.setValue(campo.asFloat() + quantidade);
+    m_itens->post();
+}
+
+void DetalheConferencia::commitOpenEditor()
+{
+    const QString problema = View_ItensOrdemCompra->commitOpenEditor();
+    if (problema.isEmpty())
+        return;
+    forms::showMessage(forms::MessageKind::Warning, problema, QMessageBox::Ok, this);
+    if (QWidget *editor = View_ItensOrdemCompra->indexWidget(View_ItensOrdemCompra->currentIndex()))
+        editor->setFocus();
+    throw platform::SilentAbort();
+}
+
 void DetalheConferencia::avancarAposPost()
 {
+    if (m_somandoLeitura)
+        return;
     // The grid posts a row when it moves to another one; only a post that leaves the cursor
     // where it was moves it on, once the post has finished.
+    if (m_repondo)
+        return;
     const int posted = m_itens->recNo();
     const int abertura = m_abertura;
     QTimer::singleShot(0, this, [this, posted, abertura] {
@@ -154,6 +209,103 @@ void DetalheConferencia::GravarItens()
     db::saveCachedUpdates(*m_itens);
 }
 
+db::Database &DetalheConferencia::database()
+{
+    return db::aliases::resolve(aliasModulo());
+}
+
+void DetalheConferencia::gravar(const std::function<void()> &passos)
+{
+    try {
+        db::TransactionGuard trabalho(database());
+        passos();
+        trabalho.commit();
+        return;
+    } catch (const db::UpdateConflict &conflito) {
+        // The work is undone by now: nothing waits on the user's answer.
+        if (conflito.dataset() == m_itens->objectName())
+            conflitoItens(conflito);
+        conflitoCabecalho(conflito);
+        throw;
+    } catch (const SituacaoAlterada &e) {
+        forms::showMessage(forms::MessageKind::Warning, e.message(), QMessageBox::Ok, this);
+        throw platform::SilentAbort();
+    } catch (const db::DbError &e) {
+        if (!e.isLockTimeout())
+            throw;
+        forms::showMessage(forms::MessageKind::Warning,
+                           tr("O registro está sendo alterado por outro usuário. Tente novamente."), QMessageBox::Ok,
+                           this);
+        throw platform::SilentAbort();
+    }
+}
+
+void DetalheConferencia::situacaoAlterada(const QString &situacao, const QString &usuario)
+{
+    const QString rotulo = translatedLabel(situacao);
+    throw SituacaoAlterada(
+        usuario.trimmed().isEmpty()
+            ? tr("Outro usuário alterou a situação desta conferência para \"%1\" depois que esta tela foi aberta. "
+                 "Nada foi gravado.")
+                  .arg(rotulo)
+            : tr("%1 alterou a situação desta conferência para \"%2\" depois que esta tela foi aberta. Nada foi "
+                 "gravado.")
+                  .arg(usuario.trimmed(), rotulo));
+}
+
+void DetalheConferencia::conflitoCabecalho(const db::UpdateConflict &)
+{
+}
+
+void DetalheConferencia::conflitoItens(const db::UpdateConflict &conflito)
+{
+    const int chave = m_itens->fieldIndex(m_chaveItens);
+    const int quantidade = m_itens->fieldIndex(kCampoQuantidade);
+    QList<QPair<QVariant, QVariant>> digitadas; // key, typed quantity
+    for (int row = 0; row < m_itens->recordCount(); ++row) {
+        const QVariant agora = m_itens->value(row, quantidade);
+        const QVariant lida = m_itens->oldValue(row, quantidade);
+        if (agora.isNull() != lida.isNull() || agora.toDouble() != lida.toDouble())
+            digitadas.append({m_itens->value(row, chave), agora});
+    }
+    QList<QVariant> alteradas;
+    for (int row : conflito.rows())
+        alteradas.append(m_itens->value(row, chave));
+
+    reabrir(*m_itens);
+    QStringList linhas;
+    for (int row = 0; row < m_itens->recordCount(); ++row) {
+        const QVariant id = m_itens->value(row, chave);
+        const auto mesma = [&](const QVariant &v) { return v.toDouble() == id.toDouble(); };
+        if (!std::any_of(alteradas.cbegin(), alteradas.cend(), mesma))
+            continue;
+        const QString usuario = m_itens->value(row, m_itens->fieldIndex(QStringLiteral("USUARIO_ALTERACAO"))).toString();
+        linhas << tr("%1 - %2: %3, gravado por %4")
+                      .arg(db::valueText(m_itens->value(row, m_itens->fieldIndex(QStringLiteral("CODIGO_MATERIAL")))),
+                           m_itens->value(row, m_itens->fieldIndex(QStringLiteral("MATERIAL"))).toString(),
+                           db::valueText(m_itens->value(row, quantidade)),
+                           usuario.isEmpty() ? tr("outro usuário") : usuario);
+    }
+    // What the user typed goes back on the list read again, to be confirmed or corrected.
+    m_repondo = true;
+    const auto fim = qScopeGuard([this] { m_repondo = false; });
+    for (const auto &[id, valor] : std::as_const(digitadas)) {
+        if (!m_itens->locate(m_chaveItens, id))
+            continue;
+        m_itens->edit();
+        m_itens->setFieldValue(quantidade, valor);
+        m_itens->post();
+    }
+    m_itens->first();
+    forms::showMessage(forms::MessageKind::Warning,
+                       tr("Outro usuário gravou quantidades desta conferência depois que esta tela as leu; nada foi "
+                          "gravado.\n\n%1\n\nAs quantidades foram lidas de novo e as que você digitou continuam na "
+                          "tela: confira e grave novamente.")
+                           .arg(linhas.join(QLatin1Char('\n'))),
+                       QMessageBox::Ok, this);
+    throw platform::SilentAbort();
+}
+
 void DetalheConferencia::gravarItensPendentes()
 {
     if (m_itens->isEmpty())
@@ -165,21 +317,33 @@ void DetalheConferencia::gravarItensPendentes()
 
 void DetalheConferencia::B_SairClick()
 {
+    commitOpenEditor();
     if (gravarAoSair())
         fechar();
 }
 
 bool DetalheConferencia::gravarAoSair()
 {
-    if (m_itens->isEmpty() || !gravaAoSair())
+    // Rows left as they were read have nothing to save.
+    if (m_itens->isEmpty() || !m_itens->hasChanges())
         return true;
+    if (!gravaAoSair())
+        return descartarQuantidades();
     try {
-        gravarItensPendentes();
+        gravar([this] {
+            conferirSituacao();
+            gravarItensPendentes();
+        });
         return true;
     } catch (...) {
         // Saving comes before closing, so a failure leaves the typed quantities on screen.
         forms::reportUnhandled(std::current_exception());
     }
+    return descartarQuantidades();
+}
+
+bool DetalheConferencia::descartarQuantidades()
+{
     const auto resposta = forms::showMessage(forms::MessageKind::Confirmation,
                                              tr("Descartar as quantidades não gravadas?"),
                                              QMessageBox::Yes | QMessageBox::No, this);
@@ -200,8 +364,12 @@ void DetalheConferencia::closeEvent(QCloseEvent *event)
 {
     // Closing from the title bar saves the counted quantities as Sair does.
     bool sair = m_fechamentoLiberado;
-    if (!sair)
-        forms::runGuarded([&] { sair = gravarAoSair(); });
+    if (!sair) {
+        forms::runGuarded([&] {
+            commitOpenEditor();
+            sair = gravarAoSair();
+        });
+    }
     if (sair)
         TF_Single_Form5::closeEvent(event);
     else

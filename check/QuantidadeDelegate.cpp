@@ -7,7 +7,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 #include <cmath>
@@ -16,12 +15,9 @@ namespace check {
 
 namespace {
 
-QLocale brasil()
-{
-    QLocale locale(QLocale::Portuguese, QLocale::Brazil);
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
+// The counting columns are NUMERIC(15, 4).
+constexpr int kCasasDecimais = 4;
+constexpr double kMaiorQuantidade = 99999999999.9999;
 
 bool confirmKey(const QKeyEvent *key)
 {
@@ -36,6 +32,13 @@ bool confirmKey(const QKeyEvent *key)
     }
 }
 
+double lerNumero(const QString &texto, bool *ok)
+{
+    double value = 0;
+    *ok = db::parseNumber(texto, &value) && std::isfinite(value);
+    return value;
+}
+
 } // namespace
 
 QuantidadeDelegate::QuantidadeDelegate(forms::DataGrid *grid)
@@ -43,23 +46,46 @@ QuantidadeDelegate::QuantidadeDelegate(forms::DataGrid *grid)
 {
 }
 
+QString QuantidadeDelegate::problemaValor(double quantidade)
+{
+    if (!std::isfinite(quantidade))
+        return tr("Quantidade inválida: informe um número.");
+    if (quantidade < 0)
+        return tr("Quantidade inválida: a quantidade não pode ser negativa.");
+    if (quantidade > kMaiorQuantidade)
+        return tr("Quantidade inválida: o maior valor aceito é %1.").arg(db::numberText(kMaiorQuantidade));
+    const double escalado = quantidade * std::pow(10.0, kCasasDecimais);
+    if (std::abs(escalado - std::round(escalado)) > 1e-6 * std::max(1.0, escalado))
+        return tr("Quantidade inválida: informe no máximo %1 casas decimais.").arg(kCasasDecimais);
+    return {};
+}
+
+QString QuantidadeDelegate::problemaQuantidade(const QString &texto)
+{
+    bool ok = false;
+    const double value = lerNumero(texto, &ok);
+    if (!ok)
+        return tr("Quantidade inválida: informe um número.");
+    return problemaValor(value);
+}
+
 std::optional<double> QuantidadeDelegate::lerQuantidade(const QString &texto)
 {
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
+    if (!problemaQuantidade(texto).isEmpty())
         return std::nullopt;
     bool ok = false;
-    double value = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(t, &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(value) || value < 0)
-        return std::nullopt;
-    return value;
+    return lerNumero(texto, &ok);
 }
 
 QString QuantidadeDelegate::textoQuantidade(double quantidade)
 {
-    return brasil().toString(quantidade, 'f', QLocale::FloatingPointShortest);
+    return db::numberText(quantidade);
+}
+
+QString QuantidadeDelegate::editorProblem(QWidget *editor) const
+{
+    auto *edit = qobject_cast<QLineEdit *>(editor);
+    return edit ? problemaQuantidade(edit->text()) : QString();
 }
 
 QWidget *QuantidadeDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
@@ -76,7 +102,6 @@ void QuantidadeDelegate::setEditorData(QWidget *editor, const QModelIndex &index
     auto *edit = qobject_cast<QLineEdit *>(editor);
     if (!edit)
         return;
-    // The model gives the number in the workstation's form; the editor speaks Brazilian.
     const QString shown = index.data(Qt::EditRole).toString();
     double value = 0;
     edit->setText(db::parseNumber(shown, &value) ? textoQuantidade(value) : shown);
@@ -87,21 +112,21 @@ void QuantidadeDelegate::setModelData(QWidget *editor, QAbstractItemModel *model
     auto *edit = qobject_cast<QLineEdit *>(editor);
     if (!edit)
         return;
-    const std::optional<double> value = lerQuantidade(edit->text());
-    if (!value) {
+    const QString problema = problemaQuantidade(edit->text());
+    if (!problema.isEmpty()) {
         // Reached when the editor loses the focus with bad text in it: the text is dropped,
         // and the user is told once the editor has gone.
-        QTimer::singleShot(0, this, [this] { forms::runGuarded([this] { avisarQuantidadeInvalida(); }); });
+        QTimer::singleShot(0, this, [this, problema] { forms::runGuarded([&] { avisarQuantidadeInvalida(problema); }); });
         return;
     }
-    model->setData(index, *value, Qt::EditRole);
+    model->setData(index, *lerQuantidade(edit->text()), Qt::EditRole);
 }
 
-void QuantidadeDelegate::avisarQuantidadeInvalida() const
+void QuantidadeDelegate::avisarQuantidadeInvalida(const QString &problema) const
 {
     m_avisando = true;
     struct Done { bool &flag; ~Done() { flag = false; } } done{m_avisando};
-    forms::showMessage(forms::MessageKind::Warning, tr("Quantidade inválida: informe um número."));
+    forms::showMessage(forms::MessageKind::Warning, problema, QMessageBox::Ok, parent() ? static_cast<QWidget *>(parent()) : nullptr);
 }
 
 bool QuantidadeDelegate::eventFilter(QObject *object, QEvent *event)
@@ -115,9 +140,10 @@ bool QuantidadeDelegate::eventFilter(QObject *object, QEvent *event)
     if (event->type() != QEvent::KeyPress || !confirmKey(static_cast<QKeyEvent *>(event)))
         return forms::DataGridDelegate::eventFilter(object, event);
 
-    if (!lerQuantidade(edit->text())) {
+    const QString problema = problemaQuantidade(edit->text());
+    if (!problema.isEmpty()) {
         const QPointer<QLineEdit> alive(edit);
-        forms::runGuarded([this] { avisarQuantidadeInvalida(); });
+        forms::runGuarded([&] { avisarQuantidadeInvalida(problema); });
         if (alive) {
             alive->setFocus();
             alive->selectAll();

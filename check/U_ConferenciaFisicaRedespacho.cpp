@@ -1,6 +1,7 @@
 #include "check/U_ConferenciaFisicaRedespacho.h"
 
 #include "check/OrdemCompraSql.h"
+#include "check/PlannerLimits.h"
 #include "check/RotulosSituacao.h"
 #include "check/U_ConferenciaFisicaRedespachoComprasDetalhe.h"
 #include "check/U_ConferenciaFisicaRedespachoDetalhe.h"
@@ -91,24 +92,68 @@ const QStringList kRedespachoAceito = {
     QStringLiteral("   AND :AGUARDANDO = 'S'"),
 };
 
+// The orders of the unit due in the range, read once for the three parts of the purchase list,
+// each with its supplier, unit and delivery place and the number of its checks and open checks.
+const QStringList kOrdensDaLista = QStringList{
+    QStringLiteral("WITH OC AS MATERIALIZED ("),
+    QStringLiteral("SELECT"),
+} + kColunasOrdemCompra + QStringList{
+    QStringLiteral("       OC.REDESPACHO,"),
+    QStringLiteral("       OC.SITUACAO_REDESPACHO,"),
+    QStringLiteral("       OC.ANO_PROCESSO,"),
+    QStringLiteral("       OC.NUMERO_PROCESSO,"),
+    QStringLiteral("       CONF.CONFERENCIAS,"),
+    QStringLiteral("       CONF.ABERTAS"),
+} + kOrigemOrdemCompra + QStringList{
+    QStringLiteral(" CROSS JOIN LATERAL (SELECT count(*) AS CONFERENCIAS,"),
+    QStringLiteral("                            count(*) FILTER (WHERE COALESCE(CFOC.SITUACAO, 'A') <> 'C') AS ABERTAS"),
+    QStringLiteral("                       FROM VORAN_MAT.CONFERENCIA_FISICA_OC CFOC"),
+    QStringLiteral("                      WHERE CFOC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA"),
+    QStringLiteral("                        AND CFOC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA) CONF"),
+} + kFiltroConsole + QStringList{
+    QStringLiteral(")"),
+};
+
+// The order columns of every row of the purchase list, as the shared orders carry them.
+const QStringList kColunasDaLista = {
+    QStringLiteral("SELECT OC.CODIGO_EMPRESA,"),
+    QStringLiteral("       OC.RAZAO_SOCIAL_EMPRESA,"),
+    QStringLiteral("       OC.EMPRESA_DESTINO,"),
+    QStringLiteral("       OC.ANO_ORDEM_COMPRA,"),
+    QStringLiteral("       OC.NUMERO_ORDEM_COMPRA,"),
+    QStringLiteral("       OC.DOCUMENTO_OC,"),
+    QStringLiteral("       OC.DATA_EMISSAO,"),
+    QStringLiteral("       OC.CODIGO_FORNECEDOR,"),
+    QStringLiteral("       OC.RAZAO_SOCIAL_FORNECEDOR,"),
+    QStringLiteral("       OC.FORNECEDOR,"),
+    QStringLiteral("       OC.PREVISAO_ENTREGA,"),
+    QStringLiteral("       OC.NUMERO_ORDEM,"),
+    QStringLiteral("       OC.DATA_FATURAMENTO,"),
+    QStringLiteral("       OC.DIRETA,"),
+    QStringLiteral("       OC.OBSERVACAO,"),
+    QStringLiteral("       OC.SEQUENCIAL_LOCAL_ENTREGA,"),
+    QStringLiteral("       OC.SEQUENCIAL_TRANSPORTADORA,"),
+    QStringLiteral("       OC.LOCAL_ENTREGA,"),
+};
+
 // Purchase orders of the unit: (1) awaiting their first check, (2) whose purchase process still
 // waits for goods after a check (a further check may be needed), (3) one row per existing check.
+// An order without any check in such a process shows under (1) and (2) alike.
 const QStringList kSqlCompras = QStringList{
     QStringLiteral("/*PRG# 0000*/"),
-    QStringLiteral("SELECT"),
-} + kColunasOrdemCompra + kColunasSemConferencia + kOrigemOrdemCompra + kFiltroConsole + QStringList{
-    QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM VORAN_MAT.CONFERENCIA_FISICA_OC CFOC"),
-    QStringLiteral("                    WHERE CFOC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA"),
-    QStringLiteral("                      AND CFOC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA)"),
+} + kOrdensDaLista + kColunasDaLista + kColunasSemConferencia + QStringList{
+    QStringLiteral("  FROM OC"),
+    QStringLiteral(" WHERE OC.CONFERENCIAS = 0"),
 } + kRedespachoAceito + QStringList{
     QStringLiteral("UNION ALL"),
-    QStringLiteral("SELECT"),
-} + kColunasOrdemCompra + kColunasSemConferencia + kOrigemOrdemCompra + kFiltroConsole + QStringList{
-    QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM VORAN_MAT.CONFERENCIA_FISICA_OC CFOC"),
-    QStringLiteral("                    WHERE CFOC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA"),
-    QStringLiteral("                      AND CFOC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA"),
-    QStringLiteral("                      AND COALESCE(CFOC.SITUACAO, 'A') <> 'C')"),
+} + kColunasDaLista + kColunasSemConferencia + QStringList{
+    QStringLiteral("  FROM OC"),
+    QStringLiteral(" WHERE OC.ABERTAS = 0"),
+    // The delivery is joined rather than tested: the planner then looks for it (rare among live
+    // orders) before the checks and the items.
     QStringLiteral("   AND EXISTS (SELECT 1 FROM VORAN_MAT.ORDEM_COMPRA O7"),
+    QStringLiteral("                 JOIN VORAN_MAT.ORDEM_COMPRA_ENTREGUE OCE"),
+    QStringLiteral("                   ON OCE.ANO_ORDEM_COMPRA = O7.ANO_ORDEM_COMPRA AND OCE.NUMERO_ORDEM_COMPRA = O7.NUMERO_ORDEM_COMPRA"),
     QStringLiteral("                WHERE O7.ANO_PROCESSO = OC.ANO_PROCESSO"),
     QStringLiteral("                  AND O7.NUMERO_PROCESSO = OC.NUMERO_PROCESSO"),
     QStringLiteral("                  AND O7.DATA_BAIXA IS NULL"),
@@ -118,14 +163,10 @@ const QStringList kSqlCompras = QStringList{
     QStringLiteral("                  AND EXISTS (SELECT 1 FROM VORAN_MAT.ITEM_COMPRA IC"),
     QStringLiteral("                               WHERE IC.ANO_ORDEM_COMPRA = O7.ANO_ORDEM_COMPRA"),
     QStringLiteral("                                 AND IC.NUMERO_ORDEM_COMPRA = O7.NUMERO_ORDEM_COMPRA"),
-    QStringLiteral("                                 AND IC.QUANTIDADE_RECEBIDA < IC.QUANTIDADE)"),
-    QStringLiteral("                  AND EXISTS (SELECT 1 FROM VORAN_MAT.ORDEM_COMPRA_ENTREGUE OCE"),
-    QStringLiteral("                               WHERE OCE.ANO_ORDEM_COMPRA = O7.ANO_ORDEM_COMPRA"),
-    QStringLiteral("                                 AND OCE.NUMERO_ORDEM_COMPRA = O7.NUMERO_ORDEM_COMPRA))"),
+    QStringLiteral("                                 AND IC.QUANTIDADE_RECEBIDA < IC.QUANTIDADE))"),
 } + kRedespachoAceito + QStringList{
     QStringLiteral("UNION ALL"),
-    QStringLiteral("SELECT"),
-} + kColunasOrdemCompra + QStringList{
+} + kColunasDaLista + QStringList{
     QStringLiteral("       COALESCE(CFOC.SITUACAO, 'A') AS SITUACAO,"),
     QStringLiteral("       CASE WHEN COALESCE(CFOC.SITUACAO, 'A') = 'A' THEN 'Aguardando'"),
     QStringLiteral("            WHEN CFOC.SITUACAO = 'F' AND COALESCE(NE.SITUACAO, 'A') <> 'F' THEN 'Conferência Física'"),
@@ -144,11 +185,11 @@ const QStringList kSqlCompras = QStringList{
     QStringLiteral("       CFOC.USUARIO_FECHAMENTO,"),
     QStringLiteral("       CFOC.DATA_FECHAMENTO,"),
     QStringLiteral("       CFOC.CODIGO_FORNECEDOR_NOTA"),
-} + kOrigemOrdemCompra + QStringList{
+    QStringLiteral("  FROM OC"),
     QStringLiteral("  JOIN VORAN_MAT.CONFERENCIA_FISICA_OC CFOC"),
     QStringLiteral("    ON CFOC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA AND CFOC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA"),
     QStringLiteral("  LEFT JOIN VORAN_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = CFOC.SEQUENCIAL_NOTA_ENTRADA"),
-} + kFiltroConsole + QStringList{
+    QStringLiteral(" WHERE OC.CONFERENCIAS > 0"),
     QStringLiteral("   AND ((:AGUARDANDO = 'S' AND COALESCE(CFOC.SITUACAO, 'A') = 'A')"),
     QStringLiteral("     OR (:CONFERENCIA_FISICA = 'S' AND CFOC.SITUACAO = 'F')"),
     QStringLiteral("     OR (:CONCLUIDO = 'S' AND CFOC.SITUACAO = 'C'"),
@@ -182,6 +223,12 @@ void reopen(db::Query &query)
 {
     query.close();
     query.open();
+}
+
+void reopenCompras(db::Query &compras)
+{
+    compras.close();
+    check::openWithPlannerLimits(compras);
 }
 
 void callGenerator(const QString &routine, double ano, double numero)
@@ -486,7 +533,7 @@ void TF_ConferenciaFisicaRedespacho::B_LocalizaClick()
         throw platform::SilentAbort();
     }
     if (paginaComprasAtiva()) {
-        reopen(*Qr_Compras);
+        reopenCompras(*Qr_Compras);
     } else {
         reopen(*Q_Redespacho);
         if (!Q_Redespacho->isEmpty())
@@ -513,6 +560,7 @@ void TF_ConferenciaFisicaRedespacho::conferirCompra()
     // An empty list has no order to check (Localiza may leave the button enabled).
     if (Qr_Compras->isEmpty())
         return;
+    const OrdemSelecionada ordem = ordemAtual(*Qr_Compras);
     std::exception_ptr failure;
     try {
         LimpaClausulaIn(kChaveConferenciasAnteriores);
@@ -532,6 +580,9 @@ void TF_ConferenciaFisicaRedespacho::conferirCompra()
             callGenerator(kGeraConferenciaFisicaOc, ano, numero);
         }
         DadosNotaCompra dados;
+        dados.id_conferencia_fisica_oc = Qr_Compras->fieldByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).asFloat();
+        dados.ano_ordem_compra = ano;
+        dados.numero_ordem_compra = numero;
         dados.Numero_Nota_Entrada = Qr_Compras->fieldByName(QStringLiteral("NUMERO_NOTA_ENTRADA")).asFloat();
         dados.Serie = Qr_Compras->fieldByName(QStringLiteral("SERIE")).asString();
         dados.Codigo_Fornecedor_Nota = Qr_Compras->fieldByName(QStringLiteral("CODIGO_FORNECEDOR_NOTA")).asFloat();
@@ -539,10 +590,11 @@ void TF_ConferenciaFisicaRedespacho::conferirCompra()
     } catch (...) {
         failure = std::current_exception();
     }
-    // The list shows the order's new or changed check whatever happened above; the first
-    // error is the one reported.
+    // The list shows the order's new or changed check whatever happened above, on the order
+    // that was worked on; the first error is the one reported.
     try {
-        reopen(*Qr_Compras);
+        reopenCompras(*Qr_Compras);
+        selecionarOrdem(*Qr_Compras, ordem);
     } catch (...) {
         if (!failure)
             failure = std::current_exception();
@@ -553,11 +605,13 @@ void TF_ConferenciaFisicaRedespacho::conferirCompra()
 
 void TF_ConferenciaFisicaRedespacho::abrirDetalheCompra(const DadosNotaCompra &dados)
 {
-    // The detail reads the current row of Qr_Compras, which stays where it is until it returns.
     auto detalhe = std::make_unique<TF_ConferenciaFisicaRedespachoComprasDetalhe>();
     F_ConferenciaFisicaRedespachoComprasDetalhe = detalhe.get();
     const auto forget = qScopeGuard([] { F_ConferenciaFisicaRedespachoComprasDetalhe = nullptr; });
 
+    detalhe->id_conferencia_fisica_oc = dados.id_conferencia_fisica_oc;
+    detalhe->ano_ordem_compra = dados.ano_ordem_compra;
+    detalhe->numero_ordem_compra = dados.numero_ordem_compra;
     detalhe->Numero_Nota_Entrada = dados.Numero_Nota_Entrada;
     detalhe->Serie = dados.Serie;
     detalhe->Codigo_Fornecedor_Nota = dados.Codigo_Fornecedor_Nota;
@@ -580,7 +634,48 @@ void TF_ConferenciaFisicaRedespacho::conferirRedespacho()
     detalhe->ano_ordem_compra = ano;
     detalhe->numero_ordem_compra = numero;
     detalhe->situacao_fechamento_redespacho = situacao;
+    detalhe->setConsole(this);
+    const OrdemSelecionada ordem = ordemAtual(*Q_Redespacho);
     forms::execModal(*detalhe);
+    // The detail may have reopened the list.
+    selecionarOrdem(*Q_Redespacho, ordem);
+}
+
+TF_ConferenciaFisicaRedespacho::OrdemSelecionada TF_ConferenciaFisicaRedespacho::ordemAtual(db::Query &lista)
+{
+    OrdemSelecionada ordem;
+    if (lista.isEmpty())
+        return ordem;
+    ordem.ano = lista.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).value();
+    ordem.numero = lista.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).value();
+    if (lista.fieldIndex(QStringLiteral("ID_CONFERENCIA_FISICA_OC")) >= 0)
+        ordem.conferencia = lista.fieldByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).value();
+    return ordem;
+}
+
+void TF_ConferenciaFisicaRedespacho::selecionarOrdem(db::Query &lista, const OrdemSelecionada &ordem)
+{
+    if (ordem.numero.isNull() || !lista.isActive())
+        return;
+    const int ano = lista.fieldIndex(QStringLiteral("ANO_ORDEM_COMPRA"));
+    const int numero = lista.fieldIndex(QStringLiteral("NUMERO_ORDEM_COMPRA"));
+    const int conferencia = lista.fieldIndex(QStringLiteral("ID_CONFERENCIA_FISICA_OC"));
+    int encontrada = -1;
+    for (int row = 0; row < lista.recordCount(); ++row) {
+        if (lista.value(row, ano).toDouble() != ordem.ano.toDouble()
+            || lista.value(row, numero).toDouble() != ordem.numero.toDouble())
+            continue;
+        // The same check when it is listed; else the order's first row (its newest check).
+        if (encontrada < 0)
+            encontrada = row;
+        if (conferencia >= 0 && !ordem.conferencia.isNull()
+            && lista.value(row, conferencia).toDouble() == ordem.conferencia.toDouble()) {
+            encontrada = row;
+            break;
+        }
+    }
+    if (encontrada >= 0)
+        lista.setRecNo(encontrada);
 }
 
 void TF_ConferenciaFisicaRedespacho::B_ImprimirEtiquetaClick()

@@ -21,7 +21,7 @@ class DataGrid;
 // The check console "Conferência Física de Suprimentos": approved purchase orders of one unit
 // due in a date range, on the pages "Compras" (orders to check at the unit) and "Redespachos"
 // (orders passing through it). Conferir prepares the check rows of the selected order and opens
-// its detail; the detail screens read the console's current row and refresh it.
+// its detail on that order; the redispatch detail refreshes the console that opened it.
 class TF_ConferenciaFisicaRedespacho : public TF_Single_Form5
 {
     Q_OBJECT
@@ -55,9 +55,12 @@ protected:
     void Q_RedespachoBeforeOpen();
     void Q_RedespachoAfterOpen();
 
-    // Opens the purchase check detail with the invoice data of the selected row.
+    // Opens the purchase check detail on the selected row's check, with its invoice data.
     struct DadosNotaCompra
     {
+        double id_conferencia_fisica_oc = 0; // 0: the check just generated
+        double ano_ordem_compra = 0;
+        double numero_ordem_compra = 0;
         double Numero_Nota_Entrada = 0;
         QString Serie;
         double Codigo_Fornecedor_Nota = 0;
@@ -91,7 +94,16 @@ private:
     void conferirCompra();
     void conferirRedespacho();
     void carregarEmpresas();
+
+    // The order (and check) a list's current row stands for, to find it again after a refresh.
+    struct OrdemSelecionada
+    {
+        QVariant ano, numero, conferencia;
+    };
+    static OrdemSelecionada ordemAtual(db::Query &lista);
+    // Puts the list's cursor on that order when it is still listed; else it stays where it is.
+    static void selecionarOrdem(db::Query &lista, const OrdemSelecionada &ordem);
 };
 
-// The console while it exists; the detail screens reach it through here.
+// The console last created, while it exists.
 extern TF_ConferenciaFisicaRedespacho *F_ConferenciaFisicaRedespacho;

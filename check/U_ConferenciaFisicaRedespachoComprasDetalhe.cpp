@@ -2,13 +2,16 @@
 
 #include "check/ChaveAcessoEdit.h"
 #include "check/NFeChaveAcesso.h"
+#include "check/LeituraCodigo.h"
 #include "check/OrdemCompraSql.h"
+#include "check/RevisaoFechamento.h"
 #include "check/U_ConferenciaFisicaRedespacho.h"
 #include "forms/DataGrid.h"
 #include "forms/Dialogs.h"
 #include "forms/EventGuard.h"
 #include "module/SharedRoutines.h"
 #include "platform/Error.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 #include <functional>
+#include <optional>
 
 TF_ConferenciaFisicaRedespachoComprasDetalhe *F_ConferenciaFisicaRedespachoComprasDetalhe = nullptr;
 
@@ -62,6 +66,7 @@ const QStringList kSqlCabecalhoDetalhes = QStringList{
     QStringLiteral("       CFOC.USUARIO_FECHAMENTO,"),
     QStringLiteral("       CFOC.DATA_FECHAMENTO,"),
     QStringLiteral("       CFOC.CHAVE_ACESSO_NFE,"),
+    QStringLiteral("       CFOC.USUARIO_ALTERACAO,"),
     QStringLiteral("       OC.REDESPACHO,"),
     QStringLiteral("       COALESCE(CFOC.CODIGO_FORNECEDOR_NOTA, OC.CODIGO_FORNECEDOR) AS CODIGO_FORNECEDOR_NOTA,"),
     QStringLiteral("       CASE WHEN CFOC.CODIGO_FORNECEDOR_NOTA IS NULL THEN F.RAZAO_SOCIAL"),
@@ -83,16 +88,45 @@ const QStringList kSqlCabecalhoDetalhes = QStringList{
     QStringLiteral("   AND OC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA"),
 };
 
-// UPD_CabecalhoDetalhes: the invoice data typed for the check.
-const QStringList kSqlModificaCabecalho = {
-    QStringLiteral("/*PRG# 0000*/"),
-    QStringLiteral("UPDATE VORAN_MAT.CONFERENCIA_FISICA_OC"),
-    QStringLiteral("   SET NUMERO_NOTA_ENTRADA = :NUMERO_NOTA_ENTRADA,"),
-    QStringLiteral("       SERIE = :SERIE,"),
-    QStringLiteral("       CODIGO_FORNECEDOR_NOTA = :CODIGO_FORNECEDOR_NOTA,"),
-    QStringLiteral("       CHAVE_ACESSO_NFE = :CHAVE_ACESSO_NFE"),
-    QStringLiteral(" WHERE ID_CONFERENCIA_FISICA_OC = :OLD_ID_CONFERENCIA_FISICA_OC"),
-};
+// A column the user changed is written, where it still holds what the screen read; one left
+// alone keeps whatever it holds now (someone else may have changed it meanwhile). A NULL invoice
+// supplier reads as the order's own.
+QString colunaAlterada(const QString &coluna, const char *tipo)
+{
+    return QStringLiteral("CAST(:%1 AS %2) IS DISTINCT FROM CAST(:OLD_%1 AS %2)").arg(coluna, QLatin1String(tipo));
+}
+
+QStringList sqlModificaCabecalho()
+{
+    // guardada: the column as the header reads it. Only the invoice supplier has a NULL that
+    // reads as something else, so only its NULL is filled in (with the order's supplier, the
+    // same meaning) when it is left alone.
+    struct Coluna { const char *nome; const char *tipo; bool fornecedor; };
+    const Coluna colunas[] = {
+        {"NUMERO_NOTA_ENTRADA", "NUMERIC", false},
+        {"SERIE", "VARCHAR", false},
+        {"CODIGO_FORNECEDOR_NOTA", "NUMERIC", true},
+        {"CHAVE_ACESSO_NFE", "VARCHAR", false},
+    };
+    const QString fornecedorDaOrdem = QStringLiteral(
+        "(SELECT OC.CODIGO_FORNECEDOR FROM VORAN_MAT.ORDEM_COMPRA OC"
+        " WHERE OC.ANO_ORDEM_COMPRA = CONFERENCIA_FISICA_OC.ANO_ORDEM_COMPRA"
+        " AND OC.NUMERO_ORDEM_COMPRA = CONFERENCIA_FISICA_OC.NUMERO_ORDEM_COMPRA)");
+    QStringList set, where;
+    for (const Coluna &c : colunas) {
+        const QString nome = QLatin1String(c.nome), tipo = QLatin1String(c.tipo);
+        const QString alterada = colunaAlterada(nome, c.tipo);
+        const QString guardada = c.fornecedor ? QStringLiteral("COALESCE(%1, %2)").arg(nome, fornecedorDaOrdem) : nome;
+        const QString mantida = c.fornecedor ? QStringLiteral("COALESCE(%1, CAST(:%1 AS %2))").arg(nome, tipo) : nome;
+        set << QStringLiteral("       %1 = CASE WHEN %2 THEN CAST(:%1 AS %3) ELSE %4 END").arg(nome, alterada, tipo, mantida);
+        where << QStringLiteral("   AND (NOT (%1) OR %2 IS NOT DISTINCT FROM CAST(:OLD_%3 AS %4))")
+                     .arg(alterada, guardada, nome, tipo);
+    }
+    return QStringList{QStringLiteral("/*PRG# 0000*/"), QStringLiteral("UPDATE VORAN_MAT.CONFERENCIA_FISICA_OC SET"),
+                       set.join(QStringLiteral(",\n")),
+                       QStringLiteral(" WHERE ID_CONFERENCIA_FISICA_OC = :OLD_ID_CONFERENCIA_FISICA_OC")}
+           + where;
+}
 
 // The check's counting rows. Ordered by material so the list reads the same every time.
 const QStringList kSqlItemConferenciaFisica = {
@@ -101,7 +135,8 @@ const QStringList kSqlItemConferenciaFisica = {
     QStringLiteral("       M.NOME AS MATERIAL,"),
     QStringLiteral("       M.CODIGO_UNIDADE_MEDIDA,"),
     QStringLiteral("       I.QUANTIDADE_CONFERIDA,"),
-    QStringLiteral("       I.ID_ITEM_CONFERENCIA_FISICA_OC"),
+    QStringLiteral("       I.ID_ITEM_CONFERENCIA_FISICA_OC,"),
+    QStringLiteral("       I.USUARIO_ALTERACAO"),
     QStringLiteral("  FROM VORAN_MAT.ITEM_CONFERENCIA_FISICA_OC I"),
     QStringLiteral("  JOIN VORAN_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"),
     QStringLiteral(" WHERE I.ID_CONFERENCIA_FISICA_OC = :ID_CONFERENCIA_FISICA_OC"),
@@ -110,12 +145,23 @@ const QStringList kSqlItemConferenciaFisica = {
     QStringLiteral(" ORDER BY I.CODIGO_MATERIAL"),
 };
 
-// UPD_ItemConferenciaFisica.
+// UPD_ItemConferenciaFisica: only where the count is still the one the screen read.
 const QStringList kSqlModificaItem = {
     QStringLiteral("/*PRG# 0000*/"),
     QStringLiteral("UPDATE VORAN_MAT.ITEM_CONFERENCIA_FISICA_OC"),
     QStringLiteral("   SET QUANTIDADE_CONFERIDA = :QUANTIDADE_CONFERIDA"),
     QStringLiteral(" WHERE ID_ITEM_CONFERENCIA_FISICA_OC = :OLD_ID_ITEM_CONFERENCIA_FISICA_OC"),
+    QStringLiteral("   AND QUANTIDADE_CONFERIDA IS NOT DISTINCT FROM :OLD_QUANTIDADE_CONFERIDA"),
+};
+
+// The check's situation as it is now, locked until the save ends.
+const QStringList kSqlSituacaoAtual = {
+    QStringLiteral("/*PRG# 0000*/"),
+    QStringLiteral("SELECT COALESCE(T.SITUACAO, 'A') AS SITUACAO,"),
+    QStringLiteral("       COALESCE(T.USUARIO_FECHAMENTO, T.USUARIO_ALTERACAO) AS USUARIO"),
+    QStringLiteral("  FROM VORAN_MAT.CONFERENCIA_FISICA_OC T"),
+    QStringLiteral(" WHERE T.ID_CONFERENCIA_FISICA_OC = :ID_CONFERENCIA_FISICA_OC"),
+    QStringLiteral("   FOR UPDATE"),
 };
 
 // A check without a situation is an open one.
@@ -225,11 +271,11 @@ QLabel *rotulo(const QString &text, QWidget *parent)
 
 TF_ConferenciaFisicaRedespachoComprasDetalhe::TF_ConferenciaFisicaRedespachoComprasDetalhe(QWidget *parent)
     : check::DetalheConferencia(QStringLiteral("Q_ItemConferenciaFisica"), kSqlItemConferenciaFisica, kSqlModificaItem,
-                                parent)
+                                QStringLiteral("ID_ITEM_CONFERENCIA_FISICA_OC"), parent)
 {
     setObjectName(QStringLiteral("F_ConferenciaFisicaRedespachoComprasDetalhe"));
 
-    UPD_CabecalhoDetalhes.modifySql = kSqlModificaCabecalho;
+    UPD_CabecalhoDetalhes.modifySql = sqlModificaCabecalho();
     Q_CabecalhoDetalhes = new db::Query(kAlias, this);
     Q_CabecalhoDetalhes->setObjectName(QStringLiteral("Q_CabecalhoDetalhes"));
     Q_CabecalhoDetalhes->setSql(kSqlCabecalhoDetalhes);
@@ -255,10 +301,12 @@ TF_ConferenciaFisicaRedespachoComprasDetalhe::TF_ConferenciaFisicaRedespachoComp
 
     auto *content = new QVBoxLayout(clientArea());
     content->addWidget(buildHeader(clientArea()));
+    content->addWidget(pnlLeitura);
     content->addWidget(View_ItensOrdemCompra, 1);
     setTabOrder(Edit_ChaveNFE, Edt_Documento);
     setTabOrder(Edt_Documento, Edt_Serie);
-    setTabOrder(Edt_Serie, View_ItensOrdemCompra);
+    setTabOrder(Edt_Serie, pnlLeitura->caixa());
+    setTabOrder(pnlLeitura->caixa(), View_ItensOrdemCompra);
 
     initialize();
 }
@@ -396,20 +444,17 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesBeforeOpen
     db::Param &id = Q_CabecalhoDetalhes->paramByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC"));
     db::Param &numero = Q_CabecalhoDetalhes->paramByName(QStringLiteral("NUMERO_ORDEM_COMPRA"));
     db::Param &ano = Q_CabecalhoDetalhes->paramByName(QStringLiteral("ANO_ORDEM_COMPRA"));
-    for (db::Param *param : {&id, &numero, &ano}) {
-        param->setDataType(db::DataType::Float);
-        param->clear();
-    }
-    if (!F_ConferenciaFisicaRedespacho || F_ConferenciaFisicaRedespacho->Qr_Compras->isEmpty())
-        return;
-    db::Query &compras = *F_ConferenciaFisicaRedespacho->Qr_Compras;
-    id.setAsFloat(compras.fieldByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).asFloat()); // NULL reads 0
-    numero.setAsFloat(compras.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).asFloat());
-    ano.setAsFloat(compras.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).asFloat());
+    id.setAsFloat(id_conferencia_fisica_oc);
+    numero.setAsFloat(numero_ordem_compra);
+    ano.setAsFloat(ano_ordem_compra);
 }
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesAfterOpen()
 {
+    // A check found through the scratch list is read by its ID from then on: the list belongs to
+    // the database session, which a lost connection does not bring back.
+    if (Q_CabecalhoDetalhes->recordCount() == 1)
+        id_conferencia_fisica_oc = idConferencia();
     mostrarCabecalho();
 }
 
@@ -438,6 +483,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::FormShow()
         Q_CabecalhoDetalhes->edit();
 
     const QString situacao = temConferencia ? SituacaoConferencia(idConferencia()) : QString();
+    m_situacao = situacao;
     if (situacao == QLatin1String("C") || !temConferencia)
         B_Conferir->setEnabled(false);
     m_fechar = situacao == QLatin1String("A");
@@ -573,12 +619,18 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::VincularNotaEntrada()
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesBeforePost()
 {
-    if (!ValidarNumeroDocumentoSerieChaveNfe)
-        return;
+    if (ValidarNumeroDocumentoSerieChaveNfe)
+        validarDadosNota();
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::validarDadosNota()
+{
     db::Query &h = *Q_CabecalhoDetalhes;
     if (vazio(h.fieldByName(kChave)))
         recusar(tr("Atenção! Não foi possível Fechar a Conferência porque a Chave de Acesso não foi informada!"),
                 Edit_ChaveNFE);
+    // A key refused when it was typed may still have been stored as a draft (Gravar).
+    ValidarChaveAcesso(h.fieldByName(kChave).asString());
     if (vazio(h.fieldByName(kNumero)))
         recusar(tr("Atenção! O Número do Documento deve ser informado!"), Edt_Documento);
     if (vazio(h.fieldByName(kSerie)))
@@ -598,12 +650,56 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesBeforePost
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesAfterPost()
 {
-    // The header is written at once: the console, Gravar and the label request read the check.
+    // The header is written at once (inside a button's work, with the rest of it): the console,
+    // Gravar and the label request read the check.
     db::saveCachedUpdates(*Q_CabecalhoDetalhes);
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::conferirSituacao()
+{
+    db::Query atual(kAlias);
+    atual.setSql(kSqlSituacaoAtual);
+    atual.paramByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).setAsFloat(idConferencia());
+    atual.open();
+    const QString agora = atual.isEmpty() ? QString() : atual.fieldByName(QStringLiteral("SITUACAO")).asString();
+    if (agora == m_situacao)
+        return;
+    const QString rotulo = agora == QLatin1String("F")   ? QStringLiteral("Conferência Física")
+                           : agora == QLatin1String("C") ? QStringLiteral("Concluído")
+                                                         : QStringLiteral("Aguardando");
+    situacaoAlterada(rotulo, atual.isEmpty() ? QString() : atual.fieldByName(QStringLiteral("USUARIO")).asString());
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::conflitoCabecalho(const db::UpdateConflict &conflito)
+{
+    if (conflito.dataset() != Q_CabecalhoDetalhes->objectName())
+        return;
+    // What the user typed goes back on the header read again.
+    const char *const digitados[] = {"CHAVE_ACESSO_NFE", "NUMERO_NOTA_ENTRADA", "SERIE", "CODIGO_FORNECEDOR_NOTA",
+                                     "FORNECEDOR_COMPRA_NOTA", "FORNECEDOR_CNPJ_NOTA", "CGC_MATRIZ_NOTA"};
+    QList<QVariant> valores;
+    for (const char *field : digitados)
+        valores << Q_CabecalhoDetalhes->fieldByName(QLatin1String(field)).value();
+    reabrir(*Q_CabecalhoDetalhes);
+    const QString usuario = Q_CabecalhoDetalhes->fieldByName(QStringLiteral("USUARIO_ALTERACAO")).asString();
+    if (!Q_CabecalhoDetalhes->isEmpty()) {
+        Q_CabecalhoDetalhes->edit();
+        for (int i = 0; i < valores.size(); ++i)
+            setCampo(QLatin1String(digitados[i]), valores[i]);
+        mostrarCabecalho();
+    }
+    forms::showMessage(forms::MessageKind::Warning,
+                       tr("%1 alterou os dados da nota desta conferência depois que esta tela os leu; nada foi gravado. "
+                          "Os dados foram lidos de novo e os que você digitou continuam na tela: confira e grave "
+                          "novamente.")
+                           .arg(usuario.isEmpty() ? tr("Outro usuário") : usuario),
+                       QMessageBox::Ok, this);
+    throw platform::SilentAbort();
 }
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick()
 {
+    commitOpenEditor();
     // A key typed in and not yet left behind is checked as leaving the box would.
     if (m_chaveAlterada)
         Edit_ChaveNFEExit();
@@ -620,26 +716,58 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick()
 
     const QString situacao = m_fechar ? QStringLiteral("F") : QStringLiteral("A");
     ValidarNumeroDocumentoSerieChaveNfe = true;
+    // Validated before the work starts, so no message waits on the user while rows are locked.
     if (cabecalhoEditando())
-        Q_CabecalhoDetalhes->post();
-    gravarItensPendentes();
+        Q_CabecalhoDetalhesBeforePost();
+    else
+        validarDadosNota(); // what is stored is checked too, not only what was edited
 
-    db::Query &h = *Q_CabecalhoDetalhes;
-    if (!vazio(h.fieldByName(kNumero)) && !vazio(h.fieldByName(kSerie)) && !vazio(h.fieldByName(kFornecedorNota))
-        && vazio(h.fieldByName(kSequencial)))
-        VincularNotaEntrada();
-
+    // Header, counts, invoice link and (reopening) situation together, or none of them. Without a
+    // counted quantity they are kept, and the user is told. Closing shows the review once they are
+    // saved, so no row stays locked while the checker decides; the situation follows on its own.
     const double id = idConferencia();
-    if (!PossuiQuantidadeConferida(id))
-        recusar(tr("Atenção! Nenhuma \"Quantidade Conferida\" foi informada!"), nullptr);
+    const auto gravarSituacao = [&] {
+        db::Query atualiza(kAlias);
+        atualiza.setSql(kSqlSituacaoFechamento);
+        atualiza.paramByName(QStringLiteral("SITUACAO")).setAsString(situacao);
+        atualiza.paramByName(QStringLiteral("USUARIO_FECHAMENTO")).setAsString(GetUsuarioBanco());
+        atualiza.paramByName(QStringLiteral("DATA_FECHAMENTO")).setAsDate(GetDataHoraServidor().date());
+        atualiza.paramByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).setAsFloat(id);
+        atualiza.execSql();
+    };
+    bool semQuantidade = false;
+    gravar([&] {
+        conferirSituacao();
+        if (cabecalhoEditando())
+            Q_CabecalhoDetalhes->post();
+        gravarItensPendentes();
 
-    db::Query atualiza(kAlias);
-    atualiza.setSql(kSqlSituacaoFechamento);
-    atualiza.paramByName(QStringLiteral("SITUACAO")).setAsString(situacao);
-    atualiza.paramByName(QStringLiteral("USUARIO_FECHAMENTO")).setAsString(GetUsuarioBanco());
-    atualiza.paramByName(QStringLiteral("DATA_FECHAMENTO")).setAsDate(GetDataHoraServidor().date());
-    atualiza.paramByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).setAsFloat(id);
-    atualiza.execSql();
+        db::Query &h = *Q_CabecalhoDetalhes;
+        if (!vazio(h.fieldByName(kNumero)) && !vazio(h.fieldByName(kSerie)) && !vazio(h.fieldByName(kFornecedorNota))
+            && vazio(h.fieldByName(kSequencial)))
+            VincularNotaEntrada();
+
+        if (!PossuiQuantidadeConferida(id)) {
+            semQuantidade = true;
+            return;
+        }
+        if (!m_fechar)
+            gravarSituacao();
+    });
+    if (semQuantidade) {
+        // The header stays in edit state, as the screen keeps it while the user works.
+        if (!cabecalhoEditando() && !Q_CabecalhoDetalhes->isEmpty())
+            Q_CabecalhoDetalhes->edit();
+        recusar(tr("Atenção! Nenhuma \"Quantidade Conferida\" foi informada!"), nullptr);
+    }
+    if (m_fechar) {
+        revisarFechamento();
+        gravar([&] {
+            conferirSituacao();
+            gravarSituacao();
+        });
+    }
+    m_situacao = situacao;
 
     if (m_fechar)
         fechar();
@@ -649,26 +777,54 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick()
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_GravarClick()
 {
+    commitOpenEditor();
     if (m_chaveAlterada)
         Edit_ChaveNFEExit();
 
-    ValidarNumeroDocumentoSerieChaveNfe = false;
+    // An open check may keep a draft; a closed one keeps only invoice data that passes.
+    ValidarNumeroDocumentoSerieChaveNfe = !m_fechar;
     if (cabecalhoEditando())
-        Q_CabecalhoDetalhes->post();
-    gravarItensPendentes();
-
+        Q_CabecalhoDetalhesBeforePost();
+    else if (ValidarNumeroDocumentoSerieChaveNfe)
+        validarDadosNota();
+    // A failing invoice link is shown as "Erro:" with its message once the work is undone.
+    std::optional<QString> erroVinculo;
     try {
-        db::Query &h = *Q_CabecalhoDetalhes;
-        const bool inalterada = h.fieldByName(kNumero).asFloat() == Numero_Nota_Entrada
-                                && h.fieldByName(kSerie).asString() == Serie
-                                && h.fieldByName(kFornecedorNota).asFloat() == Codigo_Fornecedor_Nota;
-        if (!inalterada)
-            VincularNotaEntrada();
-        fechar();
-    } catch (const std::exception &e) {
-        forms::showMessage(forms::MessageKind::Warning, tr("Erro:%1").arg(platform::messageOf(e)), QMessageBox::Ok,
-                           this);
+        gravar([&] {
+            conferirSituacao();
+            if (cabecalhoEditando())
+                Q_CabecalhoDetalhes->post();
+            gravarItensPendentes();
+
+            db::Query &h = *Q_CabecalhoDetalhes;
+            const bool inalterada = h.fieldByName(kNumero).asFloat() == Numero_Nota_Entrada
+                                    && h.fieldByName(kSerie).asString() == Serie
+                                    && h.fieldByName(kFornecedorNota).asFloat() == Codigo_Fornecedor_Nota;
+            if (inalterada)
+                return;
+            try {
+                VincularNotaEntrada();
+            } catch (const db::DbError &e) {
+                if (!e.isConnectionLost() && !e.isLockTimeout())
+                    erroVinculo = e.message();
+                throw;
+            }
+        });
+    } catch (const db::DbError &) {
+        if (!erroVinculo)
+            throw;
+        forms::showMessage(forms::MessageKind::Warning, tr("Erro:%1").arg(*erroVinculo), QMessageBox::Ok, this);
+        return;
     }
+    fechar();
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::revisarFechamento()
+{
+    db::Query &h = *Q_CabecalhoDetalhes;
+    if (!check::RevisaoFechamento::confirmarCompra(idConferencia(), h.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).asFloat(),
+                                                   h.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).asFloat(), this))
+        throw platform::SilentAbort();
 }
 
 bool TF_ConferenciaFisicaRedespachoComprasDetalhe::gravaAoSair() const

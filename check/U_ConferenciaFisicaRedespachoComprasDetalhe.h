@@ -18,8 +18,9 @@ class Query;
 // one physical check, tying it to the supplier's electronic invoice (access key, document,
 // series, invoice supplier) and closing ("&Fechar") or reopening ("&Reabrir") it. The check is
 // the console's current purchase row, or, for a row without one, the check just generated (the
-// one not in scratch list 1). Header edits are written on every post; counted quantities stay
-// in the items' change cache until Fechar, Reabrir, Gravar or Sair save them.
+// one not in scratch list 1). The console sets the order and check below. Header edits are
+// written on every post; counted quantities stay in the items' change cache until Fechar,
+// Reabrir, Gravar or Sair save them.
 class TF_ConferenciaFisicaRedespachoComprasDetalhe : public check::DetalheConferencia
 {
     Q_OBJECT
@@ -27,6 +28,11 @@ public:
     explicit TF_ConferenciaFisicaRedespachoComprasDetalhe(QWidget *parent = nullptr);
     ~TF_ConferenciaFisicaRedespachoComprasDetalhe() override;
 
+    // The console row's check (0 for an order without one: the check just generated, found
+    // through scratch list 1) and order.
+    double id_conferencia_fisica_oc = 0;
+    double ano_ordem_compra = 0;
+    double numero_ordem_compra = 0;
     // Invoice data stored on the check when the console row was read (set by the console).
     double Numero_Nota_Entrada = 0;
     QString Serie;
@@ -42,6 +48,8 @@ public:
 
 protected:
     bool gravaAoSair() const override;
+    void conferirSituacao() override;
+    void conflitoCabecalho(const db::UpdateConflict &conflito) override;
 
     void Q_CabecalhoDetalhesBeforeOpen();
     void Q_CabecalhoDetalhesAfterOpen();
@@ -63,6 +71,12 @@ private:
     QString SituacaoConferencia(double idConferencia);
     QString SituacaoRedespacho();
     void ValidarChaveAcesso(const QString &chave);
+    // Key (present and valid), document, series and invoice supplier of the header as it
+    // stands; a failure is shown, focuses its box and stops silently.
+    void validarDadosNota();
+    // The counted quantities against the order before closing; stops silently unless the user
+    // closes anyway.
+    void revisarFechamento();
     bool PossuiQuantidadeConferida(double idConferencia);
     void VincularNotaEntrada();
     void PreencherDadosChaveAcesso(const QString &chave);
@@ -78,6 +92,7 @@ private:
     [[noreturn]] void recusar(const QString &mensagem, QWidget *foco);
 
     bool m_fechar = true;           // B_Conferir closes the check (else reopens it)
+    QString m_situacao;             // the check's situation as the screen last read it
     bool m_escrevendo = false;      // a box is writing its field; no echo back into it
     bool m_chaveAlterada = false;   // the key was typed into since it was last checked
 };

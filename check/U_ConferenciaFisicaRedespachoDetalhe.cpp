@@ -1,9 +1,12 @@
 #include "check/U_ConferenciaFisicaRedespachoDetalhe.h"
 
+#include "check/LeituraCodigo.h"
 #include "check/OrdemCompraSql.h"
+#include "check/RevisaoFechamento.h"
 #include "check/U_ConferenciaFisicaRedespacho.h"
 #include "forms/DataGrid.h"
 #include "module/SharedRoutines.h"
+#include "platform/Error.h"
 #include "platform/db/Query.h"
 
 #include <QGridLayout>
@@ -46,7 +49,8 @@ const QStringList kSqlItemOrdemCompra = {
     QStringLiteral("       M.NOME AS MATERIAL,"),
     QStringLiteral("       M.CODIGO_UNIDADE_MEDIDA,"),
     QStringLiteral("       OCR.QUANTIDADE_CONFERIDA,"),
-    QStringLiteral("       OCR.ID_ORDEM_COMPRA_REDESPACHO"),
+    QStringLiteral("       OCR.ID_ORDEM_COMPRA_REDESPACHO,"),
+    QStringLiteral("       OCR.USUARIO_ALTERACAO"),
     QStringLiteral("  FROM VORAN_MAT.ORDEM_COMPRA_REDESPACHO OCR"),
     QStringLiteral("  JOIN VORAN_MAT.MATERIAL M ON M.CODIGO_MATERIAL = OCR.CODIGO_MATERIAL"),
     QStringLiteral(" WHERE OCR.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA"),
@@ -54,11 +58,24 @@ const QStringList kSqlItemOrdemCompra = {
     QStringLiteral(" ORDER BY OCR.CODIGO_MATERIAL"),
 };
 
+// Only where the count is still the one the screen read: otherwise someone else changed it.
 const QStringList kSqlModificaItem = {
     QStringLiteral("/*PRG# 0000*/"),
     QStringLiteral("update voran_mat.ordem_compra_redespacho"),
     QStringLiteral("   set quantidade_conferida = :quantidade_conferida"),
-    QStringLiteral(" where id_ordem_compra_redespacho = :id_ordem_compra_redespacho"),
+    QStringLiteral(" where id_ordem_compra_redespacho = :old_id_ordem_compra_redespacho"),
+    QStringLiteral("   and quantidade_conferida is not distinct from :old_quantidade_conferida"),
+};
+
+// The order's redispatch situation as it is now, locked until the save ends.
+const QStringList kSqlSituacaoAtual = {
+    QStringLiteral("/*PRG# 0000*/"),
+    QStringLiteral("SELECT COALESCE(OC.SITUACAO_REDESPACHO, 'P') AS SITUACAO,"),
+    QStringLiteral("       OC.USUARIO_FECHAMENTO_REDESPACHO"),
+    QStringLiteral("  FROM VORAN_MAT.ORDEM_COMPRA OC"),
+    QStringLiteral(" WHERE OC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA"),
+    QStringLiteral("   AND OC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA"),
+    QStringLiteral("   FOR UPDATE"),
 };
 
 // Closing records who and when; reopening clears both. (The casts give :SITUACAO one type in
@@ -76,7 +93,8 @@ const QStringList kSqlSituacaoRedespacho = {
 } // namespace
 
 TF_ConferenciaFisicaRedespachoDetalhe::TF_ConferenciaFisicaRedespachoDetalhe(QWidget *parent)
-    : check::DetalheConferencia(QStringLiteral("Q_ItemOrdemCompra"), kSqlItemOrdemCompra, kSqlModificaItem, parent)
+    : check::DetalheConferencia(QStringLiteral("Q_ItemOrdemCompra"), kSqlItemOrdemCompra, kSqlModificaItem,
+                                QStringLiteral("ID_ORDEM_COMPRA_REDESPACHO"), parent)
 {
     setObjectName(QStringLiteral("F_ConferenciaFisicaRedespachoDetalhe"));
 
@@ -96,6 +114,7 @@ TF_ConferenciaFisicaRedespachoDetalhe::TF_ConferenciaFisicaRedespachoDetalhe(QWi
 
     auto *content = new QVBoxLayout(clientArea());
     content->addWidget(buildHeader(clientArea()));
+    content->addWidget(pnlLeitura);
     content->addWidget(View_ItensOrdemCompra, 1);
 
     initialize();
@@ -175,23 +194,66 @@ void TF_ConferenciaFisicaRedespachoDetalhe::Q_ItemOrdemCompraAfterPost()
     avancarAposPost();
 }
 
+void TF_ConferenciaFisicaRedespachoDetalhe::conferirSituacao()
+{
+    db::Query atual(kAlias);
+    atual.setSql(kSqlSituacaoAtual);
+    atual.paramByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).setAsFloat(numero_ordem_compra);
+    atual.paramByName(QStringLiteral("ANO_ORDEM_COMPRA")).setAsFloat(ano_ordem_compra);
+    atual.open();
+    QString lida = situacao_fechamento_redespacho.trimmed();
+    if (lida.isEmpty())
+        lida = QStringLiteral("P");
+    const QString agora = atual.isEmpty() ? QString() : atual.fieldByName(QStringLiteral("SITUACAO")).asString();
+    if (agora != lida)
+        situacaoAlterada(agora == QLatin1String("F") ? QStringLiteral("Conferência Física") : QStringLiteral("Aguardando"),
+                         atual.isEmpty() ? QString()
+                                         : atual.fieldByName(QStringLiteral("USUARIO_FECHAMENTO_REDESPACHO")).asString());
+}
+
+void TF_ConferenciaFisicaRedespachoDetalhe::atualizarConsole()
+{
+    if (!m_console)
+        return;
+    try {
+        m_console->B_LocalizaClick();
+    } catch (const platform::SilentAbort &) {
+        // With its dates out of order the console has said so and kept its list; this screen
+        // still shows what was saved.
+    }
+}
+
 void TF_ConferenciaFisicaRedespachoDetalhe::B_ConferirClick()
 {
+    commitOpenEditor();
     const QString situacao = m_fechar ? QStringLiteral("F") : QStringLiteral("P");
-    gravarItensPendentes();
+    if (m_fechar) {
+        // The counts are saved first and the review reads them; no row stays locked while the
+        // checker decides. Answering no leaves the check open with its counts saved.
+        gravar([&] {
+            conferirSituacao();
+            gravarItensPendentes();
+        });
+        if (!check::RevisaoFechamento::confirmarRedespacho(ano_ordem_compra, numero_ordem_compra, this))
+            throw platform::SilentAbort();
+    }
+    // Counts and situation together, or neither.
+    gravar([&] {
+        conferirSituacao();
+        gravarItensPendentes();
 
-    db::Query atualiza(kAlias);
-    atualiza.setSql(kSqlSituacaoRedespacho);
-    atualiza.paramByName(QStringLiteral("SITUACAO")).setAsString(situacao);
-    atualiza.paramByName(QStringLiteral("USUARIO_FECHAMENTO")).setAsString(GetUsuarioBanco());
-    atualiza.paramByName(QStringLiteral("DATA_FECHAMENTO")).setAsDate(GetDataHoraServidor().date());
-    atualiza.paramByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).setAsFloat(numero_ordem_compra);
-    atualiza.paramByName(QStringLiteral("ANO_ORDEM_COMPRA")).setAsFloat(ano_ordem_compra);
-    atualiza.execSql();
+        db::Query atualiza(kAlias);
+        atualiza.setSql(kSqlSituacaoRedespacho);
+        atualiza.paramByName(QStringLiteral("SITUACAO")).setAsString(situacao);
+        atualiza.paramByName(QStringLiteral("USUARIO_FECHAMENTO")).setAsString(GetUsuarioBanco());
+        atualiza.paramByName(QStringLiteral("DATA_FECHAMENTO")).setAsDate(GetDataHoraServidor().date());
+        atualiza.paramByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).setAsFloat(numero_ordem_compra);
+        atualiza.paramByName(QStringLiteral("ANO_ORDEM_COMPRA")).setAsFloat(ano_ordem_compra);
+        atualiza.execSql();
+    });
+    situacao_fechamento_redespacho = situacao;
 
-    // With its dates out of order the console says so and this handler stops here.
-    if (F_ConferenciaFisicaRedespacho)
-        F_ConferenciaFisicaRedespacho->B_LocalizaClick();
+    atualizarConsole();
 
     if (m_fechar) {
         fechar();

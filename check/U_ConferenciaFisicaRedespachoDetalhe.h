@@ -2,7 +2,10 @@
 
 #include "check/DetalheConferencia.h"
 
+#include <QPointer>
 #include <QString>
+
+class TF_ConferenciaFisicaRedespacho;
 
 namespace db {
 class Query;
@@ -11,7 +14,8 @@ class Query;
 // "Detalhes Conferência Física de Suprimentos": counting the materials of one redispatch order
 // and closing ("&Fechar") or reopening ("&Reabrir") its check. Counted quantities stay in the
 // items' change cache until the screen saves them, in one transaction, on Fechar, Reabrir or
-// Sair. The console sets the three fields below before showing it modally.
+// Sair. The console that opens it sets the three fields below and itself (setConsole) before
+// showing it modally.
 class TF_ConferenciaFisicaRedespachoDetalhe : public check::DetalheConferencia
 {
     Q_OBJECT
@@ -24,11 +28,16 @@ public:
     // Redispatch situation as the console read it ('P' for none); 'P' again after a reopen.
     QString situacao_fechamento_redespacho;
 
+    // The console refreshed after a situation changes.
+    void setConsole(TF_ConferenciaFisicaRedespacho *console) { m_console = console; }
+
     // Handlers.
     void FormShow() override;
     void B_ConferirClick();
 
 protected:
+    void conferirSituacao() override;
+
     void Q_CabecalhoDetalhesBeforeOpen();
     void Q_ItemOrdemCompraBeforeOpen();
     void Q_ItemOrdemCompraAfterPost();
@@ -39,8 +48,11 @@ protected:
 
 private:
     QWidget *buildHeader(QWidget *parent);
+    // Reopens the console's list; its own refusals do not stop this screen.
+    void atualizarConsole();
 
     bool m_fechar = true; // B_Conferir closes the check (else reopens it)
+    QPointer<TF_ConferenciaFisicaRedespacho> m_console;
 };
 
 // The redispatch detail while the console shows it.

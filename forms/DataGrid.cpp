@@ -165,6 +165,24 @@ bool DataGrid::isCellEditable(const QModelIndex &index) const
     return !state.readOnly && state.focusable && model()->flags(index).testFlag(Qt::ItemIsEditable);
 }
 
+QString DataGrid::commitOpenEditor()
+{
+    if (state() != EditingState)
+        return {};
+    const QModelIndex index = currentIndex();
+    QWidget *editor = index.isValid() ? indexWidget(index) : nullptr;
+    if (!editor)
+        return {};
+    if (auto *delegate = qobject_cast<DataGridDelegate *>(itemDelegateForIndex(index))) {
+        const QString problem = delegate->editorProblem(editor);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return {};
+}
+
 int DataGrid::currentRow() const
 {
     const QModelIndex current = currentIndex();

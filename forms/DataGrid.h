@@ -83,6 +83,11 @@ public:
 
     bool isCellEditable(const QModelIndex &index) const;
 
+    // Hands the value of an open cell editor to the model and closes the editor, as leaving the
+    // cell would. When the editor's delegate refuses the value, the editor stays open and its
+    // message is returned; otherwise (also with no editor open) the result is empty.
+    QString commitOpenEditor();
+
     // Current row (-1 for none); setting it keeps the current column.
     int currentRow() const;
     void setCurrentRow(int row);

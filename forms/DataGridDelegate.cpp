@@ -2,6 +2,7 @@
 
 #include "forms/DataGrid.h"
 #include "platform/DateTime.h"
+#include "platform/db/ValueText.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -26,7 +27,7 @@ QString DataGridDelegate::displayText(const QVariant &value, const QLocale &loca
         return platform::dateText(value.toDateTime().date());
     case QMetaType::Double:
     case QMetaType::Float:
-        return plain.toString(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+        return db::numberText(value.toDouble());
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::Short:
@@ -38,6 +39,11 @@ QString DataGridDelegate::displayText(const QVariant &value, const QLocale &loca
     default:
         return QStyledItemDelegate::displayText(value, locale);
     }
+}
+
+QString DataGridDelegate::editorProblem(QWidget *) const
+{
+    return {};
 }
 
 void DataGridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const

@@ -6,7 +6,7 @@ namespace forms {
 
 class DataGrid;
 
-// Draws DataGrid cells: dates as "dd/mm/yyyy", numbers without exponent or grouping, the
+// Draws DataGrid cells: dates as "dd/mm/yyyy", numbers in the user's number format (db::numberText), the
 // column's colours and font, then the grid's cell painter.
 class DataGridDelegate : public QStyledItemDelegate
 {
@@ -15,6 +15,8 @@ public:
     explicit DataGridDelegate(DataGrid *grid);
 
     QString displayText(const QVariant &value, const QLocale &locale) const override;
+    // Why the value in an open editor cannot go to the model; empty when it can (the default).
+    virtual QString editorProblem(QWidget *editor) const;
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPointer>
 #include <QThread>
 
@@ -65,14 +68,47 @@ QMessageBox::StandardButton showMessage(MessageKind kind, const QString &text,
     if (const MessageResponder &responder = messageResponder())
         return responder(MessageRequest{kind, text, buttons, parent});
 
-    if (!parent)
-        parent = dialogParent();
     // Messages end their lines with CR LF; a label would show the CR.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QMessageBox box(iconOf(kind), messageTitle(kind), shown, buttons, parent);
+    QMessageBox box(iconOf(kind), messageTitle(kind), shown, buttons, messageOwner(parent));
     box.setTextFormat(Qt::PlainText);
+    placeMessageBox(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QWidget *messageOwner(QWidget *raisedBy)
+{
+    if (raisedBy)
+        return raisedBy->window();
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    return dialogParent();
+}
+
+void placeMessageBox(QMessageBox &box)
+{
+    // The window manager cuts a title wider than the box ("Info…ção"); room for the title and
+    // the title bar's buttons.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        const int title = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 160;
+        grid->addItem(new QSpacerItem(title, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
+    box.adjustSize();
+    QWidget *owner = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+    QRect area;
+    if (owner && owner->isVisible() && !owner->testAttribute(Qt::WA_DontShowOnScreen))
+        area = owner->frameGeometry();
+    else if (QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isEmpty())
+        return;
+    QRect frame(QPoint(), box.size());
+    frame.moveCenter(area.center());
+    box.move(frame.topLeft());
 }
 
 int execModal(QDialog &dialog)

@@ -26,8 +26,10 @@ using MessageResponder = std::function<QMessageBox::StandardButton(const Message
 // Answers a modal run in place of exec(); the result is what execModal() returns.
 using ModalResponder = std::function<int(QDialog &)>;
 
-// Shows a message box and returns the button pressed. Without a parent the box belongs to the
-// module's window (setDialogParent), or to the active window when there is none.
+// Shows a message box and returns the button pressed. The box belongs to the window of the
+// widget that raised it (parent), else to the active window, else to the module's window
+// (setDialogParent), and is centred on that window, or on its screen when the window is not on
+// screen (the module's own window never is).
 QMessageBox::StandardButton showMessage(MessageKind kind, const QString &text,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                         QWidget *parent = nullptr);
@@ -46,5 +48,11 @@ ModalResponder setModalResponder(ModalResponder responder);
 
 // Caption of the box for a kind of message (translated).
 QString messageTitle(MessageKind kind);
+
+// The window a message raised by a widget (or by nothing) belongs to, as described above.
+QWidget *messageOwner(QWidget *raisedBy);
+// Makes the box wide enough for its whole title and centres it on its owner window, or on the
+// owner's screen when that window is not shown.
+void placeMessageBox(QMessageBox &box);
 
 } // namespace forms

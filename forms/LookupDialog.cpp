@@ -160,7 +160,8 @@ void LookupDialog::bindSearchBox(QLineEdit *box)
 {
     onEvent(box, &QLineEdit::returnPressed, this, [this] {
         Localizar();
-        if (m_grid)
+        // Nothing found: the box keeps the focus, so typing goes on into a new search.
+        if (m_grid && m_grid->model() && m_grid->model()->rowCount() > 0)
             m_grid->setFocus();
     });
 }

@@ -43,7 +43,8 @@ protected:
     // Search panel, search button and search menu item together.
     void setSearchShown(bool shown);
     bool isSearchShown() const { return m_searchShown; }
-    // Enter in the box searches; the focus then goes to the grid, unless the search stopped.
+    // Enter in the box searches; the focus then goes to the grid, unless the search stopped or
+    // found nothing.
     void bindSearchBox(QLineEdit *box);
 
     QTableView *grid() const { return m_grid; }

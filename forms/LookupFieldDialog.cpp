@@ -53,6 +53,8 @@ LookupFieldDialog::LookupFieldDialog(const QStringList &operators, QWidget *pare
         CB_Operador->addItem(key, key);
     Edt_Pesquisa = new QLineEdit(Panel_Pesquisa);
     Edt_Pesquisa->setObjectName(QStringLiteral("Edt_Pesquisa"));
+    // A search text of some 20 characters shows whole however crowded the panel is.
+    Edt_Pesquisa->setMinimumWidth(Edt_Pesquisa->fontMetrics().averageCharWidth() * 20 + 12);
     RB_Maiusculas = radio("RB_Maiusculas", Panel_Pesquisa);
     RB_Minusculas = radio("RB_Minusculas", Panel_Pesquisa);
     RB_Identico = radio("RB_Identico", Panel_Pesquisa);

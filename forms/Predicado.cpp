@@ -91,7 +91,7 @@ QString ExpressaoColunaSql(const QString &colunaSql, ModoCaixa modo, const QStri
     return colunaSql;
 }
 
-QString ExpressaoColuna(const QString &coluna, ModoCaixa modo, const QString &operador)
+QString expressaoColuna(const QString &coluna, ModoCaixa modo, const QString &operador)
 {
     return ExpressaoColunaSql(nomeColunaSql(coluna), modo, operador);
 }

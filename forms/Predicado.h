@@ -45,12 +45,12 @@ QString valorConformeCaixa(const QString &valor, ModoCaixa modo);
 
 // The column side: Upper or Lower of the column as text, or the column itself. Pattern
 // operators always compare the column as text (PostgreSQL has no implicit cast to text).
-QString ExpressaoColuna(const QString &coluna, ModoCaixa modo, const QString &operador);
+QString expressaoColuna(const QString &coluna, ModoCaixa modo, const QString &operador);
 
 // The whole line: "WHERE " + column side + " " + Predicado of the value in that case.
 QString CondicaoPesquisa(const QString &coluna, const QString &operador, const QString &valor, ModoCaixa modo);
 
-// ExpressaoColuna and CondicaoPesquisa over a column reference already in SQL form.
+// expressaoColuna and CondicaoPesquisa over a column reference already in SQL form.
 QString ExpressaoColunaSql(const QString &colunaSql, ModoCaixa modo, const QString &operador);
 QString CondicaoPesquisaSql(const QString &colunaSql, const QString &operador, const QString &valor, ModoCaixa modo);
 

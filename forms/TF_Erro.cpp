@@ -15,6 +15,7 @@
 #include "forms/Dialogs.h"
 #include "forms/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/Error.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 
 TF_Erro *F_Erro = nullptr;
@@ -120,6 +121,16 @@ void TF_Erro::paintEvent(QPaintEvent *event)
 
 void TF_Erro::Translate(QObject *, const std::exception &E)
 {
+    // A lost connection or a lock wait is already worded in the user's language, and asking the
+    // database for wording would be the first statement of a connection that is coming back.
+    if (auto *dbError = dynamic_cast<const db::DbError *>(&E);
+        dbError && (dbError->isConnectionLost() || dbError->isLockTimeout())) {
+        sMensagemTecnica = dbError->message();
+        Memo1->setPlainText(dbError->message());
+        Memo1->setFocus();
+        forms::execModal(*this);
+        return;
+    }
     Translate(platform::messageOf(E));
 }
 

@@ -138,7 +138,7 @@ void ModuleApplication::Ex_F_ConferenciaFisicaRedespacho(bool modal)
     std::unique_ptr<TF_ConferenciaFisicaRedespacho> console(new TF_ConferenciaFisicaRedespacho(hiddenWindow()));
     const double server = platform::toTDateTime(GetDataHoraServidor());
     const double local = platform::toTDateTime(m_localClock());
-    if (ClockSkewTooLarge(server, local)) {
+    if (clockSkewTooLarge(server, local)) {
         forms::showMessage(forms::MessageKind::Warning,
                            tr("Data/hora do servidor é muito diferente do computador local."));
         return;

@@ -1,5 +1,7 @@
 #include "module/LanguageDispatcher.h"
 
+#include "platform/db/ValueText.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -9,6 +11,16 @@ LanguageDispatcher::LanguageDispatcher(QObject *parent) : QObject(parent) {}
 LanguageDispatcher::~LanguageDispatcher()
 {
     removeTranslators();
+    db::setNumberLocale(QLocale());
+}
+
+QLocale LanguageDispatcher::languageLocale(int language)
+{
+    switch (language) {
+    case 2: return QLocale(QLocale::Spanish);
+    case 3: return QLocale(QLocale::English, QLocale::UnitedStates);
+    default: return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    }
 }
 
 QString LanguageDispatcher::languageName(int language)
@@ -33,6 +45,8 @@ void LanguageDispatcher::setActiveLanguage(int language)
         language = 1;
     removeTranslators();
     m_active = language;
+    // Numbers are read and shown as the user's language writes them: "12,5" or "12.5".
+    db::setNumberLocale(languageLocale(language));
     auto install = [this](const QString &file, const QString &dir) {
         auto t = std::make_unique<QTranslator>();
         if (t->load(file, dir) && QCoreApplication::installTranslator(t.get()))

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 #include <QTranslator>
 #include <memory>
 #include <vector>
 
 // Switches the module's texts, and the toolkit's own (dialog buttons), between the three
-// numbered languages: 1 Portuguese (the source texts), 2 Spanish, 3 English.
+// numbered languages: 1 Portuguese (the source texts), 2 Spanish, 3 English, and the number
+// format with them.
 class LanguageDispatcher : public QObject
 {
     Q_OBJECT
@@ -18,6 +20,8 @@ public:
     // Unknown numbers fall back to Portuguese.
     void setActiveLanguage(int language);
     static QString languageName(int language);
+    // How the language writes numbers.
+    static QLocale languageLocale(int language);
 
 private:
     void removeTranslators();

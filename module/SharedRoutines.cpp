@@ -21,7 +21,7 @@ struct OneShot
 
 } // namespace
 
-QString UpperAZ(const QString &text)
+QString upperAZ(const QString &text)
 {
     QString out = text;
     for (QChar &c : out) {
@@ -42,7 +42,7 @@ QVariant GetEmpresa()
 {
     OneShot s({QStringLiteral("select voran.pkg_voran__get_empresa() EMPRESA")});
     s.q.open();
-    return QVariant(s.q.fieldByName(QStringLiteral("EMPRESA")).asInteger());
+    return QVariant(int(s.q.fieldByName(QStringLiteral("EMPRESA")).asInteger()));
 }
 
 QString GetUsuarioBanco()
@@ -60,7 +60,7 @@ QString GetNomeEmpresa(double empresa)
     OneShot s({QStringLiteral("select RAZAO_SOCIAL NOME from VORAN_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")});
     s.q.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
     s.q.open();
-    return UpperAZ(s.q.fieldByName(QStringLiteral("NOME")).asString());
+    return upperAZ(s.q.fieldByName(QStringLiteral("NOME")).asString());
 }
 
 double GetSequencial(const QString &nome)
@@ -159,9 +159,9 @@ QString GetNomeEstacao()
                              || trimmed == QLatin1String("MS Sans Serif") || trimmed.size() < 4
                              || client.contains(QLatin1Char('?')) || client.contains(QChar(0xFF));
     if (!useComputer)
-        return UpperAZ(client);
+        return upperAZ(client);
     // The machine's own name, as a 16-character buffer holds it.
-    return UpperAZ(QSysInfo::machineHostName().left(15));
+    return upperAZ(QSysInfo::machineHostName().left(15));
 }
 
 QString FormataCNPJ(QString &texto)

@@ -24,4 +24,4 @@ void SetDataUtilizacaoLayout(const QString &alias, double idLayout);
 QString DecodificaHex(const QByteArray &hex);
 
 // Raises only the letters a to z; accented letters stay as they are.
-QString UpperAZ(const QString &text);
+QString upperAZ(const QString &text);

@@ -8,6 +8,9 @@ TDataModule_Library *DataModule_Library = nullptr;
 
 namespace {
 
+// Seconds a statement of the module's own transactions waits for a row another session holds.
+constexpr double kLockTimeoutPadrao = 5;
+
 void runSetEmpresa(const QString &alias, double empresa)
 {
     db::Query q(alias);
@@ -24,7 +27,12 @@ TDataModule_Library::TDataModule_Library(QObject *parent) : QObject(parent)
     m_dispatcher.setObjectName(QStringLiteral("siLangDispatcher_Main"));
     m_database1.setParams(designTimeParams());
     m_database1.setAfterConnect([this](db::Database &d) { Database1AfterConnect(d); });
-    m_database1.setSiblingSetup([this](db::Database &origin, db::Database &sibling) { Database1SiblingSetup(origin, sibling); });
+    m_database1.setSiblingSetup([this](const db::Database &origin, db::Database &sibling) { Database1SiblingSetup(origin, sibling); });
+    m_database1.setSessionRestore([this](db::Database &d) { restaurarSessao(d); });
+    bool ok = false;
+    const double segundos =
+        moduleSettings()->value(QStringLiteral("database/lockTimeout"), kLockTimeoutPadrao).toDouble(&ok);
+    m_database1.setLockTimeout(int((ok && segundos >= 0 ? segundos : kLockTimeoutPadrao) * 1000));
     DataModuleCreate();
 }
 
@@ -68,14 +76,34 @@ void TDataModule_Library::AdoptSession(void *hostHandle)
 {
     m_database1.closeDatasets();
     m_database1.close();
-    m_database1.adoptHandle(hostHandle);
+    m_database1.adoptHandle(static_cast<pg_conn *>(hostHandle));
     const QString text = LeParametrosSessao();
     m_database1.close();
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     m_database1.setParams(lines);
-    m_database1.adoptHandle(hostHandle);
+    m_database1.adoptHandle(static_cast<pg_conn *>(hostHandle));
+    lembrarSessao();
+}
+
+void TDataModule_Library::lembrarSessao()
+{
+    db::Query q(m_database1.databaseName());
+    q.setSql(QStringLiteral("select current_user papel, voran.pkg_voran__get_empresa() empresa"));
+    q.open();
+    m_papel = q.fieldByName(QStringLiteral("papel")).asString();
+    m_empresa = q.fieldByName(QStringLiteral("empresa")).asFloat();
+}
+
+void TDataModule_Library::restaurarSessao(db::Database &d)
+{
+    db::Query q(d.databaseName());
+    q.setSql(QStringLiteral("select set_config('role', :papel, false)"));
+    q.paramByName(QStringLiteral("papel")).setAsString(m_papel);
+    if (!m_papel.isEmpty())
+        q.open();
+    runSetEmpresa(d.databaseName(), m_empresa);
 }
 
 QString TDataModule_Library::LeParametrosSessao()
@@ -101,6 +129,7 @@ QString TDataModule_Library::LeParametrosSessao()
 void TDataModule_Library::SetEmpresa(double codigo_empresa)
 {
     runSetEmpresa(m_database1.databaseName(), codigo_empresa);
+    m_empresa = codigo_empresa;
 }
 
 void TDataModule_Library::Database1AfterConnect(db::Database &d)
@@ -113,9 +142,10 @@ void TDataModule_Library::Database1AfterConnect(db::Database &d)
     if (!ok)
         empresa = 1;
     runSetEmpresa(d.databaseName(), empresa);
+    lembrarSessao();
 }
 
-void TDataModule_Library::Database1SiblingSetup(db::Database &origin, db::Database &sibling)
+void TDataModule_Library::Database1SiblingSetup(const db::Database &origin, db::Database &sibling)
 {
     // The session as the host left it: the role its statements run under and the company unit.
     QString papel;
@@ -141,7 +171,6 @@ void TDataModule_Library::Database1SiblingSetup(db::Database &origin, db::Databa
     // The connection is the module's own, so its lock waits are bounded for the whole session.
     db::Query q(alias);
     q.setSql(QStringLiteral("select set_config('lock_timeout', :espera, false)"));
-    q.paramByName(QStringLiteral("espera"))
-        .setAsString(moduleSettings()->value(QStringLiteral("database/lockTimeout"), QStringLiteral("5s")).toString());
+    q.paramByName(QStringLiteral("espera")).setAsString(QStringLiteral("%1ms").arg(origin.lockTimeout()));
     q.open();
 }

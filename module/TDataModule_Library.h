@@ -32,7 +32,15 @@ private:
     void DataModuleCreate();
     void Database1AfterConnect(db::Database &db);
     // A connection of a worker thread gets the same role, settings and company as this one.
-    void Database1SiblingSetup(db::Database &origin, db::Database &sibling);
+    void Database1SiblingSetup(const db::Database &origin, db::Database &sibling);
+
+    // What a session that comes back after a lost connection needs again: the role and the
+    // company it had when the module took it over (or chose them).
+    void lembrarSessao();
+    void restaurarSessao(db::Database &db);
+
+    QString m_papel;        // current_user of the session (the application role)
+    double m_empresa = 1;   // the session's company
 
     db::Database m_database1{aliasModulo()};
     LanguageDispatcher m_dispatcher;

@@ -255,6 +255,14 @@
 <context>
     <name>TF_ConferenciaFisicaRedespachoComprasDetalhe</name>
     <message>
+        <source>%1 alterou os dados da nota desta conferência depois que esta tela os leu; nada foi gravado. Os dados foram lidos de novo e os que você digitou continuam na tela: confira e grave novamente.</source>
+        <translation>%1 changed the invoice data of this check after this screen read them; nothing was saved. The data was read again and what you typed is still on the screen: check it and save again.</translation>
+    </message>
+    <message>
+        <source>Outro usuário</source>
+        <translation>Another user</translation>
+    </message>
+    <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="249"/>
         <source>&amp;Gravar</source>
         <translation>&amp;Save</translation>
@@ -429,6 +437,38 @@
 <context>
     <name>check::DetalheConferencia</name>
     <message>
+        <source>O registro está sendo alterado por outro usuário. Tente novamente.</source>
+        <translation>The record is being changed by another user. Try again.</translation>
+    </message>
+    <message>
+        <source>Outro usuário alterou a situação desta conferência para &quot;%1&quot; depois que esta tela foi aberta. Nada foi gravado.</source>
+        <translation>Another user changed the situation of this check to &quot;%1&quot; after this screen was opened. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>%1 alterou a situação desta conferência para &quot;%2&quot; depois que esta tela foi aberta. Nada foi gravado.</source>
+        <translation>%1 changed the situation of this check to &quot;%2&quot; after this screen was opened. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>%1 - %2: %3, gravado por %4</source>
+        <translation>%1 - %2: %3, saved by %4</translation>
+    </message>
+    <message>
+        <source>outro usuário</source>
+        <translation>another user</translation>
+    </message>
+    <message>
+        <source>Outro usuário gravou quantidades desta conferência depois que esta tela as leu; nada foi gravado.
+
+%1
+
+As quantidades foram lidas de novo e as que você digitou continuam na tela: confira e grave novamente.</source>
+        <translation>Another user saved quantities of this check after this screen read them; nothing was saved.
+
+%1
+
+The quantities were read again and the ones you typed are still on the screen: check them and save again.</translation>
+    </message>
+    <message>
         <location filename="../check/DetalheConferencia.cpp" line="36"/>
         <source>Detalhes Conferência Física de Suprimentos</source>
         <translation>Physical Check of Supplies Details</translation>
@@ -531,6 +571,127 @@
         <location filename="../check/QuantidadeDelegate.cpp" line="104"/>
         <source>Quantidade inválida: informe um número.</source>
         <translation>Invalid quantity: enter a number.</translation>
+    </message>
+    <message>
+        <location filename="../check/QuantidadeDelegate.cpp" line="54"/>
+        <source>Quantidade inválida: a quantidade não pode ser negativa.</source>
+        <translation>Invalid quantity: the quantity cannot be negative.</translation>
+    </message>
+    <message>
+        <location filename="../check/QuantidadeDelegate.cpp" line="56"/>
+        <source>Quantidade inválida: o maior valor aceito é %1.</source>
+        <translation>Invalid quantity: the largest value accepted is %1.</translation>
+    </message>
+    <message>
+        <location filename="../check/QuantidadeDelegate.cpp" line="59"/>
+        <source>Quantidade inválida: informe no máximo %1 casas decimais.</source>
+        <translation>Invalid quantity: enter at most %1 decimal places.</translation>
+    </message>
+</context>
+<context>
+    <name>check::LeituraCodigo</name>
+    <message>
+        <location filename="../check/LeituraCodigo.cpp" line="66"/>
+        <source>Código de &amp;Barras</source>
+        <translation>&amp;Barcode</translation>
+    </message>
+    <message>
+        <location filename="../check/LeituraCodigo.cpp" line="67"/>
+        <source>quantidade*código</source>
+        <translation>quantity*code</translation>
+    </message>
+    <message>
+        <location filename="../check/LeituraCodigo.cpp" line="68"/>
+        <source>Leia o código de barras do material: cada leitura soma uma unidade; &quot;12*código&quot; soma 12.</source>
+        <translation>Scan the material&apos;s barcode: each scan adds one unit; &quot;12*code&quot; adds 12.</translation>
+    </message>
+    <message>
+        <location filename="../check/LeituraCodigo.cpp" line="97"/>
+        <source>Quantidade inválida antes do &quot;*&quot;: %1</source>
+        <translation>Invalid quantity before the &quot;*&quot;: %1</translation>
+    </message>
+    <message>
+        <location filename="../check/LeituraCodigo.cpp" line="117"/>
+        <source>%1 %2: +%3, conferida %4</source>
+        <translation>%1 %2: +%3, counted %4</translation>
+    </message>
+    <message>
+        <location filename="../check/LeituraCodigo.cpp" line="136"/>
+        <source>Código não cadastrado para nenhum material: %1</source>
+        <translation>Code not registered for any material: %1</translation>
+    </message>
+    <message>
+        <location filename="../check/LeituraCodigo.cpp" line="144"/>
+        <source>O material %1 não faz parte desta conferência (código lido: %2).</source>
+        <translation>Material %1 is not part of this check (code read: %2).</translation>
+    </message>
+</context>
+<context>
+    <name>check::RevisaoFechamento</name>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="116"/>
+        <source>Revisão antes de Fechar</source>
+        <translation>Review before Closing</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="119"/>
+        <source>A quantidade conferida destes itens difere da quantidade ainda em aberto no pedido (recebimento parcial).</source>
+        <translation>The counted quantity of these items differs from the quantity still open on the order (partial receipt).</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="121"/>
+        <source>A quantidade conferida destes itens difere da quantidade pedida.</source>
+        <translation>The counted quantity of these items differs from the quantity ordered.</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="20"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="127"/>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="127"/>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="128"/>
+        <source>Em Aberto</source>
+        <translation>Still Open</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="128"/>
+        <source>Pedida</source>
+        <translation>Ordered</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="128"/>
+        <source>Conferida</source>
+        <translation>Counted</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="129"/>
+        <source>Diferença</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="138"/>
+        <source>Fechar a conferência mesmo assim?</source>
+        <translation>Close the check anyway?</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="140"/>
+        <source>&amp;Fechar mesmo assim</source>
+        <translation>&amp;Close anyway</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="142"/>
+        <source>&amp;Voltar à contagem</source>
+        <translation>&amp;Back to counting</translation>
     </message>
 </context>
 </TS>

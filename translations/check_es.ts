@@ -255,6 +255,14 @@
 <context>
     <name>TF_ConferenciaFisicaRedespachoComprasDetalhe</name>
     <message>
+        <source>%1 alterou os dados da nota desta conferência depois que esta tela os leu; nada foi gravado. Os dados foram lidos de novo e os que você digitou continuam na tela: confira e grave novamente.</source>
+        <translation>%1 cambió los datos de la factura de esta conferencia después de que esta pantalla los leyó; no se grabó nada. Los datos se leyeron de nuevo y los que usted digitó siguen en la pantalla: verifíquelos y grabe de nuevo.</translation>
+    </message>
+    <message>
+        <source>Outro usuário</source>
+        <translation>Otro usuario</translation>
+    </message>
+    <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="249"/>
         <source>&amp;Gravar</source>
         <translation>&amp;Grabar</translation>
@@ -429,6 +437,38 @@
 <context>
     <name>check::DetalheConferencia</name>
     <message>
+        <source>O registro está sendo alterado por outro usuário. Tente novamente.</source>
+        <translation>Otro usuario está modificando el registro. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Outro usuário alterou a situação desta conferência para &quot;%1&quot; depois que esta tela foi aberta. Nada foi gravado.</source>
+        <translation>Otro usuario cambió la situación de esta conferencia a &quot;%1&quot; después de que se abrió esta pantalla. No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>%1 alterou a situação desta conferência para &quot;%2&quot; depois que esta tela foi aberta. Nada foi gravado.</source>
+        <translation>%1 cambió la situación de esta conferencia a &quot;%2&quot; después de que se abrió esta pantalla. No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>%1 - %2: %3, gravado por %4</source>
+        <translation>%1 - %2: %3, grabado por %4</translation>
+    </message>
+    <message>
+        <source>outro usuário</source>
+        <translation>otro usuario</translation>
+    </message>
+    <message>
+        <source>Outro usuário gravou quantidades desta conferência depois que esta tela as leu; nada foi gravado.
+
+%1
+
+As quantidades foram lidas de novo e as que você digitou continuam na tela: confira e grave novamente.</source>
+        <translation>Otro usuario grabó cantidades de esta conferencia después de que esta pantalla las leyó; no se grabó nada.
+
+%1
+
+Las cantidades se leyeron de nuevo y las que usted digitó siguen en la pantalla: verifíquelas y grabe de nuevo.</translation>
+    </message>
+    <message>
         <location filename="../check/DetalheConferencia.cpp" line="36"/>
         <source>Detalhes Conferência Física de Suprimentos</source>
         <translation>Detalles Conferencia Física de Suministros</translation>
@@ -531,6 +571,127 @@
         <location filename="../check/QuantidadeDelegate.cpp" line="104"/>
         <source>Quantidade inválida: informe um número.</source>
         <translation>Cantidad inválida: informe un número.</translation>
+    </message>
+    <message>
+        <location filename="../check/QuantidadeDelegate.cpp" line="54"/>
+        <source>Quantidade inválida: a quantidade não pode ser negativa.</source>
+        <translation>Cantidad inválida: la cantidad no puede ser negativa.</translation>
+    </message>
+    <message>
+        <location filename="../check/QuantidadeDelegate.cpp" line="56"/>
+        <source>Quantidade inválida: o maior valor aceito é %1.</source>
+        <translation>Cantidad inválida: el mayor valor aceptado es %1.</translation>
+    </message>
+    <message>
+        <location filename="../check/QuantidadeDelegate.cpp" line="59"/>
+        <source>Quantidade inválida: informe no máximo %1 casas decimais.</source>
+        <translation>Cantidad inválida: informe como máximo %1 decimales.</translation>
+    </message>
+</context>
+<context>
+    <name>check::LeituraCodigo</name>
+    <message>
+        <location filename="../check/LeituraCodigo.cpp" line="66"/>
+        <source>Código de &amp;Barras</source>
+        <translation>Código de &amp;Barras</translation>
+    </message>
+    <message>
+        <location filename="../check/LeituraCodigo.cpp" line="67"/>
+        <source>quantidade*código</source>
+        <translation>cantidad*código</translation>
+    </message>
+    <message>
+        <location filename="../check/LeituraCodigo.cpp" line="68"/>
+        <source>Leia o código de barras do material: cada leitura soma uma unidade; &quot;12*código&quot; soma 12.</source>
+        <translation>Lea el código de barras del material: cada lectura suma una unidad; &quot;12*código&quot; suma 12.</translation>
+    </message>
+    <message>
+        <location filename="../check/LeituraCodigo.cpp" line="97"/>
+        <source>Quantidade inválida antes do &quot;*&quot;: %1</source>
+        <translation>Cantidad inválida antes del &quot;*&quot;: %1</translation>
+    </message>
+    <message>
+        <location filename="../check/LeituraCodigo.cpp" line="117"/>
+        <source>%1 %2: +%3, conferida %4</source>
+        <translation>%1 %2: +%3, conferida %4</translation>
+    </message>
+    <message>
+        <location filename="../check/LeituraCodigo.cpp" line="136"/>
+        <source>Código não cadastrado para nenhum material: %1</source>
+        <translation>Código no registrado para ningún material: %1</translation>
+    </message>
+    <message>
+        <location filename="../check/LeituraCodigo.cpp" line="144"/>
+        <source>O material %1 não faz parte desta conferência (código lido: %2).</source>
+        <translation>El material %1 no forma parte de esta conferencia (código leído: %2).</translation>
+    </message>
+</context>
+<context>
+    <name>check::RevisaoFechamento</name>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="116"/>
+        <source>Revisão antes de Fechar</source>
+        <translation>Revisión antes de Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="119"/>
+        <source>A quantidade conferida destes itens difere da quantidade ainda em aberto no pedido (recebimento parcial).</source>
+        <translation>La cantidad conferida de estos ítems difiere de la cantidad aún pendiente en el pedido (recepción parcial).</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="121"/>
+        <source>A quantidade conferida destes itens difere da quantidade pedida.</source>
+        <translation>La cantidad conferida de estos ítems difiere de la cantidad pedida.</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="20"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="127"/>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="127"/>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="128"/>
+        <source>Em Aberto</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="128"/>
+        <source>Pedida</source>
+        <translation>Pedida</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="128"/>
+        <source>Conferida</source>
+        <translation>Conferida</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="129"/>
+        <source>Diferença</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="138"/>
+        <source>Fechar a conferência mesmo assim?</source>
+        <translation>¿Cerrar la conferencia de todos modos?</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="140"/>
+        <source>&amp;Fechar mesmo assim</source>
+        <translation>&amp;Cerrar de todos modos</translation>
+    </message>
+    <message>
+        <location filename="../check/RevisaoFechamento.cpp" line="142"/>
+        <source>&amp;Voltar à contagem</source>
+        <translation>&amp;Volver al conteo</translation>
     </message>
 </context>
 </TS>

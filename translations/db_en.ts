@@ -4,6 +4,38 @@
 <context>
     <name>db</name>
     <message>
+        <source>O banco de dados recusou a operação.</source>
+        <translation>The database refused the operation.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida. Ela será restabelecida na próxima operação; o que foi digitado continua na tela.</source>
+        <translation>The connection to the database was lost. It will be re-established on the next action; what was typed is still on the screen.</translation>
+    </message>
+    <message>
+        <source>O registro está sendo alterado por outro usuário. Tente novamente.</source>
+        <translation>The record is being changed by another user. Try again.</translation>
+    </message>
+    <message>
+        <source>A codificação de caracteres da conexão (%1) não é suportada pelo módulo.</source>
+        <translation>The connection&apos;s character encoding (%1) is not supported by the module.</translation>
+    </message>
+    <message>
+        <source>O texto &quot;%1&quot; tem caracteres que a codificação da conexão (%2) não representa.</source>
+        <translation>The text &quot;%1&quot; has characters that the connection&apos;s encoding (%2) cannot represent.</translation>
+    </message>
+    <message>
+        <source>Não foi possível restabelecer a conexão com o banco de dados.</source>
+        <translation>The connection to the database could not be re-established.</translation>
+    </message>
+    <message>
+        <source>O valor %1 não é um número que o banco de dados possa gravar.</source>
+        <translation>The value %1 is not a number the database can store.</translation>
+    </message>
+    <message>
+        <source>O valor de &apos;%1&apos; não é um número válido (%2).</source>
+        <translation>The value of &apos;%1&apos; is not a valid number (%2).</translation>
+    </message>
+    <message>
         <location filename="../platform/db/AliasRegistry.cpp" line="62"/>
         <source>Banco de dados &apos;%1&apos; não encontrado</source>
         <translation>Database &apos;%1&apos; not found</translation>
@@ -62,6 +94,22 @@
 </context>
 <context>
     <name>db::Query</name>
+    <message>
+        <source>O valor informado em %1 não é um número válido.</source>
+        <translation>The value entered in %1 is not a valid number.</translation>
+    </message>
+    <message>
+        <source>O valor %1 é grande demais para %2: são aceitos até %3 dígitos antes da vírgula e %4 casas decimais.</source>
+        <translation>The value %1 is too large for %2: up to %3 digits before the decimal separator and %4 decimal places are accepted.</translation>
+    </message>
+    <message>
+        <source>O texto informado em %1 é longo demais: são aceitos até %2 caracteres.</source>
+        <translation>The text entered in %1 is too long: up to %2 characters are accepted.</translation>
+    </message>
+    <message>
+        <source>Outro usuário alterou os registros depois que eles foram lidos; nada foi gravado.</source>
+        <translation>Another user changed the records after they were read; nothing was saved.</translation>
+    </message>
     <message>
         <location filename="../platform/db/Query.cpp" line="264"/>
         <location filename="../platform/db/Query.cpp" line="339"/>

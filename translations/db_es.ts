@@ -4,6 +4,38 @@
 <context>
     <name>db</name>
     <message>
+        <source>O banco de dados recusou a operação.</source>
+        <translation>La base de datos rechazó la operación.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida. Ela será restabelecida na próxima operação; o que foi digitado continua na tela.</source>
+        <translation>Se perdió la conexión con la base de datos. Se restablecerá en la próxima operación; lo que se digitó sigue en la pantalla.</translation>
+    </message>
+    <message>
+        <source>O registro está sendo alterado por outro usuário. Tente novamente.</source>
+        <translation>Otro usuario está modificando el registro. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>A codificação de caracteres da conexão (%1) não é suportada pelo módulo.</source>
+        <translation>La codificación de caracteres de la conexión (%1) no es compatible con el módulo.</translation>
+    </message>
+    <message>
+        <source>O texto &quot;%1&quot; tem caracteres que a codificação da conexão (%2) não representa.</source>
+        <translation>El texto &quot;%1&quot; tiene caracteres que la codificación de la conexión (%2) no representa.</translation>
+    </message>
+    <message>
+        <source>Não foi possível restabelecer a conexão com o banco de dados.</source>
+        <translation>No fue posible restablecer la conexión con la base de datos.</translation>
+    </message>
+    <message>
+        <source>O valor %1 não é um número que o banco de dados possa gravar.</source>
+        <translation>El valor %1 no es un número que la base de datos pueda grabar.</translation>
+    </message>
+    <message>
+        <source>O valor de &apos;%1&apos; não é um número válido (%2).</source>
+        <translation>El valor de &apos;%1&apos; no es un número válido (%2).</translation>
+    </message>
+    <message>
         <location filename="../platform/db/AliasRegistry.cpp" line="62"/>
         <source>Banco de dados &apos;%1&apos; não encontrado</source>
         <translation>Base de datos &apos;%1&apos; no encontrada</translation>
@@ -62,6 +94,22 @@
 </context>
 <context>
     <name>db::Query</name>
+    <message>
+        <source>O valor informado em %1 não é um número válido.</source>
+        <translation>El valor informado en %1 no es un número válido.</translation>
+    </message>
+    <message>
+        <source>O valor %1 é grande demais para %2: são aceitos até %3 dígitos antes da vírgula e %4 casas decimais.</source>
+        <translation>El valor %1 es demasiado grande para %2: se aceptan hasta %3 dígitos antes de la coma y %4 decimales.</translation>
+    </message>
+    <message>
+        <source>O texto informado em %1 é longo demais: são aceitos até %2 caracteres.</source>
+        <translation>El texto informado en %1 es demasiado largo: se aceptan hasta %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>Outro usuário alterou os registros depois que eles foram lidos; nada foi gravado.</source>
+        <translation>Otro usuario modificó los registros después de que se leyeron; no se grabó nada.</translation>
+    </message>
     <message>
         <location filename="../platform/db/Query.cpp" line="264"/>
         <location filename="../platform/db/Query.cpp" line="339"/>

@@ -77,6 +77,12 @@ INSERT INTO voran_mat.material (codigo_material, nome, codigo_unidade_medida) VA
   (1009, 'Bandeja de isopor 2 kg', 'UN'),
   (1010, 'Fita adesiva 48 mm', 'RL');
 
+-- The EAN-13 on each material's package, for the scan box (7891234 + material + check digit).
+INSERT INTO voran_mat.material_codigo_barras (codigo_barras, codigo_material) VALUES
+  ('7891234010018', 1001), ('7891234010025', 1002), ('7891234010032', 1003), ('7891234010049', 1004),
+  ('7891234010056', 1005), ('7891234010063', 1006), ('7891234010070', 1007), ('7891234010087', 1008),
+  ('7891234010094', 1009), ('7891234010100', 1010);
+
 -- 10 and 11 are head office and branch of one network (same CGC_MATRIZ).
 INSERT INTO voran_mat.fornecedor (codigo_fornecedor, razao_social, cgc, cgc_matriz) VALUES
   (10, 'Embalagens Serra Gaúcha Ltda', '84.729.315/0001-64', '84729315000164'),
@@ -282,9 +288,16 @@ INSERT INTO voran_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descric
 UPDATE voran_mat.parametro_materiais
    SET dias_futuros_estoque = CASE codigo_empresa WHEN 1 THEN 2 WHEN 2 THEN 1 ELSE 0 END;
 
+-- Every product is a stock material too (the half carcass is the family's raw material).
 INSERT INTO voran_mat.material (codigo_material, nome, codigo_unidade_medida, codigo_almoxarifado) VALUES
   (2001, 'Meia carcaça bovina', 'KG', 12),
-  (2002, 'Carne industrial bovina', 'KG', 12);
+  (2002, 'Carne industrial bovina', 'KG', 12),
+  (3001, 'Picanha bovina resfriada', 'KG', 10),
+  (3002, 'Contrafilé bovino resfriado', 'KG', 10),
+  (3003, 'Acém bovino congelado', 'KG', 11),
+  (3004, 'Músculo bovino congelado', 'KG', 11),
+  (3006, 'Hambúrguer bovino 56 g', 'U', 11),
+  (3007, 'Fraldinha bovina resfriada', 'KG', 20);
 
 INSERT INTO voran_pcp.familia (id_familia, descricao) VALUES (1, 'Bovinos - Desossa'), (2, 'Industrializados');
 INSERT INTO voran_pcp.familia_materia_prima (id_familia, codigo_material) VALUES (1, 2001);
@@ -296,13 +309,13 @@ INSERT INTO voran_ven.produto
   (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, id_grupo, codigo_material,
    codigo_almoxarifado, tipo_peca, peso_padrao, dias_validade)
 VALUES
-  (1, '10001', 'Picanha bovina resfriada', 'KG', 1, NULL, 10, 'TR', 1.200, 60),
-  (2, '10002', 'Contrafilé bovino resfriado', 'KG', 1, NULL, 10, 'TR', 4.500, 60),
-  (3, '10003', 'Acém bovino congelado', 'KG', 2, NULL, 11, 'DT', 5.000, 365),
-  (4, '10004', 'Músculo bovino congelado', 'KG', 2, NULL, 11, 'DT', 3.000, 365),
+  (1, '10001', 'Picanha bovina resfriada', 'KG', 1, 3001, 10, 'TR', 1.200, 60),
+  (2, '10002', 'Contrafilé bovino resfriado', 'KG', 1, 3002, 10, 'TR', 4.500, 60),
+  (3, '10003', 'Acém bovino congelado', 'KG', 2, 3003, 11, 'DT', 5.000, 365),
+  (4, '10004', 'Músculo bovino congelado', 'KG', 2, 3004, 11, 'DT', 3.000, 365),
   (5, '90001', 'Meia carcaça bovina', 'KG', 3, 2001, 12, 'MC', 120.000, 7),
-  (6, '30001', 'Hambúrguer bovino 56 g', 'U', 4, NULL, 11, NULL, 0.056, 180),
-  (7, '10005', 'Fraldinha bovina resfriada', 'KG', 1, NULL, 20, 'TR', 1.500, 60);
+  (6, '30001', 'Hambúrguer bovino 56 g', 'U', 4, 3006, 11, NULL, 0.056, 180),
+  (7, '10005', 'Fraldinha bovina resfriada', 'KG', 1, 3007, 20, 'TR', 1.500, 60);
 
 -- Descriptions: 1 Portuguese, 2 Spanish, 3 English, 4 Chinese (printed through Unicode).
 INSERT INTO voran_ven.produto_pcp (sequencial_produto, id_idioma, descricao) VALUES
@@ -516,6 +529,7 @@ INSERT INTO demo_layout_caixa VALUES (
     || '       coalesce(d.descricao, p.descricao) as descricao,' || chr(10)
     || '       voran.texto_hex_unicode(coalesce(d.descricao, p.descricao)) as descricao_unicode,' || chr(10)
     || '       cast(:NUMERO_CAIXA as varchar(30)) as numero_caixa,' || chr(10)
+    || '       cast(:PESO_LIQUIDO as numeric(15, 3)) as peso,' || chr(10)
     || '       replace(to_char(cast(:PESO_LIQUIDO as numeric(15, 3)), ''FM999990.000''), ''.'', '','') as peso_liquido,' || chr(10)
     || '       replace(to_char(cast(:PESO_BRUTO as numeric(15, 3)), ''FM999990.000''), ''.'', '','') as peso_bruto,' || chr(10)
     || '       to_char(cast(:QUANTIDADE as integer), ''FM99990'') as quantidade,' || chr(10)
@@ -565,8 +579,9 @@ SELECT v.id, v.descricao, v.idioma, v.ativo, c.sql, v.novo_layout, 'CAIXA',
 SELECT setval('voran_ven.sq_layout_exp', (SELECT max(id_layout_exp) FROM voran_ven.layout_exp)::bigint);
 
 -- Field layouts: one record per printed line. Constants carry the printer commands, V fields the
--- data statement's columns (lower case, as the server names them). Record 7 of the box labels is
--- fixed-width: its fields are padded to their sizes.
+-- data statement's columns (lower case, as the server names them). The box labels' weight is a
+-- number the database formats with comma decimals; record 7 is fixed-width: its fields are padded
+-- to their sizes.
 CREATE TEMP TABLE demo_campo (layout integer, registro integer, fixo integer, ordem integer, tipo text,
                               conteudo text, formato text, tamanho integer, elimina integer);
 INSERT INTO demo_campo VALUES
@@ -597,7 +612,7 @@ SELECT l.layout, c.registro, c.fixo, c.ordem, c.tipo, c.conteudo, c.formato, c.t
                (4, 0, 4, 'V', 'numero_caixa', NULL, 30, 1),
                (4, 0, 5, 'C', '^FS', NULL, NULL, 0),
                (5, 0, 1, 'C', '^FO40,250^A0N,30,30^FDPeso liquido: ', NULL, NULL, 0),
-               (5, 0, 2, 'V', 'peso_liquido', NULL, 12, 1),
+               (5, 0, 2, 'V', 'peso', 'FM999G990D000', 12, 1),
                (5, 0, 3, 'C', ' kg   Pecas: ', NULL, NULL, 0),
                (5, 0, 4, 'V', 'quantidade', NULL, 6, 1),
                (5, 0, 5, 'C', '^FS', NULL, NULL, 0),

@@ -1,10 +1,12 @@
 #include "platform/db/Database.h"
 
 #include <QCoreApplication>
+#include <utility>
 #include <vector>
 
 #include "platform/db/AliasRegistry.h"
 #include "platform/db/Query.h"
+#include "platform/db/internal/ClientText.h"
 #include "platform/db/internal/PgHandles.h"
 
 namespace db {
@@ -41,6 +43,7 @@ PgConnPtr connectWith(const std::vector<QByteArray> &keys, const std::vector<QBy
         throw DbError(tr("Não foi possível conectar ao banco de dados: %1")
                           .arg(QString::fromUtf8(PQerrorMessage(conn.get())).trimmed()),
                       QStringLiteral("08001"), true);
+    // Our own connections speak UTF-8; an adopted one keeps whatever its owner chose.
     PQsetClientEncoding(conn.get(), "UTF8");
     return conn;
 }
@@ -89,13 +92,23 @@ bool Database::hasParam(const QString &name) const
     return false;
 }
 
-void Database::adoptHandle(void *pgconn)
+void Database::adoptHandle(pg_conn *conn)
 {
-    if (m_conn == pgconn)
+    if (handle() == conn)
         return;
     close();
-    m_conn = static_cast<pg_conn *>(pgconn);
-    m_owned = false;
+    if (conn)
+        m_conn = PgConnection::borrowed(conn);
+}
+
+pg_conn *Database::handle() const
+{
+    return m_conn ? m_conn->get() : nullptr;
+}
+
+bool Database::ownsConnection() const
+{
+    return m_conn && m_conn->isOwned();
 }
 
 void Database::open()
@@ -122,18 +135,13 @@ void Database::login()
             values.push_back(paramValue(QLatin1String(lk.param)).toUtf8());
         }
     }
-    PgConnPtr conn = connectWith(keys, values);
-    m_conn = conn.release();
-    m_owned = true;
+    m_conn = PgConnection::owned(connectWith(keys, values));
 }
 
 void Database::close()
 {
     closeDatasets();
-    if (m_conn && m_owned)
-        PQfinish(m_conn);
-    m_conn = nullptr;
-    m_owned = false;
+    m_conn.reset();
 }
 
 void Database::closeDatasets()
@@ -156,22 +164,89 @@ pg_conn *Database::connection()
     checkUsable();
     if (!m_conn)
         open();
-    return m_conn;
+    else if (PQstatus(m_conn->get()) == CONNECTION_BAD)
+        reset();
+    return m_conn->get();
+}
+
+void Database::reset()
+{
+    PGconn *c = m_conn->get();
+    // What the server reported of the session before it was lost; the new backend starts from
+    // the connection's defaults, so these go back as they were.
+    static const char *const kReported[] = {"client_encoding", "DateStyle", "IntervalStyle", "TimeZone"};
+    std::vector<std::pair<QByteArray, QByteArray>> settings;
+    for (const char *name : kReported) {
+        if (const char *value = PQparameterStatus(c, name))
+            settings.emplace_back(name, value);
+    }
+    PQreset(c);
+    if (PQstatus(c) != CONNECTION_OK)
+        throw DbError(tr("Não foi possível restabelecer a conexão com o banco de dados.") + QLatin1Char('\n')
+                          + QString::fromUtf8(PQerrorMessage(c)).trimmed(),
+                      QStringLiteral("08001"), true, QString::fromUtf8(PQerrorMessage(c)).trimmed());
+    for (const auto &[name, value] : settings) {
+        if (value == PQparameterStatus(c, name.constData()))
+            continue;
+        const char *values[] = {name.constData(), value.constData()};
+        PgResultPtr r(PQexecParams(c, "SELECT set_config($1, $2, false)", 2, nullptr, values, nullptr, nullptr, 0));
+        checkResult(c, r.get());
+    }
+    if (m_sessionRestore)
+        m_sessionRestore(*this);
 }
 
 bool Database::inTransaction() const
 {
     if (!m_conn)
         return false;
-    const PGTransactionStatusType st = PQtransactionStatus(m_conn);
+    const PGTransactionStatusType st = PQtransactionStatus(m_conn->get());
     return st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
 }
 
 void Database::executeDirect(const QString &sql)
 {
     PGconn *c = connection();
-    PgResultPtr r(PQexec(c, sql.toUtf8().constData()));
+    PgResultPtr r(PQexec(c, ClientText::of(c).encode(sql).constData()));
     checkResult(c, r.get());
+}
+
+void Database::whenWorkEnds(std::function<void()> committed, std::function<void()> undone)
+{
+    if (m_units == 0) {
+        if (committed)
+            committed();
+        return;
+    }
+    if (committed)
+        m_onCommit.push_back(std::move(committed));
+    if (undone)
+        m_onUndo.push_back(std::move(undone));
+}
+
+void Database::unitEnded(bool committed)
+{
+    if (m_units > 0)
+        --m_units;
+    if (m_units > 0)
+        return;
+    const auto run = std::exchange(committed ? m_onCommit : m_onUndo, {});
+    m_onCommit.clear();
+    m_onUndo.clear();
+    for (const auto &fn : run)
+        fn();
+}
+
+QString Database::setLocalSetting(const QString &name, const QString &value)
+{
+    PGconn *c = connection();
+    const ClientText text = ClientText::of(c);
+    const QByteArray n = text.encode(name), v = text.encode(value);
+    const char *values[] = {n.constData(), v.constData()};
+    PgResultPtr r(PQexecParams(c, "SELECT current_setting($1), set_config($1, $2, true)", 2, nullptr, values,
+                               nullptr, nullptr, 0));
+    checkResult(c, r.get());
+    return text.decode(PQgetvalue(r.get(), 0, 0));
 }
 
 void Database::startTransaction()
@@ -195,8 +270,9 @@ std::unique_ptr<Database> Database::openSibling() const
 {
     if (!m_conn)
         throw DbError(tr("A conexão '%1' não está aberta").arg(m_name));
+    PGconn *origin = m_conn->get();
     std::vector<QByteArray> keys, values;
-    if (PQconninfoOption *opts = PQconninfo(m_conn)) {
+    if (PQconninfoOption *opts = PQconninfo(origin)) {
         for (PQconninfoOption *o = opts; o->keyword; ++o) {
             if (o->val && *o->val) {
                 keys.emplace_back(o->keyword);
@@ -206,17 +282,15 @@ std::unique_ptr<Database> Database::openSibling() const
         PQconninfoFree(opts);
     }
     // A password taken from the environment or a password file does not show in the options.
-    if (const char *pass = PQpass(m_conn); pass && *pass) {
+    if (const char *pass = PQpass(origin); pass && *pass) {
         keys.emplace_back("password");
         values.emplace_back(pass);
     }
     auto sibling = std::make_unique<Database>(m_name, Registration::Private);
     sibling->m_params = m_params;
-    PgConnPtr conn = connectWith(keys, values);
-    sibling->m_conn = conn.release();
-    sibling->m_owned = true;
+    sibling->m_conn = PgConnection::owned(connectWith(keys, values));
     if (m_siblingSetup)
-        m_siblingSetup(const_cast<Database &>(*this), *sibling);
+        m_siblingSetup(*this, *sibling);
     return sibling;
 }
 

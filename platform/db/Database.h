@@ -6,12 +6,16 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 struct pg_conn;
 
 namespace db {
 
 class Query;
+namespace internal {
+class PgConnection;
+}
 
 // A named connection (an alias): adopts an open libpq connection it does not own, or logs in by
 // itself from its list of name=value parameters. A connection belongs to the thread that made it.
@@ -36,13 +40,22 @@ public:
     // Runs after the object has logged in by itself (never after adopting a handle).
     void setAfterConnect(std::function<void(Database &)> hook) { m_afterConnect = std::move(hook); }
     // Runs on every sibling opened for a worker thread, to give it the same session state.
-    void setSiblingSetup(std::function<void(Database &origin, Database &sibling)> hook) { m_siblingSetup = std::move(hook); }
+    void setSiblingSetup(std::function<void(const Database &origin, Database &sibling)> hook) { m_siblingSetup = std::move(hook); }
+    // Runs after a lost connection has been re-established, to give the session back what it
+    // needs (role, company). Settings the server reports (encoding, date style, time zone) are
+    // put back before it runs.
+    void setSessionRestore(std::function<void(Database &)> hook) { m_sessionRestore = std::move(hook); }
 
-    // Takes an open PGconn* owned by someone else; closing only forgets it.
-    void adoptHandle(void *pgconn);
-    void *handle() const { return m_conn; }
+    // Takes an open connection owned by someone else; closing only forgets it.
+    void adoptHandle(pg_conn *conn);
+    pg_conn *handle() const;
     bool isConnected() const { return m_conn != nullptr; }
-    bool ownsConnection() const { return m_owned; }
+    bool ownsConnection() const;
+
+    // How long a statement of the module's own transactions waits for a row another session
+    // holds (lock_timeout, milliseconds; 0 waits without limit).
+    int lockTimeout() const { return m_lockTimeoutMs; }
+    void setLockTimeout(int milliseconds) { m_lockTimeoutMs = milliseconds; }
 
     // Logs in with the parameters when not connected, then runs the after-connect hook.
     void open();
@@ -56,14 +69,24 @@ public:
     void commit();
     void rollback();
 
+    // Units of work (TransactionGuard) nest: what an inner one leaves to do once the work is
+    // final runs when the outermost one commits (committed) or is undone (undone). Outside any
+    // unit, committed runs at once.
+    void whenWorkEnds(std::function<void()> committed, std::function<void()> undone);
+    void unitBegun() { ++m_units; }
+    void unitEnded(bool committed);
+
     // Runs one statement without parameters or result (SET, BEGIN ...).
     void executeDirect(const QString &sql);
+    // Sets a setting until the end of the current transaction; returns the value it had.
+    QString setLocalSetting(const QString &name, const QString &value);
 
     // A new connection with the same settings (and session state, through the sibling setup) for a
     // worker thread. Opened here, on the calling thread; used afterwards only by the worker.
     std::unique_ptr<Database> openSibling() const;
 
-    // The libpq handle for this thread's use; opens the connection when needed.
+    // The libpq handle for this thread's use; opens the connection when needed, and resets one
+    // that was lost (the same handle: a host that lent it gets it back working too).
     pg_conn *connection();
     // Hands the connection to another thread (a sibling given to a worker).
     void moveToThread(QThread *thread) { m_thread = thread; }
@@ -76,17 +99,20 @@ public:
 private:
     void login();
     void checkUsable() const;
+    void reset();
 
     QString m_name;
     Registration m_registration;
     QStringList m_params;
-    pg_conn *m_conn = nullptr;
-    bool m_owned = false;
+    std::unique_ptr<internal::PgConnection> m_conn;
     QThread *m_thread;
+    int m_lockTimeoutMs = 5000;
     std::function<void(Database &)> m_afterConnect;
-    std::function<void(Database &, Database &)> m_siblingSetup;
+    std::function<void(const Database &, Database &)> m_siblingSetup;
+    std::function<void(Database &)> m_sessionRestore;
+    int m_units = 0;
+    std::vector<std::function<void()>> m_onCommit, m_onUndo;
     std::set<Query *> m_datasets;
-    QByteArray m_conninfo;       // what an owned connection logged in with, for siblings
 };
 
 } // namespace db

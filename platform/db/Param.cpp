@@ -60,11 +60,8 @@ void ParamList::rebuild(const QStringList &names)
     for (const QString &n : names) {
         next.emplace_back(n);
         // A statement edited line by line keeps the values already set on parameters it still has.
-        if (Param *old = find(n)) {
-            next.back().setDataType(old->dataType());
-            next.back().setValue(old->value());
-            next.back().setDataType(old->dataType());
-        }
+        if (Param *old = find(n))
+            next.back().assign(*old);
     }
     m_params = std::move(next);
 }

@@ -23,7 +23,7 @@ public:
     bool isNull() const { return m_value.isNull(); }
 
     void setAsString(const QString &v) { set(DataType::String, v); }
-    void setAsInteger(int v) { set(DataType::Integer, v); }
+    void setAsInteger(qint64 v) { set(DataType::Integer, v); }
     void setAsFloat(double v) { set(DataType::Float, v); }
     void setAsBoolean(bool v) { set(DataType::Boolean, v); }
     void setAsDate(const QDate &v) { set(DataType::Date, v); }
@@ -32,6 +32,8 @@ public:
     void setValue(const QVariant &v);
     // Null of the current type.
     void clear() { m_value = QVariant(); }
+    // The same type and value as another parameter.
+    void assign(const Param &from) { set(from.m_type, from.m_value); }
 
 private:
     void set(DataType t, const QVariant &v) { m_type = t; m_value = v; }

@@ -1,14 +1,19 @@
 #include "platform/db/Query.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimeZone>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/DateTime.h"
 #include "platform/db/AliasRegistry.h"
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/ValueText.h"
+#include "platform/db/internal/ClientText.h"
 #include "platform/db/internal/PgHandles.h"
 #include "platform/db/internal/PgParams.h"
 
@@ -33,36 +38,6 @@ ColumnKind kindOf(Oid oid)
     }
 }
 
-// PostgreSQL's ISO output: "YYYY-MM-DD[ HH:MM:SS[.ffffff]][+TZ]", or a time of day alone.
-QVariant parseTimestamp(const char *s, Oid oid)
-{
-    auto num = [&](int pos, int len) {
-        int v = 0;
-        for (int i = 0; i < len; ++i)
-            v = v * 10 + (s[pos + i] - '0');
-        return v;
-    };
-    if (oid == 1083 || oid == 1266) {
-        const QTime t(num(0, 2), num(3, 2), num(6, 2));
-        return QDateTime(QDate(1899, 12, 30), t);
-    }
-    const QDate d(num(0, 4), num(5, 2), num(8, 2));
-    QTime t(0, 0);
-    if (s[10] == ' ' && s[11] && s[12]) {
-        int ms = 0;
-        if (s[19] == '.') {
-            int scale = 100;
-            for (int i = 20; s[i] >= '0' && s[i] <= '9' && scale > 0; ++i, scale /= 10)
-                ms += (s[i] - '0') * scale;
-        }
-        t = QTime(num(11, 2), num(14, 2), num(17, 2), ms);
-    }
-    // The zone's own rules, read once: a plain local QDateTime asks the C library, which looks
-    // at the zone file on disk for every value of a result set.
-    static const QTimeZone local = QTimeZone::systemTimeZone();
-    return QDateTime(d, t, local);
-}
-
 } // namespace
 
 struct Query::Result
@@ -70,6 +45,9 @@ struct Query::Result
     PgResultPtr res;
     int rows = 0;
     QVector<Oid> oids;
+    QVector<int> mods;  // type modifiers: a numeric's precision and scale, a varchar's length
+    ClientText text;    // as the session was when the result came
+    DateStyle style;
 
     QVariant value(int row, int col) const
     {
@@ -79,13 +57,16 @@ struct Query::Result
         const Oid oid = oids[col];
         switch (kindOf(oid)) {
         case ColumnKind::Number:
+            // Integer types are read whole: a double would round them beyond 2^53.
+            if (oid == 20 || oid == 21 || oid == 23 || oid == 26)
+                return qlonglong(strtoll(s, nullptr, 10));
             return QByteArray::fromRawData(s, int(qstrlen(s))).toDouble();
         case ColumnKind::DateTime:
-            return parseTimestamp(s, oid);
+            return parseDateTime(s, oid, style);
         default:
             if (oid == 16) // boolean
                 return QVariant(s[0] == 't');
-            return QString::fromUtf8(s);
+            return text.decode(s, PQgetlength(res.get(), row, col));
         }
     }
 };
@@ -115,9 +96,12 @@ double Field::asFloat() const
     return v.toDouble();
 }
 
-int Field::asInteger() const
+qint64 Field::asInteger() const
 {
-    return int(qRound64(asFloat()));
+    const QVariant v = value();
+    if (v.metaType().id() == QMetaType::LongLong)
+        return v.toLongLong();
+    return qRound64(asFloat());
 }
 
 QDateTime Field::asDateTime() const
@@ -184,8 +168,10 @@ void Query::open()
     Database &db = database();
     PGconn *conn = db.connection();
     const ParsedSql parsed = parseSql(m_sql.join(QLatin1Char('\n')));
-    PgParams p(parsed, m_params);
     auto result = std::make_unique<Result>();
+    result->text = ClientText::of(conn);
+    result->style = DateStyle::of(conn);
+    PgParams p(parsed, m_params, result->text);
     result->res.reset(p.exec(conn));
     checkResult(conn, result->res.get());
     result->rows = PQntuples(result->res.get());
@@ -196,7 +182,7 @@ void Query::open()
     m_index.clear();
     m_kinds.clear();
     for (int c = 0; c < cols; ++c) {
-        const QString sqlName = QString::fromUtf8(PQfname(result->res.get(), c));
+        const QString sqlName = result->text.decode(PQfname(result->res.get(), c));
         QString name = sqlName.toUpper();
         // A repeated name gets "_" and a counter (X1, X1_1, X1_2), so every column has a name of
         // its own and the columns of one name stay recognisable.
@@ -206,6 +192,7 @@ void Query::open()
         m_names << name;
         m_index.insert(name, c);
         result->oids << PQftype(result->res.get(), c);
+        result->mods << PQfmod(result->res.get(), c);
         m_kinds << kindOf(result->oids.last());
     }
     m_result = std::move(result);
@@ -248,7 +235,7 @@ int Query::execSql()
     Database &db = database();
     PGconn *conn = db.connection();
     const ParsedSql parsed = parseSql(m_sql.join(QLatin1Char('\n')));
-    PgParams p(parsed, m_params);
+    PgParams p(parsed, m_params, ClientText::of(conn));
     PgResultPtr r(p.exec(conn));
     checkResult(conn, r.get());
     const char *n = PQcmdTuples(r.get());
@@ -395,8 +382,63 @@ void Query::setFieldValue(int column, const QVariant &v)
         throw DbError(tr("O conjunto de dados não está em modo de edição ou inserção"));
     if (column < 0 || column >= m_buffer.size())
         return;
+    checkFits(column, v);
     m_buffer[column] = v;
     Q_EMIT rowChanged(m_current);
+}
+
+void Query::checkFits(int column, const QVariant &v) const
+{
+    if (v.isNull() || !v.isValid() || !m_result)
+        return;
+    const Oid oid = m_result->oids.value(column);
+    const int mod = m_result->mods.value(column, -1);
+    if (columnKind(column) == ColumnKind::Number) {
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (v.metaType().id() != QMetaType::QString && (!ok || !std::isfinite(d)))
+            throw DbError(tr("O valor informado em %1 não é um número válido.").arg(fieldName(column)));
+        if (oid == 1700 && mod >= 4 && ok) {
+            // numeric(p, s): at most p - s digits before the decimal point, once rounded to s places.
+            const int precision = ((mod - 4) >> 16) & 0xFFFF;
+            const int scale = (mod - 4) & 0xFFFF;
+            const double limit = std::pow(10.0, precision - scale);
+            const double rounded = std::round(std::fabs(d) * std::pow(10.0, scale)) / std::pow(10.0, scale);
+            if (rounded >= limit)
+                throw DbError(tr("O valor %1 é grande demais para %2: são aceitos até %3 dígitos antes da vírgula e %4 "
+                                 "casas decimais.")
+                                  .arg(numberText(d), fieldName(column))
+                                  .arg(precision - scale)
+                                  .arg(scale));
+        }
+        return;
+    }
+    if ((oid == 1043 || oid == 1042) && mod >= 4) {
+        const int length = mod - 4;
+        if (v.toString().size() > length)
+            throw DbError(tr("O texto informado em %1 é longo demais: são aceitos até %2 caracteres.")
+                              .arg(fieldName(column))
+                              .arg(length));
+    }
+}
+
+bool Query::hasChanges() const
+{
+    auto differs = [this](int row, const QVector<QVariant> &values) {
+        const QVector<QVariant> base = baseValues(row);
+        for (int c = 0; c < values.size(); ++c) {
+            if (!sameValue(values[c], base.value(c)))
+                return true;
+        }
+        return false;
+    };
+    if ((m_state == State::Edit || m_state == State::Insert) && differs(m_current, m_buffer))
+        return true;
+    for (const auto &[row, cached] : m_cache) {
+        if (cached.kind == CacheKind::Inserted || differs(row, cached.values))
+            return true;
+    }
+    return false;
 }
 
 void Query::post()
@@ -458,24 +500,51 @@ void Query::checkBrowseMode()
         post();
 }
 
+bool Query::sameValue(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    const int ta = a.metaType().id(), tb = b.metaType().id();
+    const bool numbers = (ta == QMetaType::Double || ta == QMetaType::LongLong || ta == QMetaType::Int)
+                         && (tb == QMetaType::Double || tb == QMetaType::LongLong || tb == QMetaType::Int);
+    if (numbers)
+        return a.toDouble() == b.toDouble();
+    return a == b;
+}
+
 void Query::applyUpdates()
 {
     if (m_cache.empty())
         return;
     std::vector<int> modified, inserted;
-    for (const auto &[row, cached] : m_cache)
-        (cached.kind == CacheKind::Modified ? modified : inserted).push_back(row);
+    for (const auto &[row, cached] : m_cache) {
+        if (cached.kind == CacheKind::Inserted) {
+            inserted.push_back(row);
+            continue;
+        }
+        // A row posted as it was read has nothing to write.
+        const QVector<QVariant> base = baseValues(row);
+        for (int c = 0; c < cached.values.size(); ++c) {
+            if (!sameValue(cached.values[c], base.value(c))) {
+                modified.push_back(row);
+                break;
+            }
+        }
+    }
     if (!m_update || (!modified.empty() && m_update->modifySql.isEmpty())
         || (!inserted.empty() && m_update->insertSql.isEmpty()))
         throw DbError(tr("Não há instrução de atualização para as alterações pendentes"));
-    applyRows(m_update->modifySql, modified);
+    const std::vector<int> conflicts = applyRows(m_update->modifySql, modified);
+    if (!conflicts.empty())
+        throw UpdateConflict(tr("Outro usuário alterou os registros depois que eles foram lidos; nada foi gravado."),
+                             objectName(), conflicts);
     applyRows(m_update->insertSql, inserted);
 }
 
-void Query::applyRows(const QStringList &sql, const std::vector<int> &rows)
+std::vector<int> Query::applyRows(const QStringList &sql, const std::vector<int> &rows)
 {
     if (rows.empty())
-        return;
+        return {};
     const ParsedSql parsed = parseSql(sql.join(QLatin1Char('\n')));
     // Each parameter is a field of the row, or OLD_<field> for its value as read.
     struct Source { int column; bool old; DataType type; };
@@ -496,22 +565,34 @@ void Query::applyRows(const QStringList &sql, const std::vector<int> &rows)
         const QVector<QVariant> now = m_cache.at(row).values;
         const QVector<QVariant> before = baseValues(row);
         std::vector<std::pair<DataType, QVariant>> v;
-        for (const Source &s : sources)
-            v.emplace_back(s.type, (s.old ? before : now).value(s.column));
+        for (size_t k = 0; k < sources.size(); ++k) {
+            const Source &s = sources[k];
+            const QVariant value = (s.old ? before : now).value(s.column);
+            checkValue(parsed.names[int(k)], s.type, value);
+            v.emplace_back(s.type, value);
+        }
         values.push_back(std::move(v));
     }
     PGconn *conn = database().connection();
     if (parsed.isBlock) {
+        const ClientText text = ClientText::of(conn);
         for (const auto &v : values) {
             QVector<QPair<DataType, QVariant>> lit;
             for (const auto &[t, val] : v)
                 lit << qMakePair(t, val);
-            PgResultPtr r(PQexec(conn, parsed.literalText(lit).toUtf8().constData()));
+            PgResultPtr r(PQexec(conn, text.encode(parsed.literalText(lit)).constData()));
             checkResult(conn, r.get());
         }
-        return;
+        return {};
     }
-    execPipelined(conn, parsed.positionalText(), values);
+    // A modify statement finds its row by the values read; touching none, the row has changed.
+    const std::vector<int> touched = execPipelined(conn, parsed.positionalText(), values);
+    std::vector<int> conflicts;
+    for (size_t i = 0; i < rows.size() && i < touched.size(); ++i) {
+        if (touched[i] == 0)
+            conflicts.push_back(rows[i]);
+    }
+    return conflicts;
 }
 
 void Query::commitUpdates()
@@ -549,24 +630,21 @@ void Query::cancelUpdates()
 void saveCachedUpdates(Query &q)
 {
     Database &db = aliases::resolve(q.databaseName());
-    if (!db.inTransaction())
-        db.startTransaction();
+    QPointer<Query> query(&q);
     try {
+        TransactionGuard work(db);
         q.post();
         q.applyUpdates();
-        if (db.inTransaction())
-            db.commit();
+        // Inside a larger unit of work the rows are saved only once that one commits; undone, it
+        // gives them back to the user as typed.
+        db.whenWorkEnds([query] { if (query) query->commitUpdates(); },
+                        [query] { if (query && query->isActive() && !query->isEmpty()) query->edit(); });
+        work.commit();
     } catch (...) {
-        try {
-            if (db.inTransaction())
-                db.rollback();
-        } catch (...) {
-            // the first error is the one to report
-        }
-        q.edit();
+        if (q.isActive() && !q.isEmpty())
+            q.edit();
         throw;
     }
-    q.commitUpdates();
 }
 
 } // namespace db

@@ -34,14 +34,14 @@ public:
     bool isNull() const;
     QString asString() const;
     double asFloat() const;
-    int asInteger() const;
+    qint64 asInteger() const;
     QDateTime asDateTime() const;
 
     // Writing needs the query in edit or insert state.
     void setValue(const QVariant &v);
     void setAsString(const QString &v) { setValue(v); }
     void setAsFloat(double v) { setValue(v); }
-    void setAsInteger(int v) { setValue(v); }
+    void setAsInteger(qint64 v) { setValue(v); }
     void setAsDateTime(const QDateTime &v) { setValue(v); }
     void clear() { setValue(QVariant()); }
 
@@ -120,6 +120,10 @@ public:
     bool cachedUpdates() const { return m_cachedUpdates; }
     void setUpdateObject(const UpdateSql *u) { m_update = u; }
     bool updatesPending() const { return !m_cache.empty(); }
+    // Whether a row differs from what was read: typed into the current row or posted.
+    bool hasChanges() const;
+    // Writes the changed rows; throws UpdateConflict, having written the rows before the
+    // conflict only, when a row no longer holds what was read (the caller's transaction undoes them).
     void applyUpdates();
     void commitUpdates();
     void cancelUpdates();
@@ -152,7 +156,11 @@ private:
     Database &database();
     QVector<QVariant> rowValues(int row) const;  // current values, edits included
     QVector<QVariant> baseValues(int row) const; // as read (or as last committed)
-    void applyRows(const QStringList &sql, const std::vector<int> &rows);
+    // The rows that no longer held what was read.
+    std::vector<int> applyRows(const QStringList &sql, const std::vector<int> &rows);
+    // Refuses a value the column cannot hold, in the user's words rather than the server's.
+    void checkFits(int column, const QVariant &v) const;
+    static bool sameValue(const QVariant &a, const QVariant &b);
     void moveTo(int row);
 
     QString m_databaseName;
@@ -175,9 +183,10 @@ private:
     int m_appended = 0;                     // rows added after the result
 };
 
-// Starts a transaction when none is active, posts and applies the cached rows and commits; on
-// failure rolls back, puts the query back into edit state with its rows still cached and rethrows.
-// After success the cache is cleared.
+// Posts and applies the cached rows as one unit of work (TransactionGuard: its own transaction,
+// or a savepoint inside one already open, which it leaves open); on failure undoes that work,
+// puts the query back into edit state with its rows still cached and rethrows. After success
+// the cache is cleared.
 void saveCachedUpdates(Query &q);
 
 } // namespace db

@@ -1,8 +1,11 @@
 #include "platform/db/SqlText.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <cmath>
+
+#include "platform/db/DbError.h"
 
 namespace db {
 namespace {
@@ -172,7 +175,8 @@ QString sqlLiteral(DataType type, const QVariant &value)
         bool ok = false;
         const double v = value.toDouble(&ok);
         if (!ok || !std::isfinite(v))
-            return QStringLiteral("NULL");
+            throw DbError(QCoreApplication::translate("db", "O valor %1 não é um número que o banco de dados possa gravar.")
+                              .arg(value.toString()));
         const QString t = QString::number(v, 'g', QLocale::FloatingPointShortest);
         return v < 0 ? QStringLiteral("(%1)").arg(t) : t;
     }

@@ -20,16 +20,8 @@ Param &StoredProc::paramByName(const QString &name)
         return *p;
     if (!isPlainName(name) || name.contains(u'$'))
         throw DbError(QStringLiteral("Invalid parameter name: %1").arg(name));
-    QList<QPair<DataType, QVariant>> keep;
-    for (int i = 0; i < m_params.count(); ++i)
-        keep << qMakePair(m_params.at(i).dataType(), m_params.at(i).value());
     m_order << name;
-    m_params.rebuild(m_order);
-    for (int i = 0; i < keep.size(); ++i) {
-        m_params.at(i).setDataType(keep[i].first);
-        m_params.at(i).setValue(keep[i].second);
-        m_params.at(i).setDataType(keep[i].first);
-    }
+    m_params.rebuild(m_order); // keeps the values already set
     return m_params.byName(name);
 }
 
@@ -42,12 +34,8 @@ void StoredProc::execProc()
     Query q(m_databaseName);
     q.setSql(m_kind == Kind::Procedure ? QStringLiteral("CALL ") + call
                                        : QStringLiteral("SELECT ") + call + QStringLiteral(" AS RESULT"));
-    for (int i = 0; i < m_params.count(); ++i) {
-        Param &dst = q.paramByName(m_params.at(i).name());
-        dst.setDataType(m_params.at(i).dataType());
-        dst.setValue(m_params.at(i).value());
-        dst.setDataType(m_params.at(i).dataType());
-    }
+    for (int i = 0; i < m_params.count(); ++i)
+        q.paramByName(m_params.at(i).name()).assign(m_params.at(i));
     if (m_kind == Kind::Function) {
         q.open();
         m_result = q.isEmpty() ? QVariant() : q.value(0, 0);

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QString>
+
 namespace db {
 
 class Database;
 
-// Starts a transaction and rolls it back when left without commit(). Never throws from its
-// destructor.
+// One unit of work of the module on a connection. With no transaction open it begins one, whose
+// lock waits it bounds by the connection's lock timeout (SET LOCAL: the session keeps its own
+// setting), and commit() ends it. Inside a transaction it did not begin (the host's, or an
+// outer guard's) it works in a savepoint and leaves the end of that transaction to its owner.
+// Left without commit() it undoes its own work only. Its destructor never throws.
 class TransactionGuard
 {
 public:
@@ -15,9 +20,17 @@ public:
     TransactionGuard &operator=(const TransactionGuard &) = delete;
 
     void commit();
+    // False when the work runs inside someone else's transaction.
+    bool ownsTransaction() const { return m_savepoint.isEmpty(); }
 
 private:
+    void begin();
+    void undo();
+
     Database &m_db;
+    QString m_savepoint;
+    QString m_previousLockTimeout;
+    bool m_begun = false;
     bool m_done = false;
 };
 

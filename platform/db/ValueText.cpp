@@ -1,18 +1,42 @@
 #include "platform/db/ValueText.h"
 
-#include <QLocale>
+#include <optional>
 
 #include "platform/DateTime.h"
 
 namespace db {
 
+namespace {
+
+std::optional<QLocale> &chosenLocale()
+{
+    static std::optional<QLocale> locale;
+    return locale;
+}
+
+} // namespace
+
+QLocale numberLocale()
+{
+    QLocale locale = chosenLocale().value_or(QLocale());
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+void setNumberLocale(const QLocale &locale)
+{
+    if (locale == QLocale())
+        chosenLocale().reset();
+    else
+        chosenLocale() = locale;
+}
+
 QString numberText(double value)
 {
-    QString t = QString::number(value, 'g', 15);
-    const QString dp = QLocale().decimalPoint();
-    if (dp != QLatin1String("."))
-        t.replace(QLatin1Char('.'), dp);
-    return t;
+    // Rounded to the 15 digits a double holds reliably, so sums show no binary noise; written
+    // out in full, as no one reads "1e+20" on a counting screen.
+    const double rounded = QString::number(value, 'g', 15).toDouble();
+    return numberLocale().toString(rounded, 'f', QLocale::FloatingPointShortest);
 }
 
 QString valueText(const QVariant &value)
@@ -37,8 +61,10 @@ bool parseNumber(const QString &text, double *out)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return false;
+    QLocale user = numberLocale();
+    user.setNumberOptions(QLocale::DefaultNumberOptions);
     bool ok = false;
-    double v = QLocale().toDouble(t, &ok);
+    double v = user.toDouble(t, &ok);
     if (!ok)
         v = QLocale::c().toDouble(t, &ok);
     if (ok && out)

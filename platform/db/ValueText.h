@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QVariant>
 
@@ -7,13 +8,18 @@
 
 namespace db {
 
-// The module's text form of a value: empty for NULL, numbers with the workstation's decimal
-// separator (shortest form, up to 15 significant digits), dates "dd/mm/yyyy" (time added when
-// there is one), text as it is.
+// The module's text form of a value: empty for NULL, numbers in the user's number format
+// (numberLocale: decimal separator, no grouping, no exponent, up to 15 significant digits),
+// dates "dd/mm/yyyy" (time added when there is one), text as it is.
 QString valueText(const QVariant &value);
 QString numberText(double value);
 
-// Reads a number typed or stored as text; accepts the workstation's separator or a point.
+// Reads a number typed or stored as text; accepts the user's separator or a point.
 bool parseNumber(const QString &text, double *out);
+
+// The number format of the user's language; the workstation's until the module's language is
+// chosen. A default-constructed locale puts the workstation's back.
+QLocale numberLocale();
+void setNumberLocale(const QLocale &locale);
 
 } // namespace db

@@ -23,7 +23,7 @@ REQUIRED_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcups2-dev libzint-dev cups cups-daemon cups-client libzbar-dev zbar-tools libdmtx-dev
   qt6-multimedia-dev
-  xvfb xauth x11-utils imagemagick fonts-dejavu-core
+  xvfb xauth x11-utils imagemagick fonts-dejavu-core openbox x11vnc
 )
 
 ensure_packages() {
@@ -37,10 +37,12 @@ ensure_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# Builds the given targets, or everything (tests and benchmarks included) without any.
 build_project() {
-  local type=${CMAKE_BUILD_TYPE:-RelWithDebInfo}
+  local type=${CMAKE_BUILD_TYPE:-RelWithDebInfo} targets=()
   if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
     cmake -S "$PROJECT_ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
   fi
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
 }

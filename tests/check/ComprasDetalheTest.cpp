@@ -2,6 +2,7 @@
 #include "ConsoleFixture.h"
 
 #include "check/ChaveAcessoEdit.h"
+#include "check/RevisaoFechamento.h"
 #include "check/U_ConferenciaFisicaRedespachoComprasDetalhe.h"
 #include "forms/DataGrid.h"
 #include "module/LanguageDispatcher.h"
@@ -44,6 +45,12 @@ protected:
         selectRow(*console->Qr_Compras, "NUMERO_ORDEM_COMPRA", numero);
         bool ran = false;
         dialogs.answerModalsWith([&](QDialog &dialog) {
+            if (auto *revisao = qobject_cast<check::RevisaoFechamento *>(&dialog)) {
+                revisoes.append(revisao->diferencas());
+                cabecalhoEsperada = revisao->findChild<forms::DataGrid *>("View_Diferencas")
+                                        ->model()->headerData(3, Qt::Horizontal).toString();
+                return respostaRevisao;
+            }
             auto &detalhe = dynamic_cast<Detalhe &>(dialog);
             EXPECT_EQ(F_ConferenciaFisicaRedespachoComprasDetalhe, &detalhe);
             detalhe.show();
@@ -97,6 +104,21 @@ protected:
     {
         ASSERT_TRUE(grid(d)->model()->setData(quantidade(d, row), value, Qt::EditRole));
     }
+    // Opens the quantity editor of a row as F2 does and types into it, without confirming.
+    static QLineEdit *editarQuantidade(Detalhe &d, int row, const QString &text)
+    {
+        forms::DataGrid *g = grid(d);
+        g->setCurrentRow(row);
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_F2);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        EXPECT_NE(editor, nullptr);
+        if (editor) {
+            editor->selectAll();
+            QTest::keyClicks(editor, text);
+        }
+        return editor;
+    }
 
     // The order's newest check: "situacao|numero|serie|fornecedor|chave|link|user|closed today".
     QString conferencia(int numero)
@@ -139,6 +161,11 @@ protected:
         return texts;
     }
     const QString semQuantidade = QStringLiteral("Atenção! Nenhuma \"Quantidade Conferida\" foi informada!");
+
+    // The closing reviews asked for, and how they are answered.
+    QList<QList<check::RevisaoFechamento::Diferenca>> revisoes;
+    QString cabecalhoEsperada;
+    int respostaRevisao = QDialog::Accepted;
 };
 
 TEST_F(ComprasDetalhe, SituationDecidesButtonsInvoiceBoxesAndQuantities)
@@ -371,8 +398,8 @@ TEST_F(ComprasDetalhe, FecharClosesACheckInvoicedByTheSuppliersBranchAndTheConso
     EXPECT_EQ(contadas(8).value(0), "12.5");
     EXPECT_TRUE(messagesOf(forms::MessageKind::Error).isEmpty()) << messagesOf(forms::MessageKind::Error).join('\n').toStdString();
 
-    // The console's list was reopened on its first row and shows the closed check.
-    EXPECT_EQ(console->Qr_Compras->recNo(), 0);
+    // The console's list was reopened on the order worked on and shows the closed check.
+    EXPECT_EQ(console->Qr_Compras->fieldByName("NUMERO_ORDEM_COMPRA").asInteger(), 8);
     ASSERT_TRUE(console->Qr_Compras->locate("NUMERO_ORDEM_COMPRA", 8));
     EXPECT_EQ(listed(*console->Qr_Compras, {"NUMERO_ORDEM_COMPRA", "SITUACAO_COMPRA", "NUMERO_NOTA_ENTRADA", "SERIE"})
                   .filter(QRegularExpression("^8:")),
@@ -545,9 +572,10 @@ TEST_F(ComprasDetalhe, GravarReportsAFailingLinkAndStaysOpen)
         EXPECT_TRUE(dialogs.messages().front().text.startsWith("Erro:")) << dialogs.messages().front().text.toStdString();
         EXPECT_TRUE(dialogs.messages().front().text.contains("vínculo recusado"));
         EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(shown(d, "Edt_Serie"), "2") << "what was typed stays";
     });
-    // The header was written before the link was tried.
-    EXPECT_EQ(conferencia(3).section('|', 2, 2), "2");
+    // Gravar writes all of it or nothing: the header went back with the link.
+    EXPECT_EQ(conferencia(3).section('|', 2, 2), "1");
 }
 
 TEST_F(ComprasDetalhe, SairSavesTheCountOnlyWithADocumentAndNeverTheHeader)
@@ -592,6 +620,237 @@ TEST_F(ComprasDetalhe, AFailingSaveOnSairKeepsTheTypedQuantities)
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(contadas(2).value(1), "5000");
+}
+
+TEST_F(ComprasDetalhe, ACountLeftInItsEditorIsSavedByEveryToolBarActionAndShortcut)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(Detalhe &)> act;
+    };
+    const Case cases[] = {
+        {"Gravar", [](Detalhe &d) { button(d, "B_Gravar")->click(); }},
+        {"Alt+G", [](Detalhe &d) {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+             // A mnemonic clicks its button a moment later, as the user sees it pressed.
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 2000));
+         }},
+        {"Sair", [](Detalhe &d) { button(d, "B_Sair")->click(); }},
+        {"title bar", [](Detalhe &d) { d.close(); }},
+        {"Fechar", [](Detalhe &d) { button(d, "B_Conferir")->click(); }},
+    };
+    int typed = 80;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ++typed;
+        click("B_Localiza");
+        conferir(2, [&](Detalhe &d) {
+            digitarChave(d, chaveDaNota(1002)); // Sair saves the count only with a document
+            editarQuantidade(d, 1, QString::number(typed));
+            c.act(d);
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_EQ(contadas(2).value(1), QString::number(typed));
+        EXPECT_TRUE(messagesOf(forms::MessageKind::Warning).isEmpty()) << messagesOf(forms::MessageKind::Warning).join('\n').toStdString();
+    }
+}
+
+TEST_F(ComprasDetalhe, AnActionWithARefusedCountInItsEditorStopsWithTheEditorsMessage)
+{
+    const QStringList antes = contadas(2);
+    conferir(2, [&](Detalhe &d) {
+        struct Case
+        {
+            const char *text;
+            const char *message;
+        };
+        const Case cases[] = {
+            {"-5", "Quantidade inválida: a quantidade não pode ser negativa."},
+            {"100000000000", "Quantidade inválida: o maior valor aceito é 99999999999,9999."},
+            {"1,23456", "Quantidade inválida: informe no máximo 4 casas decimais."},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.text);
+            QLineEdit *editor = editarQuantidade(d, 0, c.text);
+            dialogs.clear();
+            button(d, "B_Gravar")->click();
+            EXPECT_EQ(dialogs.messageTexts(), QStringList{c.message});
+            // Raised over this screen, not somewhere on the desktop.
+            EXPECT_EQ(forms::messageOwner(dialogs.messages().value(0).parent), &d);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), editor);
+            QTest::keyClick(editor, Qt::Key_Escape); // drops the text
+        }
+        EXPECT_EQ(contadas(2), antes);
+    });
+}
+
+TEST_F(ComprasDetalhe, AKeyRefusedWhenTypedIsRefusedByFecharAndByGravarOnAClosedCheck)
+{
+    QString errada = chaveDaNota(1002);
+    errada[43] = errada[43] == u'0' ? u'1' : u'0';
+    const QStringList invalida = {"Atenção! Chave de Acesso Inválida!\r\n. Por favor, verifique!"};
+
+    // An open check may keep it as a draft.
+    conferir(2, [&](Detalhe &d) {
+        digitarChave(d, errada);
+        EXPECT_EQ(dialogs.messageTexts(), invalida);
+        contar(d, 0, 3);
+        button(d, "B_Gravar")->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(conferencia(2).section('|', 4, 4), errada);
+
+    // Fechar checks the stored key, edited or not.
+    click("B_Localiza");
+    conferir(2, [&](Detalhe &d) {
+        button(d, "B_Conferir")->click();
+        EXPECT_EQ(dialogs.messageTexts(), invalida);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), chave(d));
+        button(d, "B_Sair")->click();
+    });
+    EXPECT_EQ(conferencia(2).section('|', 0, 0), "A");
+
+    // On a closed check neither Gravar nor Reabrir store or keep it.
+    db.exec(QStringLiteral("UPDATE voran_mat.conferencia_fisica_oc SET chave_acesso_nfe = '%1' WHERE numero_ordem_compra = 3")
+                .arg(errada));
+    const QString fechada = conferencia(3);
+    for (const char *botao : {"B_Gravar", "B_Conferir"}) {
+        SCOPED_TRACE(botao);
+        click("B_Localiza");
+        conferir(3, [&](Detalhe &d) {
+            button(d, botao)->click();
+            EXPECT_EQ(dialogs.messageTexts(), invalida);
+            EXPECT_TRUE(d.isVisible());
+            button(d, "B_Sair")->click();
+        });
+        EXPECT_EQ(conferencia(3), fechada);
+    }
+}
+
+TEST_F(ComprasDetalhe, AKeyScannedAfterAClickInTheMiddleFillsTheBoxFromItsFirstPlace)
+{
+    const QString key = chaveDaNota(1002);
+    struct Case
+    {
+        const char *what;
+        QString before;
+        bool enter;
+    };
+    const Case cases[] = {
+        {"empty box", QString(), false},
+        {"half a key typed", key.left(20), true},
+        {"another whole key", chaveDaNota(1001), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        conferir(2, [&](Detalhe &d) {
+            check::ChaveAcessoEdit *edit = chave(d);
+            if (!c.before.isEmpty())
+                digitar(edit, c.before);
+            box(d, "Edt_Serie")->setFocus();
+            dialogs.clear();
+            QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+            ASSERT_EQ(QApplication::focusWidget(), edit);
+            QTest::keyClicks(edit, key);
+            if (c.enter)
+                QTest::keyClick(edit, Qt::Key_Return);
+            EXPECT_EQ(edit->chave(), key);
+            EXPECT_EQ(campo(d, "CHAVE_ACESSO_NFE"), key);
+            if (c.enter) {
+                EXPECT_EQ(dialogs.messageTexts(), QStringList());
+                EXPECT_EQ(QApplication::focusWidget(), box(d, "Edt_Documento"));
+                EXPECT_EQ(shown(d, "Edt_Documento"), "000001002");
+            }
+            // A complete key is selected whole by a click, ready for the next scan.
+            QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+            EXPECT_EQ(edit->selectedText(), edit->text());
+        });
+    }
+}
+
+TEST_F(ComprasDetalhe, EveryBoxShowsItsWholeValueAtTheDefaultSize)
+{
+    conferir(3, [&](Detalhe &d) {
+        for (QLineEdit *edit : d.findChildren<QLineEdit *>()) {
+            if (!edit->isVisible() || edit->displayText().isEmpty())
+                continue;
+            SCOPED_TRACE(edit->objectName().toStdString());
+            const int needed = edit->fontMetrics().horizontalAdvance(edit->displayText());
+            EXPECT_LE(needed + 8, edit->width()) << edit->displayText().toStdString();
+        }
+    });
+}
+
+TEST_F(ComprasDetalhe, FecharReviewsTheCountsThatDifferFromTheOrder)
+{
+    const QString key = chaveDaNota(1008);
+    // Order 8 ordered 1002: 40, 1003: 70, 1006: 60, 1009: 50 (rows in that order).
+    const auto contarTudo = [&](Detalhe &d, double quantidade1006) {
+        digitarChave(d, key);
+        contar(d, 0, 40);
+        contar(d, 1, 70);
+        contar(d, 2, quantidade1006);
+    };
+
+    // Differences: the list, and going back to counting leaves the check open.
+    respostaRevisao = QDialog::Rejected;
+    conferir(8, [&](Detalhe &d) {
+        contarTudo(d, 61);
+        button(d, "B_Conferir")->click();
+        EXPECT_TRUE(d.isVisible());
+    });
+    ASSERT_EQ(revisoes.size(), 1);
+    QStringList listadas;
+    for (const auto &r : revisoes.front())
+        listadas << QStringLiteral("%1 %2 %3/%4").arg(r.material, r.unidade).arg(r.esperada).arg(r.conferida);
+    EXPECT_EQ(listadas, QStringList({"1006 CX 60/61", "1009 UN 50/0"}));
+    EXPECT_EQ(cabecalhoEsperada, "Pedida");
+    EXPECT_EQ(conferencia(8).section('|', 0, 0), "A");
+    EXPECT_EQ(contadas(8), QStringList({"40", "70", "61", "0"})); // counted before the review
+
+    // Closing anyway.
+    respostaRevisao = QDialog::Accepted;
+    click("B_Localiza");
+    conferir(8, [&](Detalhe &d) {
+        button(d, "B_Conferir")->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(revisoes.size(), 2);
+    EXPECT_EQ(conferencia(8).section('|', 0, 0), "F");
+
+    // Nothing differs: no question.
+    db.exec("UPDATE voran_mat.conferencia_fisica_oc SET situacao = 'A' WHERE numero_ordem_compra = 8");
+    revisoes.clear();
+    click("B_Localiza");
+    conferir(8, [&](Detalhe &d) {
+        contarTudo(d, 60);
+        contar(d, 3, 50);
+        button(d, "B_Conferir")->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(revisoes.isEmpty());
+    EXPECT_EQ(conferencia(8).section('|', 0, 0), "F");
+}
+
+TEST_F(ComprasDetalhe, APartialReceiptIsReviewedAgainstWhatIsStillOpen)
+{
+    // Order 7 received 15 of the 30 of material 1009; its further check counts that material.
+    conferir(7, [&](Detalhe &d) {
+        ASSERT_EQ(itens(d)->recordCount(), 1);
+        digitarChave(d, chaveValida("84729315000245", 4711)); // the branch of the order's supplier
+        contar(d, 0, 10);
+        button(d, "B_Conferir")->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    ASSERT_EQ(revisoes.size(), 1);
+    ASSERT_EQ(revisoes.front().size(), 1);
+    EXPECT_EQ(revisoes.front().front().material, "1009");
+    EXPECT_EQ(revisoes.front().front().esperada, 15);
+    EXPECT_EQ(revisoes.front().front().conferida, 10);
+    EXPECT_EQ(cabecalhoEsperada, "Em Aberto");
 }
 
 // Texts of the screen and those it shares with the redispatch detail, in the host's language.

@@ -84,7 +84,9 @@ TEST_F(ConsoleConferir, ComprasGeneratesACheckOnlyForARowWithoutOne)
         EXPECT_EQ(scratchList(), c.generates ? before : QStringList());
         EXPECT_EQ(opened(), purchaseDetail);
         EXPECT_EQ(reopened.count(), 1);
-        EXPECT_EQ(console->Qr_Compras->recNo(), 0);
+        // The order worked on stays selected.
+        EXPECT_EQ(console->Qr_Compras->fieldByName("NUMERO_ORDEM_COMPRA").asInteger(), c.numero);
+        EXPECT_EQ(child<forms::DataGrid>("View_Compras")->currentRow(), console->Qr_Compras->recNo());
     }
     // The new checks are open ones, listed as awaiting with their IDs.
     EXPECT_EQ(compras(), "1:Aguardando | 2:Aguardando | 3:Conferência Física | 6:Aguardando | 7:Aguardando"

@@ -1,9 +1,12 @@
 // The redispatch check detail, opened from the console as the checker does.
 #include "ConsoleFixture.h"
 
+#include "check/LeituraCodigo.h"
 #include "check/QuantidadeDelegate.h"
+#include "check/RevisaoFechamento.h"
 #include "check/U_ConferenciaFisicaRedespachoDetalhe.h"
 #include "forms/DataGrid.h"
+#include "module/LanguageDispatcher.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -32,6 +35,10 @@ protected:
         selectRow(*console->Q_Redespacho, "NUMERO_ORDEM_COMPRA", numero);
         bool ran = false;
         dialogs.answerModalsWith([&](QDialog &dialog) {
+            if (auto *revisao = qobject_cast<check::RevisaoFechamento *>(&dialog)) {
+                revisoes.append(revisao->diferencas());
+                return respostaRevisao;
+            }
             auto &detalhe = dynamic_cast<Detalhe &>(dialog);
             detalhe.show();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&detalhe));
@@ -87,6 +94,16 @@ protected:
 
     void addQuantityLimit() { db.exec("ALTER TABLE voran_mat.ordem_compra_redespacho ADD CONSTRAINT limite CHECK (quantidade_conferida < 1000)"); }
     void dropQuantityLimit() { db.exec("ALTER TABLE voran_mat.ordem_compra_redespacho DROP CONSTRAINT limite"); }
+
+    // The order the console's active list has selected, and whether its grid shows the same.
+    int selecionada(db::Query &lista, const char *grid)
+    {
+        EXPECT_EQ(child<forms::DataGrid>(grid)->currentRow(), lista.recNo());
+        return lista.fieldByName("NUMERO_ORDEM_COMPRA").asInteger();
+    }
+
+    QList<QList<check::RevisaoFechamento::Diferenca>> revisoes;
+    int respostaRevisao = QDialog::Accepted;
 
     QStringList errorMessages() const
     {
@@ -164,6 +181,8 @@ TEST_F(RedespachoDetalhe, FecharAndReabrirSaveTheCountMoveTheSituationAndRefresh
             }
         });
         EXPECT_EQ(situacao(c.numero), c.situacaoDepois);
+        // The console refreshed its list and kept the order selected.
+        EXPECT_EQ(selecionada(*console->Q_Redespacho, "View_Redespacho"), c.numero);
         EXPECT_EQ(consoleLabel(c.numero), c.consoleLabel);
         EXPECT_TRUE(errorMessages().isEmpty()) << errorMessages().join('\n').toStdString();
     }
@@ -180,18 +199,29 @@ TEST_F(RedespachoDetalhe, ClosingWithNothingCountedIsAllowed)
     EXPECT_EQ(situacao(30), QStringLiteral("F|%1|t").arg(me()));
 }
 
-TEST_F(RedespachoDetalhe, InvertedConsoleDatesStopAfterTheSituationIsWritten)
+TEST_F(RedespachoDetalhe, WithInvertedConsoleDatesTheScreenStillFollowsWhatWasSaved)
 {
     auto *inicial = child<QDateEdit>("edtDataInicial");
     child<QDateEdit>("edtDataFinal")->setDate(inicial->date().addDays(-1));
+    // Fechar closes the screen, so no closed count can be edited afterwards.
     conferir(31, [&](Detalhe &d) {
+        digitar(d, 1, 4);
+        conferirButton(d)->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(dialogs.messageTexts().contains("Data Final deve ser maior que a Data Inicial!"));
+    EXPECT_TRUE(situacao(31).startsWith("F|"));
+    EXPECT_EQ(gravadas(31).value(1), "4");
+    // Reabrir turns it editable again.
+    conferir(32, [&](Detalhe &d) {
         conferirButton(d)->click();
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(conferirButton(d)->text(), "&Fechar");
+        EXPECT_TRUE(grid(d)->isCellEditable(quantidade(d, 0)));
+        EXPECT_EQ(header(d, "SITUACAOREDESPACHO"), "Aguardando");
     });
-    EXPECT_TRUE(dialogs.messageTexts().contains("Data Final deve ser maior que a Data Inicial!"));
-    EXPECT_TRUE(errorMessages().isEmpty());
-    EXPECT_TRUE(situacao(31).startsWith("F|"));
+    EXPECT_EQ(situacao(32), "P");
+    EXPECT_TRUE(errorMessages().isEmpty()) << errorMessages().join('\n').toStdString();
 }
 
 TEST_F(RedespachoDetalhe, AFailingSaveRollsBackKeepsTheTypedValuesAndTheScreen)
@@ -326,6 +356,116 @@ TEST_F(RedespachoDetalhe, TypingQuantitiesWithTheKeyboard)
     EXPECT_EQ(gravadas(31), QStringList({"12.5", "1234.5", "3"}));
 }
 
+TEST_F(RedespachoDetalhe, TheScanBoxAddsToTheRowOfTheCodeRead)
+{
+    // Order 31: 1001 counted 20, 1005 and 1008 nothing yet.
+    conferir(31, [&](Detalhe &d) {
+        auto *leitura = d.findChild<check::LeituraCodigo *>();
+        ASSERT_NE(leitura, nullptr);
+        QLineEdit *caixa = leitura->caixa();
+        struct Case
+        {
+            const char *read;
+            QList<double> counts;
+            const char *message; // nullptr: read, and its row is the current one
+            int row;
+        };
+        const Case cases[] = {
+            {"1005", {20, 1, 0}, nullptr, 1},              // the material's code
+            {"7891234010087", {20, 1, 1}, nullptr, 2},     // a barcode registered for 1008
+            {"12*7891234010087", {20, 1, 13}, nullptr, 2}, // a quantity before the code
+            {"2,5*1005", {20, 3.5, 13}, nullptr, 1},
+            {"7890000000000", {20, 3.5, 13}, "Código não cadastrado para nenhum material: 7890000000000", 0},
+            {"7891234010032", {20, 3.5, 13}, "O material 1003 não faz parte desta conferência (código lido: 7891234010032).", 0},
+            {"x*1005", {20, 3.5, 13}, "Quantidade inválida antes do \"*\": x", 0},
+        };
+        caixa->setFocus();
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.read);
+            QTest::keyClicks(caixa, QString::fromUtf8(c.read));
+            QTest::keyClick(caixa, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(QList<double>({mostrada(d, 0), mostrada(d, 1), mostrada(d, 2)}), c.counts);
+            EXPECT_EQ(QApplication::focusWidget(), caixa);
+            if (c.message) {
+                EXPECT_EQ(leitura->mensagem(), QString::fromUtf8(c.message));
+                EXPECT_EQ(caixa->selectedText(), QString::fromUtf8(c.read)); // the next scan replaces it
+                caixa->clear();
+            } else {
+                EXPECT_TRUE(caixa->text().isEmpty());
+                EXPECT_EQ(grid(d)->currentRow(), c.row);
+            }
+        }
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+        d.findChild<QToolButton *>("B_Sair")->click();
+    });
+    EXPECT_EQ(gravadas(31), QStringList({"20", "3.5", "13"}));
+    // A closed check takes no scans.
+    conferir(32, [&](Detalhe &d) { EXPECT_FALSE(d.findChild<check::LeituraCodigo *>()->isEnabled()); });
+}
+
+TEST_F(RedespachoDetalhe, FecharReviewsTheCountsThatDifferFromTheOrder)
+{
+    // Order 31 ordered 1001: 20, 1005: 40, 1008: 30.
+    respostaRevisao = QDialog::Rejected;
+    conferir(31, [&](Detalhe &d) {
+        digitar(d, 1, 40);
+        conferirButton(d)->click();
+        EXPECT_TRUE(d.isVisible());
+    });
+    ASSERT_EQ(revisoes.size(), 1);
+    ASSERT_EQ(revisoes.front().size(), 1);
+    EXPECT_EQ(revisoes.front().front().material, "1008");
+    EXPECT_EQ(revisoes.front().front().esperada, 30);
+    EXPECT_EQ(revisoes.front().front().conferida, 0);
+    EXPECT_EQ(situacao(31), "P");
+
+    revisoes.clear();
+    conferir(31, [&](Detalhe &d) {
+        digitar(d, 2, 30);
+        conferirButton(d)->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(revisoes.isEmpty());
+    EXPECT_TRUE(situacao(31).startsWith("F|"));
+}
+
+TEST_F(RedespachoDetalhe, QuantitiesAreTypedAndShownInTheUsersNumberFormat)
+{
+    struct Case
+    {
+        int language;
+        const char *typed;
+        const char *shown;
+    };
+    const Case cases[] = {{3, "1234.5", "1234.5"}, {2, "1234,5", "1234,5"}, {1, "1234,5", "1234,5"}};
+    LanguageDispatcher dispatcher;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        dispatcher.setActiveLanguage(c.language);
+        conferir(31, [&](Detalhe &d) {
+            forms::DataGrid *g = grid(d);
+            g->setCurrentRow(1);
+            g->setFocus();
+            QTest::keyClick(g, Qt::Key_F2);
+            auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr);
+            editor->selectAll();
+            QTest::keyClicks(editor, c.typed);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(mostrada(d, 1), 1234.5);
+            EXPECT_EQ(quantidade(d, 1).data().toString(), c.shown);
+            g->setCurrentRow(1);
+            g->setFocus();
+            QTest::keyClick(g, Qt::Key_F2);
+            EXPECT_EQ(qobject_cast<QLineEdit *>(QApplication::focusWidget())->text(), c.shown);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            d.findChild<QToolButton *>("B_Sair")->click();
+        });
+    }
+}
+
 TEST(QuantidadeDelegate, ReadsBrazilianNumbersAndRefusesTheRest)
 {
     struct Case
@@ -336,13 +476,17 @@ TEST(QuantidadeDelegate, ReadsBrazilianNumbersAndRefusesTheRest)
     const Case cases[] = {
         {"12,5", 12.5}, {"1.234,5", 1234.5}, {" 7 ", 7}, {"0", 0}, {"12.5", 12.5}, {"1.500", 1500},
         {"", std::nullopt}, {"doze", std::nullopt}, {"12,5 kg", std::nullopt}, {"-1", std::nullopt},
-        {"1,2,3", std::nullopt},
+        {"1,2,3", std::nullopt}, {"99999999999,9999", 99999999999.9999}, {"100000000000", std::nullopt},
+        {"0,00001", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(check::QuantidadeDelegate::lerQuantidade(QString::fromUtf8(c.text)), c.value);
     }
     EXPECT_EQ(check::QuantidadeDelegate::textoQuantidade(1234.5), "1234,5");
+    // Never an exponent, never binary noise.
+    EXPECT_EQ(check::QuantidadeDelegate::textoQuantidade(1e20), "100000000000000000000");
+    EXPECT_EQ(check::QuantidadeDelegate::textoQuantidade(0.1 + 0.2), "0,3");
 }
 
 } // namespace

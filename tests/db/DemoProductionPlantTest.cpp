@@ -140,6 +140,10 @@ TEST_F(DemoProductionPlant, OrdersAndItemsInEveryStateTheValidationChecks)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM voran_ven.produto p WHERE (SELECT count(*) FROM voran_ven.produto_pcp d "
                                        "WHERE d.sequencial_produto = p.sequencial_produto) >= 2")),
               "6");
+    // A reprocessed box finds its warehouse through the product's material.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM voran_ven.produto p JOIN voran_mat.material m USING (codigo_material) "
+                                       "WHERE coalesce(p.codigo_almoxarifado, m.codigo_almoxarifado) IS NOT NULL")),
+              db.scalar(QStringLiteral("SELECT count(*) FROM voran_ven.produto")));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT string_agg(codigo_produto, ',') FROM voran_ven.produto p WHERE NOT EXISTS "
                                        "(SELECT 1 FROM voran_ven.produto_pcp d WHERE d.sequencial_produto = p.sequencial_produto "
                                        "AND d.id_idioma = 2)")),

@@ -68,21 +68,23 @@ TEST_F(ProductionRoutines, OnlyADeleteUnderTheCancellationMarkIsLogged)
         bool logged;
     };
     const Case cases[] = {{"1", true}, {" 1.0 ", true}, {"0", false}, {"", false}, {"sim", false}, {"2", false}};
+    db.exec(QString::fromUtf8(kBoxes));
+    PgSession s(db.conninfo());
+    int id = 100;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mark);
-        testsupport::TestDatabase fresh;
-        fresh.exec(QString::fromUtf8(kBoxes));
-        PgSession s(fresh.conninfo());
-        s.exec(cancelBlock(QLatin1String(c.mark), 2, QStringLiteral("05-Erro")));
-        EXPECT_EQ(s.scalar(QStringLiteral("SELECT count(*) FROM voran_pcp.lote_entrada WHERE id_lote_entrada = 2")), "0");
-        EXPECT_EQ(s.scalar(QStringLiteral("SELECT count(*) FROM voran_pcp.lote_entrada_cancelamento")), c.logged ? "1" : "0");
+        ++id;
+        s.exec(QStringLiteral("INSERT INTO voran_pcp.lote_entrada (id_lote_entrada, sequencial_produto) VALUES (%1, 1)").arg(id));
+        s.exec(cancelBlock(QLatin1String(c.mark), id, QStringLiteral("05-Erro")));
+        EXPECT_EQ(s.scalar(QStringLiteral("SELECT count(*) FROM voran_pcp.lote_entrada WHERE id_lote_entrada = %1").arg(id)), "0");
+        EXPECT_EQ(s.scalar(QStringLiteral("SELECT count(*) FROM voran_pcp.lote_entrada_cancelamento WHERE id_lote_entrada = %1").arg(id)),
+                  c.logged ? "1" : "0");
     }
 
     // A session that never set the mark deletes without a trace.
     PgSession plain(db.conninfo());
-    db.exec(QString::fromUtf8(kBoxes));
     plain.exec(QStringLiteral("DELETE FROM voran_pcp.lote_entrada WHERE id_lote_entrada = 2"));
-    EXPECT_EQ(plain.scalar(QStringLiteral("SELECT count(*) FROM voran_pcp.lote_entrada_cancelamento")), "0");
+    EXPECT_EQ(plain.scalar(QStringLiteral("SELECT count(*) FROM voran_pcp.lote_entrada_cancelamento WHERE id_lote_entrada = 2")), "0");
 }
 
 TEST_F(ProductionRoutines, TheApplicationRoleWritesTheLogOnlyThroughTheCancellation)
@@ -147,21 +149,22 @@ TEST_F(ProductionRoutines, SituacaoTabelaPcpFollowsTheLastRecordedEvent)
         {"", "Não Iniciada"}, {"I", "Iniciada"},    {"IP", "Pausada"},
         {"IPR", "Iniciada"},  {"IPRF", "Finalizada"}, {"IF", "Finalizada"},
     };
-    db.exec(QStringLiteral("INSERT INTO voran_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Unidade Um')"));
+    QString fixture = QStringLiteral("INSERT INTO voran_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Unidade Um');");
     int id = 0;
     for (const Case &c : cases) {
         ++id;
-        db.exec(QStringLiteral("INSERT INTO voran_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, data_programacao) "
-                               "VALUES (%1, 1, current_date)")
-                    .arg(id));
+        fixture += QStringLiteral("INSERT INTO voran_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, data_programacao) "
+                                  "VALUES (%1, 1, current_date);")
+                       .arg(id);
         const QString events = QLatin1String(c.events);
         for (int i = 0; i < events.size(); ++i)
-            db.exec(QStringLiteral("INSERT INTO voran_pcp.historico_horas_tabela_pcp (id_tabela_pcp, evento, data_hora) "
-                                   "VALUES (%1, '%2', current_date + %3 * interval '1 hour')")
-                        .arg(id)
-                        .arg(events.at(i))
-                        .arg(i));
+            fixture += QStringLiteral("INSERT INTO voran_pcp.historico_horas_tabela_pcp (id_tabela_pcp, evento, data_hora) "
+                                      "VALUES (%1, '%2', current_date + %3 * interval '1 hour');")
+                           .arg(id)
+                           .arg(events.at(i))
+                           .arg(i);
     }
+    db.exec(fixture);
     // Two events in the same second: the one recorded last decides.
     db.exec(QStringLiteral("INSERT INTO voran_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, data_programacao) VALUES (50, 1, current_date);"
                            "INSERT INTO voran_pcp.historico_horas_tabela_pcp (id_tabela_pcp, evento, data_hora) VALUES "
@@ -184,4 +187,41 @@ TEST_F(ProductionRoutines, TextAsHexadecimalUtf16)
                                     "voran.texto_hex_unicode('牛肉'), voran.texto_hex_unicode(U&'a\\+01F600'), "
                                     "'[' || voran.texto_hex_unicode('') || ']'")),
               QStringList({"410042004300|4100e700e3006f00|5b728980|61003dd800de|[]"}));
+}
+
+TEST_F(ProductionRoutines, TheApplicationRoleRunsWhatTheLabelEngineRuns)
+{
+    db.exec(QString::fromUtf8(kBoxes));
+    db.exec(QStringLiteral("INSERT INTO voran_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, data_programacao) VALUES (1, 1, current_date);"
+                           "INSERT INTO voran_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto) VALUES (1, 1, 1);"
+                           "INSERT INTO voran_pcp.etiqueta_interna (id_etiqueta_interna, sequencial_produto) VALUES (1, 1)"));
+    PgSession app(db.conninfo());
+    app.exec(QStringLiteral("SET ROLE voran_user"));
+    const char *const statements[] = {
+        "SELECT nextval('voran_pcp.sq_numero_caixa'), nextval('voran_pcp.sq_lote_entrada'), "
+        "nextval('voran_pcp.sq_lote_entrada_lote_abate'), nextval('voran_pcp.sq_producao_automatica')",
+        "INSERT INTO voran_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, id_tabela_pcp, id_item_tabela_pcp) "
+        "VALUES (3, '0000103007', 1, 1, 1)",
+        "UPDATE voran_pcp.item_prateleira SET id_lote_entrada = 3 WHERE id_item_prateleira = 1",
+        "INSERT INTO voran_pcp.lote_entrada_lote_abate (id_lote_entrada_lote_abate, id_lote_entrada, id_lote_abate, quantidade_peca) "
+        "VALUES (2, 3, 1, 4)",
+        "UPDATE voran_pcp.lote_entrada SET segunda_via = 1 WHERE numero_caixa = '0000103007'",
+        "INSERT INTO voran_pcp.segunda_via (id_lote_entrada, id_motivo_segunda_via, estacao) VALUES (3, 1, 'ESTACAO01')",
+        "UPDATE voran_pcp.etiqueta_interna SET id_lote_entrada = 3 WHERE id_etiqueta_interna = 1",
+        "INSERT INTO voran_pcp.producao_automatica (id_producao_automatica, id_lote_entrada, data_criacao, usuario_criacao) "
+        "VALUES (1, 3, LOCALTIMESTAMP(0), current_user)",
+        "CALL voran_pcp.pkg_conta_corrente_lote__incluir(1, null, null, null, null, null, 1, null, '0000101007', null, 30.5, 1, 1, "
+        "'PR', null, 'S', 0)",
+        "UPDATE voran_pcp.item_tabela_pcp SET situacao = 'C' WHERE id_item_tabela_pcp = 1 AND sequencial_produto = 1",
+        "SELECT voran_pcp.pkg_historico_horas_tabela_pcp__situacao_tabela_pcp(1), voran.texto_hex_unicode('x')",
+        "UPDATE voran_pec.registro_abate SET imprimiu = 1 WHERE substr(cracha, 1, 4) = '0001' AND data_abate = current_date "
+        "AND codigo_empresa = 1",
+        "SELECT l.sql, c.conteudo FROM voran_ven.layout_exp l LEFT JOIN voran_ven.layout_exp_registro r USING (id_layout_exp) "
+        "LEFT JOIN voran_ven.layout_exp_campo c USING (id_layout_exp_registro)",
+        "SELECT resolucao_impressora_zebra FROM voran_pcp.parametro_balanca",
+    };
+    for (const char *sql : statements)
+        EXPECT_EQ(app.failure(QLatin1String(sql)).full, QString()) << sql;
+    app.exec(cancelBlock(QStringLiteral("1"), 3, QStringLiteral("03-Layout")));
+    EXPECT_EQ(app.scalar(QStringLiteral("SELECT count(*) FROM voran_pcp.item_prateleira WHERE id_lote_entrada IS NOT NULL")), "0");
 }

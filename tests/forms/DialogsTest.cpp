@@ -2,6 +2,9 @@
 #include "forms/ScopedDialogResponder.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +58,40 @@ TEST(DialogsTest, ModalRunIsAnsweredWithoutShowingTheDialog)
     ASSERT_EQ(dialogs.modalRuns().size(), 1);
     EXPECT_EQ(dialogs.modalRuns().at(0).objectName, "F_Teste");
     EXPECT_EQ(dialogs.modalRuns().at(0).className, "QDialog");
+}
+
+TEST(DialogsTest, MessageBoxesAreCentredOnTheWindowThatRaisedThemAndShowTheirWholeTitle)
+{
+    QDialog screenWindow;
+    screenWindow.setGeometry(100, 80, 900, 700);
+    screenWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screenWindow));
+    QWidget hidden; // the module's own window is never on screen
+    hidden.setAttribute(Qt::WA_DontShowOnScreen);
+
+    struct Case
+    {
+        const char *what;
+        QWidget *owner;
+        QPoint centre;
+    };
+    const Case cases[] = {
+        {"over the screen that raised it", &screenWindow, screenWindow.frameGeometry().center()},
+        {"no window on screen: the middle of the screen", &hidden,
+         QGuiApplication::primaryScreen()->availableGeometry().center()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QMessageBox box(QMessageBox::Information, forms::messageTitle(forms::MessageKind::Information), "12", QMessageBox::Ok,
+                        c.owner);
+        forms::placeMessageBox(box);
+        const QPoint centre = QRect(box.pos(), box.size()).center();
+        EXPECT_LE((centre - c.centre).manhattanLength(), 4) << centre.x() << "," << centre.y();
+        EXPECT_GT(box.width(), box.fontMetrics().horizontalAdvance(box.windowTitle()) + 100);
+    }
+    // A widget raising a message: the box belongs to its window.
+    QWidget *inside = new QWidget(&screenWindow);
+    EXPECT_EQ(forms::messageOwner(inside), &screenWindow);
 }
 
 } // namespace

@@ -232,8 +232,13 @@ TEST_F(LookupDialogsTest, Global5Keyboard)
         search(d, "NOME", "Iniciado", "AL"); // two rows: the search stops, the box keeps the focus
         EXPECT_TRUE(localizar->isEnabled());
         EXPECT_TRUE(box->hasFocus());
-        search(d, "NOME", "Iniciado", "XYZ"); // none: on to the grid
-        EXPECT_TRUE(gridOf(d).hasFocus());
+        search(d, "NOME", "Iniciado", "XYZ"); // none: the box keeps the focus and what is typed
+        EXPECT_TRUE(box->hasFocus());
+        QTest::keyClicks(box, "Z");
+        EXPECT_EQ(box->text(), "XYZZ");
+        QTest::keyClick(box, Qt::Key_Return); // searches again; no empty pick
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(box->hasFocus());
 
         box->setText("CEB");
         QTest::keyClick(&gridOf(d), Qt::Key_F3); // one row: taken at once

@@ -3,6 +3,7 @@
 
 #include "ModuleFixture.h"
 #include "module/SharedRoutines.h"
+#include "platform/db/DbError.h"
 
 namespace {
 
@@ -91,4 +92,28 @@ TEST_F(ModuleFixture, OwnLoginEnablesTheRoleAndChoosesTheDefaultCompany)
         role.open();
         EXPECT_EQ(role.field(0).asString(), QStringLiteral("voran_user"));
     }
+}
+
+TEST_F(ModuleFixture, ALostHostConnectionComesBackWithTheSessionTheModuleNeeds)
+{
+    db.exec(QStringLiteral("insert into voran_fis.empresa values (1, 'Um'), (2, 'Dois')"));
+    HostConnection host(db.conninfo());
+    host.exec(QStringLiteral("set role voran_user; call voran.pkg_voran__set_empresa(2);"
+                             " set client_encoding to 'LATIN1'; set datestyle to 'SQL, DMY'"));
+    host.row(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("3"), 1);
+    dm->AdoptSession(host.conn);
+    const int pid = PQbackendPID(host.conn);
+    db.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(pid));
+
+    EXPECT_THROW(GetEmpresa(), db::DbError) << "the first statement finds the connection lost";
+    EXPECT_EQ(GetEmpresa(), QVariant(2)) << "the next one resets it and gives the company back";
+    db::Query q;
+    q.setSql(QStringLiteral("select current_user || '|' || current_setting('client_encoding') || '|'"
+                            " || current_setting('DateStyle') || '|' || pg_backend_pid()"));
+    q.open();
+    const QStringList session = q.field(0).asString().split(QLatin1Char('|'));
+    EXPECT_EQ(session.mid(0, 3), (QStringList{"voran_user", "LATIN1", "SQL, DMY"}));
+    EXPECT_NE(session.value(3).toInt(), pid);
+    EXPECT_EQ(PQstatus(host.conn), CONNECTION_OK) << "the host has its connection back";
+    EXPECT_EQ(dm->Database1().handle(), host.conn);
 }

@@ -16,7 +16,7 @@ TEST(ClockCheck, RefusesOnlyBeyondAnEighthOfADay)
     const Case cases[] = {{server - 0.125, false}, {server + 0.125, false}, {server, false},
                           {server - 0.125 - 1.0 / 1440, true}, {server + 0.125 + 1.0 / 1440, true}};
     for (const Case &c : cases)
-        EXPECT_EQ(ClockSkewTooLarge(server, c.local), c.refused) << c.local - server;
+        EXPECT_EQ(clockSkewTooLarge(server, c.local), c.refused) << c.local - server;
 }
 
 namespace {

@@ -27,7 +27,9 @@ TEST_F(ExceptionDialog, DatabaseErrorsAreShownInTheUsersWording)
         dialog.Translate(nullptr, e);
     }
     ASSERT_EQ(answers.modalRuns().size(), 1);
-    EXPECT_EQ(dialog.mensagemTecnica().left(9), QStringLiteral("duplicate"));
+    // The technical copy: what kind of failure, in Portuguese, with the server's own text below.
+    EXPECT_TRUE(dialog.mensagemTecnica().startsWith(QStringLiteral("O banco de dados recusou a operação.\nduplicate")))
+        << dialog.mensagemTecnica().toStdString();
     EXPECT_NE(dialog.memo()->toPlainText(), dialog.mensagemTecnica()) << dialog.memo()->toPlainText().toStdString();
 }
 

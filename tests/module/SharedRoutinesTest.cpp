@@ -107,13 +107,13 @@ TEST(SharedRoutines, FormataCnpjWritesBackAndPads)
 
 TEST(SharedRoutines, WorkstationNameFallsBackToTheComputerName)
 {
-    const QString computer = UpperAZ(QSysInfo::machineHostName().left(15));
+    const QString computer = upperAZ(QSysInfo::machineHostName().left(15));
     struct Case { const char *client; bool usesClient; };
     const Case cases[] = {{"", false},      {"Console", false}, {"MS Sans Serif", false}, {"abc", false},
                           {"  ab  ", false}, {"pc?01", false},  {" caixa2 ", true},       {"console", true}};
     for (const Case &c : cases) {
         qputenv("ClientName", c.client);
-        EXPECT_EQ(GetNomeEstacao(), c.usesClient ? UpperAZ(QString::fromUtf8(c.client)) : computer) << c.client;
+        EXPECT_EQ(GetNomeEstacao(), c.usesClient ? upperAZ(QString::fromUtf8(c.client)) : computer) << c.client;
     }
     qputenv("ClientName", QString(QStringLiteral("abcd") + QChar(0xFF)).toUtf8());
     EXPECT_EQ(GetNomeEstacao(), computer);

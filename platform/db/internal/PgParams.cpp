@@ -1,22 +1,49 @@
 #include "platform/db/internal/PgParams.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "platform/db/Param.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/internal/ClientText.h"
 
 namespace db::internal {
 
-WireValue toWire(DataType type, const QVariant &value)
+void checkValue(const QString &name, DataType type, const QVariant &value)
+{
+    if (value.isNull() || !value.isValid())
+        return;
+    switch (type) {
+    case DataType::Float:
+    case DataType::Currency:
+    case DataType::BCD:
+        if (!std::isfinite(value.toDouble()))
+            throw DbError(QCoreApplication::translate("db", "O valor de '%1' não é um número válido (%2).")
+                              .arg(name, value.toString()));
+        break;
+    default:
+        break;
+    }
+}
+
+WireValue toWire(DataType type, const QVariant &value, const ClientText &text)
 {
     WireValue w;
     switch (type) {
     case DataType::Smallint: w.oid = 21; break;
+    // Integers travel as int4 when they fit (so routines taking an integer are found) and as
+    // int8 beyond, never wrapped.
     case DataType::Integer:
-    case DataType::Word: w.oid = 23; break;
+    case DataType::Word: {
+        const qlonglong v = value.toLongLong();
+        w.oid = v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max() ? 23 : 20;
+        break;
+    }
     // Doubles travel as numeric so that they compare exactly with numeric columns and keep
     // their indexes usable.
     case DataType::Float:
@@ -60,28 +87,32 @@ WireValue toWire(DataType type, const QVariant &value)
         break;
     case DataType::String:
     case DataType::Unknown:
-        w.text = value.toString().toUtf8();
+        w.text = text.encode(value.toString());
         break;
     }
     return w;
 }
 
-PgParams::PgParams(const ParsedSql &parsed, ParamList &params)
+PgParams::PgParams(const ParsedSql &parsed, ParamList &params, const ClientText &text)
 {
     m_literal = parsed.isBlock;
+    for (const QString &name : parsed.names) {
+        const Param &p = params.byName(name);
+        checkValue(name, p.dataType(), p.value());
+    }
     if (m_literal) {
         QVector<QPair<DataType, QVariant>> values;
         for (const QString &name : parsed.names) {
             const Param &p = params.byName(name);
             values << qMakePair(p.dataType(), p.value());
         }
-        m_text = parsed.literalText(values).toUtf8();
+        m_text = text.encode(parsed.literalText(values));
         return;
     }
-    m_text = parsed.positionalText().toUtf8();
+    m_text = text.encode(parsed.positionalText());
     for (const QString &name : parsed.names) {
         const Param &p = params.byName(name);
-        m_values.push_back(toWire(p.dataType(), p.value()));
+        m_values.push_back(toWire(p.dataType(), p.value(), text));
     }
 }
 
@@ -100,15 +131,17 @@ PGresult *PgParams::exec(PGconn *conn) const
                         nullptr, nullptr, 0);
 }
 
-void execPipelined(PGconn *conn, const QString &text,
-                   const std::vector<std::vector<std::pair<DataType, QVariant>>> &rows)
+std::vector<int> execPipelined(PGconn *conn, const QString &text,
+                               const std::vector<std::vector<std::pair<DataType, QVariant>>> &rows)
 {
+    std::vector<int> touched;
     if (rows.empty())
-        return;
-    const QByteArray sql = text.toUtf8();
+        return touched;
+    const ClientText client = ClientText::of(conn);
+    const QByteArray sql = client.encode(text);
     std::vector<Oid> oids;
     for (const auto &[type, value] : rows.front())
-        oids.push_back(toWire(type, QVariant()).oid);
+        oids.push_back(toWire(type, QVariant(), client).oid);
 
     if (PQenterPipelineMode(conn) != 1)
         throw errorFrom(conn, nullptr);
@@ -124,6 +157,10 @@ void execPipelined(PGconn *conn, const QString &text,
         const ExecStatusType st = PQresultStatus(r.get());
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_PIPELINE_ABORTED && !failure)
             failure = errorFrom(conn, r.get());
+        if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) {
+            const char *n = PQcmdTuples(r.get());
+            touched.push_back(n && *n ? atoi(n) : 0);
+        }
         while (PgResultPtr extra{PQgetResult(conn)}) {
         }
     };
@@ -140,7 +177,7 @@ void execPipelined(PGconn *conn, const QString &text,
         std::vector<const char *> values;
         wire.reserve(row.size());
         for (const auto &[type, value] : row)
-            wire.push_back(toWire(type, value));
+            wire.push_back(toWire(type, value, client));
         for (const WireValue &w : wire)
             values.push_back(w.null ? nullptr : w.text.constData());
         if (PQsendQueryPrepared(conn, "", int(values.size()), values.data(), nullptr, nullptr, 0) != 1) {
@@ -171,6 +208,8 @@ void execPipelined(PGconn *conn, const QString &text,
     PQexitPipelineMode(conn);
     if (failure)
         throw *failure;
+    touched.erase(touched.begin()); // the statement's preparation
+    return touched;
 }
 
 } // namespace db::internal

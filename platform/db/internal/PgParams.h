@@ -22,13 +22,19 @@ struct WireValue
     QByteArray text;
 };
 
-WireValue toWire(DataType type, const QVariant &value);
+class ClientText;
+
+// Refuses a value the database would store as something else: NaN and infinities (a numeric
+// column takes them as values of their own).
+void checkValue(const QString &name, DataType type, const QVariant &value);
+
+WireValue toWire(DataType type, const QVariant &value, const ClientText &text);
 
 // A statement and its values ready to send: $n parameters, or literals for a block.
 class PgParams
 {
 public:
-    PgParams(const ParsedSql &parsed, ParamList &params);
+    PgParams(const ParsedSql &parsed, ParamList &params, const ClientText &text);
     // Sends the statement and returns its result (never null).
     PGresult *exec(PGconn *conn) const;
 
@@ -40,7 +46,8 @@ private:
 
 // Runs one statement once per row of values in a single pipeline: one round trip for all rows.
 // Stops at the first failure and throws it; the later rows are not run.
-void execPipelined(PGconn *conn, const QString &text,
-                   const std::vector<std::vector<std::pair<DataType, QVariant>>> &rows);
+// Returns the number of rows each one touched.
+std::vector<int> execPipelined(PGconn *conn, const QString &text,
+                               const std::vector<std::vector<std::pair<DataType, QVariant>>> &rows);
 
 } // namespace db::internal

@@ -1,4 +1,6 @@
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 #include "DbFixture.h"
 #include "platform/Error.h"
@@ -108,14 +110,88 @@ TEST_F(CachedUpdates, FailingSaveRollsBackAndKeepsTheTypedValues)
     EXPECT_EQ(q.state(), Query::State::Browse);
 }
 
-TEST_F(CachedUpdates, SaveJoinsATransactionAlreadyOpenWithoutEndingIt)
+TEST_F(CachedUpdates, InsideTheHostsTransactionASaveNeverEndsIt)
 {
-    alias.startTransaction();
+    alias.startTransaction(); // the host's
     type(1, 2);
     q.edit();
     db::saveCachedUpdates(q);
-    EXPECT_FALSE(alias.inTransaction()) << "the save commits the transaction it finds";
+    EXPECT_TRUE(alias.inTransaction()) << "the end of the host's transaction is the host's";
+    EXPECT_EQ(stored(), QStringLiteral("0.000,0.000,0.000")) << "not committed yet";
+
+    // A failing save undoes only its own part; the host's transaction goes on.
+    q.setRecNo(2);
+    q.edit();
+    q.fieldByName(QStringLiteral("qtd")).setAsFloat(-1);
+    EXPECT_THROW(db::saveCachedUpdates(q), db::DbError);
+    EXPECT_TRUE(alias.inTransaction());
+    EXPECT_EQ(one(QStringLiteral("select qtd from item where id = 2")), QStringLiteral("2"));
+    q.cancelUpdates();
+    alias.commit();
     EXPECT_EQ(stored(), QStringLiteral("0.000,2.000,0.000"));
+}
+
+TEST_F(CachedUpdates, OnlyChangedRowsAreWrittenAndOnlyWhereTheyHoldWhatWasRead)
+{
+    update.modifySql = QStringList{QStringLiteral("update item set qtd = :qtd"),
+                                   QStringLiteral(" where id = :OLD_id and qtd = :OLD_qtd")};
+    type(0, 5);
+    type(1, 0); // posted as read: nothing to write
+    type(2, 6);
+    db.exec(QStringLiteral("update item set qtd = 77 where id = 3")); // another checker
+    try {
+        db::saveCachedUpdates(q);
+        FAIL() << "saved over another session's value";
+    } catch (const db::UpdateConflict &e) {
+        EXPECT_EQ(e.rows(), std::vector<int>{2});
+    }
+    EXPECT_EQ(stored(), QStringLiteral("0.000,0.000,77.000")) << "nothing of the save is written";
+    EXPECT_EQ(q.state(), Query::State::Edit);
+    EXPECT_EQ(q.value(0, 1).toDouble(), 5.0);
+    EXPECT_EQ(q.value(2, 1).toDouble(), 6.0);
+
+    db.exec(QStringLiteral("update item set qtd = 0 where id = 3"));
+    db::saveCachedUpdates(q);
+    EXPECT_EQ(stored(), QStringLiteral("5.000,0.000,6.000"));
+}
+
+TEST_F(CachedUpdates, ARowHeldByAnotherSessionFailsWithinTheLockTimeout)
+{
+    update.modifySql = QStringList{QStringLiteral("update item set qtd = :qtd where id = :OLD_id")};
+    const QByteArray info = db.conninfo();
+    PGconn *other = PQconnectdb(info.constData());
+    PQclear(PQexec(other, "begin; select * from item where id = 1 for update"));
+    alias.setLockTimeout(300);
+    type(0, 4);
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        db::saveCachedUpdates(q);
+        FAIL() << "wrote a locked row";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.isLockTimeout()) << e.what();
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("O registro está sendo alterado por outro usuário.")));
+    }
+    EXPECT_LT(clock.elapsed(), 10000) << "waited without limit";
+    EXPECT_EQ(one(QStringLiteral("show lock_timeout")), QStringLiteral("0")) << "the session's own setting is kept";
+    PQclear(PQexec(other, "rollback"));
+    PQfinish(other);
+    db::saveCachedUpdates(q);
+    EXPECT_EQ(stored(), QStringLiteral("4.000,0.000,0.000"));
+}
+
+TEST_F(CachedUpdates, AValueTheColumnCannotHoldIsRefusedInPortuguese)
+{
+    q.edit();
+    try {
+        q.fieldByName(QStringLiteral("qtd")).setAsFloat(1e9); // numeric(12,3): nine digits before the point
+        FAIL();
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O valor 1000000000 é grande demais para QTD: são aceitos até 9 dígitos "
+                                              "antes da vírgula e 3 casas decimais."));
+    }
+    q.fieldByName(QStringLiteral("qtd")).setAsFloat(999999999.999);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("qtd")).asFloat(), 999999999.999);
 }
 
 TEST_F(CachedUpdates, ManyRowsAreAppliedInOnePass)

@@ -122,20 +122,34 @@ TEST_F(DbFixture, ErrorsCarryTheDatabaseMessageAndState)
     }
 }
 
-TEST_F(DbFixture, LostConnectionIsReportedAndTheObjectReconnects)
+TEST_F(DbFixture, LostConnectionIsReportedAndResetOnTheNextStatement)
 {
-    const QString pid = one(QStringLiteral("select pg_backend_pid()"));
-    db.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(pid));
-    Query q;
-    q.setSql(QStringLiteral("select 1"));
+    // A host's connection, with session settings of its own.
+    PGconn *host = PQconnectdb(db.conninfo().constData());
+    PQclear(PQexec(host, "set client_encoding to 'LATIN1'; set datestyle to 'SQL, DMY'; set timezone to 'Asia/Kolkata'"));
+    Database adopted(QStringLiteral("Hosted"));
+    adopted.adoptHandle(host);
+    Query q(QStringLiteral("Hosted"));
+    q.setSql(QStringLiteral("select pg_backend_pid()"));
+    q.open();
+    db.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(q.field(0).asInteger()));
+    q.close();
     try {
         q.open();
         FAIL();
     } catch (const DbError &e) {
         EXPECT_TRUE(e.isConnectionLost());
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("A conexão com o banco de dados foi perdida."))) << e.what();
+        EXPECT_FALSE(e.serverText().isEmpty());
     }
-    alias.close();
-    EXPECT_EQ(one(QStringLiteral("select 2")), QStringLiteral("2"));
+    q.setSql(QStringLiteral("select current_setting('client_encoding') || '|' || current_setting('DateStyle')"
+                            " || '|' || current_setting('TimeZone')"));
+    q.open();
+    EXPECT_EQ(q.field(0).asString(), QStringLiteral("LATIN1|SQL, DMY|Asia/Kolkata"));
+    EXPECT_EQ(adopted.handle(), host) << "the host's own handle works again";
+    EXPECT_EQ(PQstatus(host), CONNECTION_OK);
+    adopted.close();
+    PQfinish(host);
 }
 
 TEST_F(DbFixture, StoredRoutinesTakeNamedParameters)

@@ -1,3 +1,6 @@
+#include <QTimeZone>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "DbFixture.h"
@@ -143,4 +146,67 @@ TEST_F(DbFixture, RepeatedColumnNamesGetACounter)
                                   QStringLiteral("X1_2"), QStringLiteral("X1_1_1")}));
     EXPECT_EQ(q.fieldByName(QStringLiteral("x1_2")).asString(), QStringLiteral("d"));
     EXPECT_EQ(q.sqlFieldName(1), QStringLiteral("x1")) << "the server's own name stays for SQL";
+}
+
+// Values through the layer on a session whose encoding, date style and zone the host chose.
+TEST_F(DbFixture, ValuesTravelExactlyWhateverTheSessionSettings)
+{
+    alias.executeDirect(QStringLiteral("set client_encoding to 'LATIN1'; set datestyle to 'SQL, DMY';"
+                                       " set timezone to 'America/Sao_Paulo'"));
+    const QDateTime utc0830(QDate(2026, 12, 15), QTime(8, 30), QTimeZone::utc());
+    struct Case
+    {
+        const char *what;
+        QString sql;
+        std::function<void(db::Param &)> bind; // of :v; none for a statement without it
+        QVariant expected;                     // what the field reads as; invalid: the statement is refused
+        QString refusal = {};                  // part of the message of a refused value
+    };
+    const Case cases[] = {
+        {"NaN", "select :v::numeric", [](db::Param &p) { p.setAsFloat(std::nan("")); }, {}, "'v'"},
+        {"+infinity", "select :v::float8", [](db::Param &p) { p.setAsFloat(HUGE_VAL); }, {}, "'v'"},
+        {"-infinity", "select :v::numeric", [](db::Param &p) { p.setAsFloat(-HUGE_VAL); }, {}, "'v'"},
+        {"2^31 sent", "select :v::bigint + 0", [](db::Param &p) { p.setAsInteger(2147483648LL); }, qlonglong(2147483648LL)},
+        {"2^31 read", "select 2147483648::bigint", {}, qlonglong(2147483648LL)},
+        {"2^53 + 1 read", "select 9007199254740993::bigint", {}, qlonglong(9007199254740993LL)},
+        {"infinity date", "select 'infinity'::date", {}, QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999))},
+        {"-infinity time stamp", "select '-infinity'::timestamp", {}, QDateTime(QDate(100, 1, 1), QTime(0, 0))},
+        {"SQL, DMY date", "select date '2026-03-04'", {}, QDateTime(QDate(2026, 3, 4), QTime(0, 0))},
+        {"SQL, DMY time stamp sent and read", "select :v::timestamp",
+         [](db::Param &p) { p.setAsDateTime(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))); },
+         QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))},
+        {"time stamp with zone", "select timestamptz '2026-12-15 08:30:00+00'", {}, utc0830},
+        {"zone given with minutes", "select timestamptz '2026-12-15 14:00:00+05:30'", {}, utc0830},
+        {"LATIN1 text read", "select 'Açúcar e Ração'::text", {}, QStringLiteral("Açúcar e Ração")},
+        {"LATIN1 text sent", "select :v::text || 'ção'", [](db::Param &p) { p.setAsString(QStringLiteral("Mão-")); },
+         QStringLiteral("Mão-ção")},
+        {"a character LATIN1 lacks", "select :v::text", [](db::Param &p) { p.setAsString(QStringLiteral("Łódź")); }, {},
+         "LATIN1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Query q;
+        q.setSql(c.sql);
+        if (c.bind)
+            c.bind(q.paramByName(QStringLiteral("v")));
+        if (!c.expected.isValid()) {
+            try {
+                q.open();
+                ADD_FAILURE() << "accepted";
+            } catch (const db::DbError &e) {
+                EXPECT_TRUE(e.message().contains(c.refusal)) << e.what();
+                EXPECT_TRUE(e.serverText().isEmpty()) << "refused before the server saw it";
+            }
+            continue;
+        }
+        q.open();
+        const QVariant v = q.field(0).value();
+        if (c.expected.metaType().id() == QMetaType::QDateTime)
+            EXPECT_EQ(v.toDateTime(), c.expected.toDateTime()) << v.toDateTime().toString(Qt::ISODateWithMs).toStdString();
+        else
+            EXPECT_EQ(v, c.expected) << v.toString().toStdString();
+    }
+    // The session keeps the settings its owner chose.
+    EXPECT_EQ(one(QStringLiteral("select current_setting('DateStyle')")), QStringLiteral("SQL, DMY"));
+    EXPECT_EQ(one(QStringLiteral("select 2147483648::bigint * 2")), QStringLiteral("4294967296"));
 }

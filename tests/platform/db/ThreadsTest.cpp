@@ -23,7 +23,7 @@ TEST_F(DbFixture, WorkerStatementsRunOnTheirOwnConnection)
     db.exec(QStringLiteral("create table seen(v int)"));
     const int uiPid = one(QStringLiteral("select pg_backend_pid()")).toInt();
     int copiedSetting = 0;
-    alias.setSiblingSetup([&](db::Database &, db::Database &) { ++copiedSetting; });
+    alias.setSiblingSetup([&](const db::Database &, db::Database &) { ++copiedSetting; });
 
     alias.startTransaction();
     Query ins;
