@@ -29,11 +29,7 @@ export CONFERENCIA_DB="host=$PGHOST port=$PGPORT dbname=conferencia_demo user=$P
 export CONFERENCIA_LABEL_PREVIEW_DIR=${CONFERENCIA_LABEL_PREVIEW_DIR:-$VAR_DIR/labels}
 if [ -z "${CONFERENCIA_SETTINGS:-}" ] && [ ! -f "${XDG_CONFIG_HOME:-$HOME/.config}/conferencia-fisica/conferencia.ini" ]; then
   export CONFERENCIA_SETTINGS=$VAR_DIR/demo-settings.ini
-  [ -f "$CONFERENCIA_SETTINGS" ] || { mkdir -p "$VAR_DIR"; printf '[ports]
-LPT1=preview:
-LPT2=preview:
-COM1=preview:
-' >"$CONFERENCIA_SETTINGS"; }
+  [ -f "$CONFERENCIA_SETTINGS" ] || { mkdir -p "$VAR_DIR"; printf '[ports]\nLPT1=preview:\nLPT2=preview:\nCOM1=preview:\n' >"$CONFERENCIA_SETTINGS"; }
 fi
 host=("$BUILD_DIR/host/conferencia-host" --library "$BUILD_DIR/library/libConferenciaFisica.so" "$@")
 
