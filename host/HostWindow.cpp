@@ -1,5 +1,9 @@
 #include "host/HostWindow.h"
 
+#include "host/ReceivedLabels.h"
+#include "module/ModuleSettings.h"
+#include "platform/print/PrintSettings.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -34,6 +38,7 @@ HostWindow::HostWindow(std::unique_ptr<HostSession> session, std::unique_ptr<Mod
     m_menu = menuBar()->addMenu(QString());
     m_modalAction = m_menu->addAction(QString(), this, [this] { openConsole(true); });
     m_modelessAction = m_menu->addAction(QString(), this, [this] { openConsole(false); });
+    m_labelsAction = m_menu->addAction(QString(), this, [this] { showReceivedLabels(); });
     m_menu->addSeparator();
     m_exitAction = m_menu->addAction(QString(), this, &QWidget::close);
     m_lookups = std::make_unique<LookupDemos>(m_session->handle(), this);
@@ -56,6 +61,7 @@ void HostWindow::retranslateUi()
     m_menu->setTitle(tr("&Suprimentos"));
     m_modalAction->setText(m_modal->text());
     m_modelessAction->setText(m_modeless->text());
+    m_labelsAction->setText(tr("Etiquetas recebidas"));
     m_exitAction->setText(tr("Sair"));
     m_lookups->retranslateUi();
 }
@@ -91,4 +97,17 @@ void HostWindow::synchronise()
 void HostWindow::openConsole(bool modal)
 {
     m_module->Ex_F_ConferenciaFisicaRedespacho(0, modal ? 1 : 0);
+}
+
+void HostWindow::showReceivedLabels()
+{
+    const QString folder = print::readPrintSettings(*moduleSettings()).previewFolder;
+    if (folder.isEmpty()) {
+        QMessageBox::information(this, windowTitle(),
+                                 tr("A impressora de visualização não tem pasta: informe previewFolder na seção [print] das configurações."));
+        return;
+    }
+    auto *dialog = new ReceivedLabels(folder, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }

@@ -30,6 +30,7 @@ protected:
 private:
     void synchronise();
     void retranslateUi();
+    void showReceivedLabels();
 
     std::unique_ptr<HostSession> m_session;
     std::unique_ptr<ModuleLibrary> m_module;
@@ -41,6 +42,7 @@ private:
     QMenu *m_menu;
     QAction *m_modalAction;
     QAction *m_modelessAction;
+    QAction *m_labelsAction;
     QAction *m_exitAction;
     QLabel *m_status;
 };

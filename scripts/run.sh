@@ -23,6 +23,14 @@ trap 'pg_stop "$dir"' EXIT
 bash "$PROJECT_ROOT/scripts/db-migrate.sh" conferencia_demo --demo
 
 export CONFERENCIA_DB="host=$PGHOST port=$PGPORT dbname=conferencia_demo user=$PGUSER"
+# The demo prints to the virtual printer: each label's text and picture land in var/labels,
+# shown by the host's "Etiquetas recebidas". Without a settings file of their own, the printer
+# ports of the demo all lead there.
+export CONFERENCIA_LABEL_PREVIEW_DIR=${CONFERENCIA_LABEL_PREVIEW_DIR:-$VAR_DIR/labels}
+if [ -z "${CONFERENCIA_SETTINGS:-}" ] && [ ! -f "${XDG_CONFIG_HOME:-$HOME/.config}/conferencia-fisica/conferencia.ini" ]; then
+  export CONFERENCIA_SETTINGS=$VAR_DIR/demo-settings.ini
+  [ -f "$CONFERENCIA_SETTINGS" ] || { mkdir -p "$VAR_DIR"; printf '[ports]\nLPT1=preview:\nLPT2=preview:\nCOM1=preview:\n' >"$CONFERENCIA_SETTINGS"; }
+fi
 host=("$BUILD_DIR/host/conferencia-host" --library "$BUILD_DIR/library/libConferenciaFisica.so" "$@")
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then

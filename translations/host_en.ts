@@ -4,6 +4,14 @@
 <context>
     <name>HostWindow</name>
     <message>
+        <source>Etiquetas recebidas</source>
+        <translation>Labels received</translation>
+    </message>
+    <message>
+        <source>A impressora de visualização não tem pasta: informe previewFolder na seção [print] das configurações.</source>
+        <translation>The preview printer has no folder: set previewFolder in the [print] section of the settings.</translation>
+    </message>
+    <message>
         <location filename="../host/HostWindow.cpp" line="52"/>
         <source>ERP — Suprimentos</source>
         <translation>ERP — Supplies</translation>
@@ -70,6 +78,21 @@
         <location filename="../host/LookupDemos.cpp" line="101"/>
         <source>Escolhido: %1</source>
         <translation>Chosen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedLabels</name>
+    <message>
+        <source>Etiquetas recebidas</source>
+        <translation>Labels received</translation>
+    </message>
+    <message>
+        <source>Nenhuma etiqueta recebida em %1</source>
+        <translation>No label received in %1</translation>
+    </message>
+    <message>
+        <source>Etiqueta sem imagem</source>
+        <translation>Label without a picture</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,14 @@
 <context>
     <name>HostWindow</name>
     <message>
+        <source>Etiquetas recebidas</source>
+        <translation>Etiquetas recibidas</translation>
+    </message>
+    <message>
+        <source>A impressora de visualização não tem pasta: informe previewFolder na seção [print] das configurações.</source>
+        <translation>La impresora de vista previa no tiene carpeta: indique previewFolder en la sección [print] de la configuración.</translation>
+    </message>
+    <message>
         <location filename="../host/HostWindow.cpp" line="52"/>
         <source>ERP — Suprimentos</source>
         <translation>ERP — Suministros</translation>
@@ -70,6 +78,21 @@
         <location filename="../host/LookupDemos.cpp" line="101"/>
         <source>Escolhido: %1</source>
         <translation>Elegido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivedLabels</name>
+    <message>
+        <source>Etiquetas recebidas</source>
+        <translation>Etiquetas recibidas</translation>
+    </message>
+    <message>
+        <source>Nenhuma etiqueta recebida em %1</source>
+        <translation>Ninguna etiqueta recibida en %1</translation>
+    </message>
+    <message>
+        <source>Etiqueta sem imagem</source>
+        <translation>Etiqueta sin imagen</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "platform/print/PortOutput.h"
 
 #include "platform/print/FileOutput.h"
+#include "platform/print/PreviewOutput.h"
 #include "platform/print/PrintError.h"
 #include "platform/print/QueueOutput.h"
 #include "platform/print/TcpOutput.h"
@@ -18,6 +19,8 @@ std::unique_ptr<PortOutput> openPortOutput(const PortTarget &target, const Print
         return std::make_unique<TcpOutput>(target.host, target.port, settings);
     case PortTarget::Kind::Queue:
         return std::make_unique<QueueOutput>(target.queue, settings);
+    case PortTarget::Kind::Preview:
+        return std::make_unique<PreviewOutput>(target.path, settings);
     case PortTarget::Kind::GenericPrinter:
     case PortTarget::Kind::TextDevice:
         break;

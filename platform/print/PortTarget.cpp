@@ -40,7 +40,7 @@ PortTarget tcpTarget(const QString &text)
 }
 
 // A target written out in full: never a logical name, GENERIC or TSPRN.
-PortTarget directTarget(const QString &text)
+PortTarget directTarget(const QString &text, const PrintSettings &settings)
 {
     PortTarget t;
     const QString lower = text.toLower();
@@ -54,6 +54,13 @@ PortTarget directTarget(const QString &text)
             refuse(QStringLiteral("no queue named in '%1'").arg(text));
         t.kind = PortTarget::Kind::Queue;
         t.queue = queue;
+        return t;
+    }
+    if (lower == QLatin1String("preview:")) {
+        if (settings.previewFolder.isEmpty())
+            refuse(QStringLiteral("no folder for the label preview printer"));
+        t.kind = PortTarget::Kind::Preview;
+        t.path = settings.previewFolder;
         return t;
     }
     if (text.startsWith(QLatin1String("\\\\")) || text.startsWith(QLatin1String("//")))
@@ -88,14 +95,14 @@ PortTarget resolvePort(const QString &port, const PrintSettings &settings, PrnMe
         return t;
 
     QString key = port.trimmed().toUpper();
-    if (key.endsWith(QLatin1Char(':')))
+    if (key.endsWith(QLatin1Char(':')) && key != QLatin1String("PREVIEW:"))
         key.chop(1);
     const auto mapped = settings.ports.constFind(key);
     if (mapped != settings.ports.constEnd())
-        return spoolerTarget(mapped.value(), PrnMeaning::Port, t) ? t : directTarget(mapped.value());
+        return spoolerTarget(mapped.value(), PrnMeaning::Port, t) ? t : directTarget(mapped.value(), settings);
     if (isLogicalName(key))
         refuse(QStringLiteral("port %1 has no mapping in the [ports] section of the settings").arg(key));
-    return directTarget(port);
+    return directTarget(port, settings);
 }
 
 } // namespace print

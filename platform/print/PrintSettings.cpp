@@ -35,6 +35,10 @@ PrintSettings readPrintSettings(QSettings &settings)
     const QString cp = settings.value(QStringLiteral("codePage")).toString().trimmed();
     if (!cp.isEmpty())
         out.codePage = cp;
+    out.previewFolder = qEnvironmentVariable("CONFERENCIA_LABEL_PREVIEW_DIR",
+                                             settings.value(QStringLiteral("previewFolder")).toString()).trimmed();
+    const int dpi = settings.value(QStringLiteral("previewDpi"), 0).toInt();
+    out.previewDpi = (dpi == 203 || dpi == 300 || dpi == 600) ? dpi : 0;
     settings.endGroup();
     return out;
 }

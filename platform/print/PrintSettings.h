@@ -24,11 +24,16 @@ struct PrintSettings
     QString cupsServer;
     // 8-bit code page of text files and port output that is not UTF-8.
     QString codePage = QStringLiteral("windows-1252");
+    // The virtual printer of port "preview:": its folder and the resolution its pictures are
+    // drawn at (0: from the label's own ^MU, else 203 dpi).
+    QString previewFolder;
+    int previewDpi = 0;
 };
 
 // Reads section [ports] (LPT1=/dev/usb/lp0, COM1=tcp://10.0.0.5) and section [print]
 // (connectTimeoutMs, ioTimeoutMs, waitPrinterClose, spoolTimeoutMs,
-// cupsServer, codePage).
+// cupsServer, codePage, previewFolder, previewDpi). The environment variable
+// CONFERENCIA_LABEL_PREVIEW_DIR names the preview folder before the file does.
 PrintSettings readPrintSettings(QSettings &settings);
 
 } // namespace print

@@ -82,8 +82,10 @@ TEST_F(DemoProductionPlant, ActiveLayoutsOfBothKindsPrintFromTheirDataStatements
                                     .value(0);
             EXPECT_TRUE(zpl.startsWith(QLatin1String("^XA")) && zpl.endsWith(QLatin1String("^XZ"))) << id.toStdString();
             for (auto it = placeholder.globalMatch(zpl); it.hasNext();) {
+                // The module sees result columns by their upper-case names.
                 const QString column = it.next().captured(1);
-                EXPECT_TRUE(cols.contains(column)) << id.toStdString() << ": " << column.toStdString();
+                EXPECT_EQ(column, column.toUpper()) << id.toStdString();
+                EXPECT_TRUE(cols.contains(column.toLower())) << id.toStdString() << ": " << column.toStdString();
             }
         }
     }

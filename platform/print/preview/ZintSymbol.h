@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QList>
+
+#include <memory>
+
+struct zint_symbol;
+
+namespace print::preview {
+
+// The modules of an encoded symbol: rows of dark/light modules.
+struct SymbolModules
+{
+    int rows = 0;
+    int width = 0;
+    QList<QList<bool>> dark;
+    QString humanText; // the encoder's interpretation line (with check digits)
+};
+
+struct SymbolRequest
+{
+    int symbology = 0;   // zint BARCODE_*
+    QByteArray utf8;     // content
+    int option1 = -1;
+    int option2 = 0;
+    int option3 = 0;
+    int eci = 0;
+};
+
+// Owns one zint_symbol for the length of an encoding.
+class ZintSymbol
+{
+public:
+    ZintSymbol();
+    ~ZintSymbol();
+    ZintSymbol(const ZintSymbol &) = delete;
+    ZintSymbol &operator=(const ZintSymbol &) = delete;
+
+    // Encodes; false with error() set when the data cannot be encoded.
+    bool encode(const SymbolRequest &request, SymbolModules *out);
+    QString error() const { return m_error; }
+
+private:
+    struct Deleter { void operator()(zint_symbol *s) const; };
+    std::unique_ptr<zint_symbol, Deleter> m_symbol;
+    QString m_error;
+};
+
+} // namespace print::preview

@@ -1,0 +1,118 @@
+// The demo plant's template layouts, filled with their statements' data and printed to the
+// virtual printer at 203 and at 300 dpi, give the same label at two scales.
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "labels/TParametrosEtiqueta.h"
+#include "labels/U_EtiquetaZPL.h"
+#include "module/ModuleFixture.h"
+#include "platform/print/preview/LabelPreview.h"
+
+using db::DataType;
+using print::preview::PreviewElement;
+
+namespace {
+
+class DemoPreview : public ModuleFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        db.loadDemoPlant();
+        previousSettings = qgetenv("CONFERENCIA_SETTINGS");
+        qputenv("CONFERENCIA_SETTINGS", dir.filePath(QStringLiteral("conferencia.ini")).toUtf8());
+        QSettings s(dir.filePath(QStringLiteral("conferencia.ini")), QSettings::IniFormat);
+        s.setValue(QStringLiteral("ports/LPT1"), QStringLiteral("preview:"));
+        s.setValue(QStringLiteral("print/previewFolder"), dir.filePath(QStringLiteral("labels")));
+        ModuleFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        ModuleFixture::TearDown();
+        qputenv("CONFERENCIA_SETTINGS", previousSettings);
+    }
+
+    // The text the virtual printer received for one print of the layout at a resolution.
+    QByteArray print(double layout, const TParametrosEtiquetaList &parametros, const char *resolucao)
+    {
+        const QDir folder(dir.filePath(QStringLiteral("labels")));
+        const QStringList before = folder.entryList({QStringLiteral("*.zpl")}, QDir::Files);
+        EXPECT_TRUE(ImprimirEtiquetaZPL(parametros, QStringLiteral("LPT1"), {}, QString::fromLatin1(resolucao), layout));
+        QStringList after = folder.entryList({QStringLiteral("*.zpl")}, QDir::Files);
+        for (const QString &b : before)
+            after.removeAll(b);
+        EXPECT_FALSE(after.isEmpty());
+        QFile f(folder.filePath(after.value(0)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    QByteArray previousSettings;
+};
+
+void expectScaled(const QByteArray &text203, const QByteArray &text300)
+{
+    const auto a = print::preview::renderLabel(text203, 203);
+    const auto b = print::preview::renderLabel(text300, 300);
+    EXPECT_TRUE(a.problems.isEmpty()) << a.problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(b.problems.isEmpty()) << b.problems.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(a.elements.size(), b.elements.size());
+    ASSERT_FALSE(a.elements.isEmpty());
+    const double k = 300.0 / 200.0; // the templates convert 200-dot units to 300 dpi
+    for (int i = 0; i < a.elements.size(); ++i) {
+        const PreviewElement &e = a.elements[i], &f = b.elements[i];
+        EXPECT_EQ(e.kind, f.kind);
+        EXPECT_EQ(e.data, f.data);
+        EXPECT_FALSE(e.data.contains(QStringLiteral("<<"))) << "placeholder left: " << e.data.toStdString();
+        EXPECT_NEAR(f.box.x(), e.box.x() * k, 2) << e.data.toStdString();
+        EXPECT_NEAR(f.box.y(), e.box.y() * k, 2) << e.data.toStdString();
+        EXPECT_NEAR(f.box.height(), e.box.height() * k, 2 + 0.03 * f.box.height()) << e.data.toStdString();
+        // Bars are whole dots wide: a 3-dot module becomes 5 dots, not 4.5.
+        const double widthTolerance = e.kind == PreviewElement::Kind::Barcode ? 0.12 : 0.04;
+        EXPECT_NEAR(f.box.width(), e.box.width() * k, 3 + widthTolerance * f.box.width()) << e.data.toStdString();
+    }
+}
+
+TEST_F(DemoPreview, ItemLabelLayoutAtTwoResolutions)
+{
+    TParametrosEtiquetaList p;
+    p.Add(QStringLiteral("QUANTIDADE"), DataType::Float, 12.0);
+    p.Add(QStringLiteral("CODIGO_PRODUTO"), DataType::String, QStringLiteral("1001"));
+    const QByteArray a = print(1, p, "1"), b = print(1, p, "2");
+    expectScaled(a, b);
+    const auto label = print::preview::renderLabel(a, 203);
+    bool barcode = false;
+    for (const auto &e : label.elements)
+        if (e.kind == PreviewElement::Kind::Barcode) {
+            barcode = true;
+            EXPECT_TRUE(e.data.startsWith(QStringLiteral("(2)0000000001001(Q)0012"))) << a.toStdString();
+        }
+    EXPECT_TRUE(barcode);
+}
+
+TEST_F(DemoPreview, BoxLabelLayoutsAtTwoResolutions)
+{
+    TParametrosEtiquetaList p;
+    p.Add(QStringLiteral("NUMERO_CAIXA"), DataType::String, QStringLiteral("1234567"));
+    p.Add(QStringLiteral("PESO_LIQUIDO"), DataType::Float, 18.25);
+    p.Add(QStringLiteral("PESO_BRUTO"), DataType::Float, 19.0);
+    p.Add(QStringLiteral("QUANTIDADE"), DataType::Float, 12.0);
+    p.Add(QStringLiteral("DATA_PRODUCAO"), DataType::DateTime, QDateTime(QDate(2026, 12, 15), QTime(8, 0)));
+    p.Add(QStringLiteral("DATA_VALIDADE"), DataType::DateTime, QDateTime(QDate(2027, 2, 15), QTime(8, 0)));
+    p.Add(QStringLiteral("ID_IDIOMA"), DataType::Float, 1.0);
+    p.Add(QStringLiteral("CODIGO_EMPRESA"), DataType::Float, 1.0);
+    const QString produto = db.scalar(QStringLiteral("SELECT min(sequencial_produto) FROM voran_ven.produto"));
+    p.Add(QStringLiteral("SEQUENCIAL_PRODUTO"), DataType::Float, produto.toDouble());
+    for (double layout : {10.0, 15.0}) {
+        SCOPED_TRACE(layout);
+        expectScaled(print(layout, p, "1"), print(layout, p, "2"));
+    }
+}
+
+} // namespace
