@@ -327,7 +327,7 @@ bool DetalheConferencia::gravarAoSair()
     // Rows left as they were read have nothing to save.
     if (m_itens->isEmpty() || !m_itens->hasChanges())
         return true;
-    if (!gravaAoSair())
+    if (!saveBeforeLeaving())
         return descartarQuantidades();
     try {
         gravar([this] {

@@ -76,7 +76,7 @@ protected:
     // rows.
     void gravarItensPendentes();
     // Whether Sair saves the quantities (it always may leave).
-    virtual bool gravaAoSair() const { return true; }
+    virtual bool saveBeforeLeaving() const { return true; }
     // Closes without saving again (the handler that calls it has just saved).
     void fechar();
 

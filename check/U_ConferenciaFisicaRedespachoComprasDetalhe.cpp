@@ -827,7 +827,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::revisarFechamento()
         throw platform::SilentAbort();
 }
 
-bool TF_ConferenciaFisicaRedespachoComprasDetalhe::gravaAoSair() const
+bool TF_ConferenciaFisicaRedespachoComprasDetalhe::saveBeforeLeaving() const
 {
     return !Edt_Documento->text().trimmed().isEmpty();
 }

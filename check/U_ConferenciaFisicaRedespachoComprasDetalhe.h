@@ -47,7 +47,7 @@ public:
     void Edit_ChaveNFEExit();
 
 protected:
-    bool gravaAoSair() const override;
+    bool saveBeforeLeaving() const override;
     void conferirSituacao() override;
     void conflitoCabecalho(const db::UpdateConflict &conflito) override;
 
