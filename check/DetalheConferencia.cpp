@@ -54,7 +54,7 @@ DetalheConferencia::DetalheConferencia(const QString &itensName, const QStringLi
     resize(760, 480);
 
     m_updateItens.modifySql = modifySql;
-    m_itens = new db::Query(QStringLiteral("Data_Base"), this);
+    m_itens = new db::Query(aliasModulo(), this);
     m_itens->setObjectName(itensName);
     m_itens->setSql(itensSql);
     m_itens->setCachedUpdates(true);

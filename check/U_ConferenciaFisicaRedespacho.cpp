@@ -13,6 +13,7 @@
 #include "platform/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
+#include "module/AliasModulo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,7 +34,7 @@ using check::sql::kColunasOrdemCompra;
 using check::sql::kFiltroConsole;
 using check::sql::kOrigemOrdemCompra;
 
-const QString kAlias = QStringLiteral("Data_Base");
+const QString kAlias = aliasModulo();
 
 // Units the user may work on, shown as "(01) Name".
 const QStringList kSqlEmpresa = {

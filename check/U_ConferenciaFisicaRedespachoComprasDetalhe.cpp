@@ -13,6 +13,7 @@
 #include "platform/Error.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "module/AliasModulo.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -29,7 +30,7 @@ TF_ConferenciaFisicaRedespachoComprasDetalhe *F_ConferenciaFisicaRedespachoCompr
 
 namespace {
 
-const QString kAlias = QStringLiteral("Data_Base");
+const QString kAlias = aliasModulo();
 
 // The formatted CNPJ/CPF of a supplier's register, as the header shows it.
 QString cnpjFormatado(const QString &cgc)

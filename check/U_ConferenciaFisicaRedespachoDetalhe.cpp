@@ -8,6 +8,7 @@
 #include "module/SharedRoutines.h"
 #include "platform/Error.h"
 #include "platform/db/Query.h"
+#include "module/AliasModulo.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,7 +20,7 @@ TF_ConferenciaFisicaRedespachoDetalhe *F_ConferenciaFisicaRedespachoDetalhe = nu
 
 namespace {
 
-const QString kAlias = QStringLiteral("Data_Base");
+const QString kAlias = aliasModulo();
 
 // The order, its supplier, unit and redispatch situation.
 const QStringList kSqlCabecalhoDetalhes = QStringList{

@@ -2,6 +2,7 @@
 
 #include "check/OrdemCompraSql.h"
 #include "check/QuantidadeDelegate.h"
+#include "check/RotulosSituacao.h"
 #include "forms/QueryGrid.h"
 #include "check/U_ConferenciaFisicaRedespacho.h"
 #include "forms/DataGrid.h"
@@ -13,6 +14,7 @@
 #include "platform/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/ValueText.h"
+#include "module/AliasModulo.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,7 +33,7 @@ TF_ConferenciaFisicaRedespachoImprimeEtiqueta *F_ConferenciaFisicaRedespachoImpr
 
 namespace {
 
-const QString kAlias = QStringLiteral("Data_Base");
+const QString kAlias = aliasModulo();
 
 // The order alone on the "Compras" page; the order with its check on the "Redespachos" page.
 const QStringList kSqlCabecalhoDetalhes = QStringList{

@@ -4,6 +4,7 @@
 #include "forms/LookupStatement.h"
 #include "forms/WaitCursor.h"
 #include "platform/Error.h"
+#include "module/AliasModulo.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ QRadioButton *radio(const char *name, QWidget *parent)
 } // namespace
 
 LookupFieldDialog::LookupFieldDialog(const QStringList &operators, QWidget *parent)
-    : LookupDialog(parent), Q_Pesquisa(new db::Query(QStringLiteral("Data_Base"), this))
+    : LookupDialog(parent), Q_Pesquisa(new db::Query(aliasModulo(), this))
 {
     Q_Pesquisa->setObjectName(QStringLiteral("Q_Pesquisa"));
 

@@ -17,11 +17,12 @@
 #include "platform/Error.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "module/AliasModulo.h"
 
 TF_Erro *F_Erro = nullptr;
 
 namespace {
-const QString kAlias = QStringLiteral("Data_Base");
+const QString kAlias = aliasModulo();
 const QString kMarcaContabil = QStringLiteral("CTB_ONLINE");
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "forms/StandardGrid.h"
 #include "forms/WaitCursor.h"
 #include "platform/Error.h"
+#include "module/AliasModulo.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -38,7 +39,7 @@ void restore(db::ParamList &params, const std::vector<db::Param> &copy)
 } // namespace
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent)
-    : forms::LookupDialog(parent), Query(new db::Query(QStringLiteral("Data_Base"), this))
+    : forms::LookupDialog(parent), Query(new db::Query(aliasModulo(), this))
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal"));
     Query->setObjectName(QStringLiteral("Query"));

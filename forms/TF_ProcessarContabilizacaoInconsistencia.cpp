@@ -13,6 +13,7 @@
 #include "platform/DateTime.h"
 #include "forms/QueryTableModel.h"
 #include "platform/db/ValueText.h"
+#include "module/AliasModulo.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     B_Imprime = addToolButton(QStringLiteral("B_Imprime"), tr("&Imprime"), tr("Imprimir o relatório"),
                               &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);
 
-    Q_Inconsistencia = new db::Query(QStringLiteral("Data_Base"), this);
+    Q_Inconsistencia = new db::Query(aliasModulo(), this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
     Q_Inconsistencia->setSql(kSelectInconsistencia);
     m_model = new forms::QueryTableModel(*Q_Inconsistencia, {}, this);

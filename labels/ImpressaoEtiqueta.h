@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "labels/TEtiqueta.h"
+#include "module/AliasModulo.h"
 
 namespace db {
 class Query;
@@ -17,7 +18,7 @@ struct ContextoImpressao
     bool &etiquetaImpressa;
     bool &Impressaodll;
     qint32 quantidadeEtiquetasInternas = 0;
-    QString dataBaseNameThread = QStringLiteral("Data_Base");
+    QString dataBaseNameThread = aliasModulo();
     // Sets the thread's message fields (text, font size, error sound) and shows the message on
     // the user-interface thread while the generator waits.
     std::function<void(const QString &mensagem, int tamanhoFonte, bool somErro)> MostrarMensagem;

@@ -1,6 +1,7 @@
 #include "labels/RastreioOrigem.h"
 
 #include "platform/db/Query.h"
+#include "module/AliasModulo.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ const QStringList kRastreioOrigem{
 
 TRastreioOrigem BuscarRastreioOrigem(const QVariant &idRastreioOrigem)
 {
-    db::Query q(QStringLiteral("Data_Base"));
+    db::Query q(aliasModulo());
     q.setSql(kRastreioOrigem);
     db::Param &id = q.paramByName(QStringLiteral("id_recepcao_item_rastreado"));
     id.setAsFloat(idRastreioOrigem.toDouble());

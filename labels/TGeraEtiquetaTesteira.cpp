@@ -10,6 +10,7 @@
 #include "platform/Error.h"
 #include "platform/db/AliasRegistry.h"
 #include "platform/db/Database.h"
+#include "module/AliasModulo.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void TGeraEtiquetaTesteira::run()
 {
     {
         db::ThreadAliasBinding alias(dataBaseNameThread, *m_conexao);
-        db::ThreadAliasBinding base(QStringLiteral("Data_Base"), *m_conexao);
+        db::ThreadAliasBinding base(aliasModulo(), *m_conexao);
         try {
             Execute();
         } catch (const platform::SilentAbort &) {

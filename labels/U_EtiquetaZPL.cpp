@@ -10,10 +10,11 @@
 #include "platform/db/ValueText.h"
 #include "platform/print/PortOutput.h"
 #include "platform/print/Spooler.h"
+#include "module/AliasModulo.h"
 
 namespace {
 
-const QString kAlias = QStringLiteral("Data_Base");
+const QString kAlias = aliasModulo();
 
 QString tr(const char *text) { return QCoreApplication::translate("U_EtiquetaZPL", text); }
 
