@@ -2,6 +2,7 @@
 // connection gets in the way: a count is never lost or half-written.
 #include "ConsoleFixture.h"
 
+#include "check/RevisaoFechamento.h"
 #include "check/ChaveAcessoEdit.h"
 #include "check/U_ConferenciaFisicaRedespachoComprasDetalhe.h"
 #include "check/U_ConferenciaFisicaRedespachoDetalhe.h"
@@ -69,6 +70,9 @@ protected:
         ASSERT_TRUE(list.locate(QStringLiteral("NUMERO_ORDEM_COMPRA"), numero)) << numero;
         bool ran = false;
         dialogs.answerModalsWith([&](QDialog &dialog) {
+            // The review of differing counts is not what these tests are about: close anyway.
+            if (qobject_cast<check::RevisaoFechamento *>(&dialog))
+                return int(QDialog::Accepted);
             auto &detalhe = dynamic_cast<Detalhe &>(dialog);
             detalhe.show();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&detalhe));
