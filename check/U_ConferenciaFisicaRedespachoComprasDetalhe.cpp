@@ -618,6 +618,23 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::VincularNotaEntrada()
     vincula.execSql();
 }
 
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::validarAntesDeGravar(bool validar)
+{
+    // Before the work starts, so no message waits on the user while rows are locked; what is
+    // stored is checked too, not only what was edited.
+    ValidarNumeroDocumentoSerieChaveNfe = validar;
+    if (validar)
+        validarDadosNota();
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::gravarCabecalhoEItens()
+{
+    conferirSituacao();
+    if (cabecalhoEditando())
+        Q_CabecalhoDetalhes->post();
+    gravarItensPendentes();
+}
+
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesBeforePost()
 {
     if (ValidarNumeroDocumentoSerieChaveNfe)
@@ -716,12 +733,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick()
     }
 
     const QString situacao = m_fechar ? QStringLiteral("F") : QStringLiteral("A");
-    ValidarNumeroDocumentoSerieChaveNfe = true;
-    // Validated before the work starts, so no message waits on the user while rows are locked.
-    if (cabecalhoEditando())
-        Q_CabecalhoDetalhesBeforePost();
-    else
-        validarDadosNota(); // what is stored is checked too, not only what was edited
+    validarAntesDeGravar(true);
 
     // Header, counts, invoice link and (reopening) situation together, or none of them. Without a
     // counted quantity they are kept, and the user is told. Closing shows the review once they are
@@ -738,10 +750,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick()
     };
     bool semQuantidade = false;
     gravar([&] {
-        conferirSituacao();
-        if (cabecalhoEditando())
-            Q_CabecalhoDetalhes->post();
-        gravarItensPendentes();
+        gravarCabecalhoEItens();
 
         db::Query &h = *Q_CabecalhoDetalhes;
         if (!vazio(h.fieldByName(kNumero)) && !vazio(h.fieldByName(kSerie)) && !vazio(h.fieldByName(kFornecedorNota))
@@ -783,19 +792,12 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_GravarClick()
         Edit_ChaveNFEExit();
 
     // An open check may keep a draft; a closed one keeps only invoice data that passes.
-    ValidarNumeroDocumentoSerieChaveNfe = !m_fechar;
-    if (cabecalhoEditando())
-        Q_CabecalhoDetalhesBeforePost();
-    else if (ValidarNumeroDocumentoSerieChaveNfe)
-        validarDadosNota();
+    validarAntesDeGravar(!m_fechar);
     // A failing invoice link is shown as "Erro:" with its message once the work is undone.
     std::optional<QString> erroVinculo;
     try {
         gravar([&] {
-            conferirSituacao();
-            if (cabecalhoEditando())
-                Q_CabecalhoDetalhes->post();
-            gravarItensPendentes();
+            gravarCabecalhoEItens();
 
             db::Query &h = *Q_CabecalhoDetalhes;
             const bool inalterada = h.fieldByName(kNumero).asFloat() == Numero_Nota_Entrada

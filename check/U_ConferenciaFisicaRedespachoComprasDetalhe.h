@@ -74,6 +74,10 @@ private:
     // Key (present and valid), document, series and invoice supplier of the header as it
     // stands; a failure is shown, focuses its box and stops silently.
     void validarDadosNota();
+    // Sets whether the header's post validates the invoice data, and validates it now if so.
+    void validarAntesDeGravar(bool validar);
+    // Inside a button's work: the situation re-checked, then the header and the counts.
+    void gravarCabecalhoEItens();
     // The counted quantities against the order before closing; stops silently unless the user
     // closes anyway.
     void revisarFechamento();
