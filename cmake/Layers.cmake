@@ -11,7 +11,7 @@ set(CONFERENCIA_LAYERS
   "labels:platform,platform/db,platform/print,module,forms,labels"
   "services:platform,platform/soap,services"
   "library:platform,platform/db,platform/soap,platform/print,module,forms,check,labels,services,library"
-  "host:platform,platform/db,platform/print,module,forms,host"
+  "host:platform,platform/db,platform/print,module,forms,labels,host"
 )
 
 # Every folder library: sources include each other from the top of the tree.

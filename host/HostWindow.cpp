@@ -1,6 +1,9 @@
 #include "host/HostWindow.h"
 
 #include "host/ReceivedLabels.h"
+#include "host/producao/EstacaoProducao.h"
+#include "labels/TGeraEtiquetaTesteira.h"
+#include "module/TDataModule_Library.h"
 #include "module/ModuleSettings.h"
 #include "platform/print/PrintSettings.h"
 
@@ -15,8 +18,9 @@
 #include <QVBoxLayout>
 
 HostWindow::HostWindow(std::unique_ptr<HostSession> session, std::unique_ptr<ModuleLibrary> module, int language)
-    : m_session(std::move(session)), m_module(std::move(module))
+    : m_session(std::move(session)), m_module(std::move(module)), m_dados(std::make_unique<TDataModule_Library>())
 {
+    m_dados->AdoptConnection(m_session->handle());
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     auto *form = new QFormLayout;
@@ -30,6 +34,8 @@ HostWindow::HostWindow(std::unique_ptr<HostSession> session, std::unique_ptr<Mod
     m_modeless = new QPushButton(central);
     layout->addWidget(m_modal);
     layout->addWidget(m_modeless);
+    m_production = new QPushButton(central);
+    layout->addWidget(m_production);
     layout->addStretch();
     setCentralWidget(central);
     m_status = new QLabel(m_session->describe(), this);
@@ -41,15 +47,18 @@ HostWindow::HostWindow(std::unique_ptr<HostSession> session, std::unique_ptr<Mod
     m_labelsAction = m_menu->addAction(QString(), this, [this] { showReceivedLabels(); });
     m_menu->addSeparator();
     m_exitAction = m_menu->addAction(QString(), this, &QWidget::close);
-    m_lookups = std::make_unique<LookupDemos>(m_session->handle(), this);
+    m_productionMenu = menuBar()->addMenu(QString());
+    m_productionAction = m_productionMenu->addAction(QString(), this, [this] { openProductionStation(); });
+    m_lookups = std::make_unique<LookupDemos>(this);
     m_lookups->addMenu(*menuBar());
     retranslateUi();
 
     connect(m_modal, &QPushButton::clicked, this, [this] { openConsole(true); });
     connect(m_modeless, &QPushButton::clicked, this, [this] { openConsole(false); });
+    connect(m_production, &QPushButton::clicked, this, [this] { openProductionStation(); });
     connect(m_language, &QComboBox::currentIndexChanged, this, [this] { synchronise(); });
     synchronise();
-    resize(460, 220);
+    resize(460, 250);
 }
 
 void HostWindow::retranslateUi()
@@ -62,6 +71,9 @@ void HostWindow::retranslateUi()
     m_modalAction->setText(m_modal->text());
     m_modelessAction->setText(m_modeless->text());
     m_labelsAction->setText(tr("Etiquetas recebidas"));
+    m_productionMenu->setTitle(tr("&Produção"));
+    m_productionAction->setText(tr("Estação de etiquetas de caixa"));
+    m_production->setText(m_productionAction->text());
     m_exitAction->setText(tr("Sair"));
     m_lookups->retranslateUi();
 }
@@ -76,11 +88,15 @@ void HostWindow::changeEvent(QEvent *event)
 
 HostWindow::~HostWindow()
 {
-    // LibExit before the library is unloaded, and the connection outlives both.
+    // The station's jobs and windows go first: they run on the host's data module. LibExit
+    // before the library is unloaded, and the connection outlives both.
+    TGeraEtiquetaTesteira::EncerrarTodas();
+    m_estacao.reset();
     if (m_module)
         m_module->LibExit();
     m_module.reset();
     m_lookups.reset();
+    m_dados.reset();
 }
 
 void HostWindow::synchronise()
@@ -110,4 +126,25 @@ void HostWindow::showReceivedLabels()
     auto *dialog = new ReceivedLabels(folder, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
+}
+
+void HostWindow::openProductionStation()
+{
+    if (!m_estacao) {
+        m_estacao = std::make_unique<producao::EstacaoProducao>();
+        // The station's unit is the session's: what the ERP works on from then on.
+        connect(m_estacao.get(), &producao::EstacaoProducao::unidadeEscolhida, this, [this](double empresa) {
+            try {
+                m_session->prepare(int(empresa));
+                m_dados->SetEmpresa(empresa);
+                m_status->setText(m_session->describe());
+            } catch (const std::exception &e) {
+                QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()));
+            }
+        });
+        m_estacao->resize(1360, 820);
+    }
+    m_estacao->show();
+    m_estacao->raise();
+    m_estacao->activateWindow();
 }

@@ -12,9 +12,13 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class TDataModule_Library;
+namespace producao {
+class EstacaoProducao;
+}
 
-// The ERP stand-in's main window: opens the module's console, switches the language and offers
-// the lookup dialogs to try.
+// The ERP stand-in's main window: opens the module's console, switches the language, offers
+// the lookup dialogs to try and the production station that prints box labels.
 class HostWindow : public QMainWindow
 {
     Q_OBJECT
@@ -23,6 +27,7 @@ public:
     ~HostWindow() override;
 
     void openConsole(bool modal);
+    void openProductionStation();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -34,15 +39,22 @@ private:
 
     std::unique_ptr<HostSession> m_session;
     std::unique_ptr<ModuleLibrary> m_module;
+    // The host's own windows reach its connection through this data module (the default alias):
+    // it gives label jobs connections with the session's role and unit.
+    std::unique_ptr<TDataModule_Library> m_dados;
     std::unique_ptr<LookupDemos> m_lookups; // goes before the connection it runs on
     QComboBox *m_language;
     QLabel *m_languageLabel;
     QPushButton *m_modal;
     QPushButton *m_modeless;
+    QPushButton *m_production;
     QMenu *m_menu;
     QAction *m_modalAction;
     QAction *m_modelessAction;
     QAction *m_labelsAction;
+    QMenu *m_productionMenu;
+    QAction *m_productionAction;
     QAction *m_exitAction;
     QLabel *m_status;
+    std::unique_ptr<producao::EstacaoProducao> m_estacao;
 };

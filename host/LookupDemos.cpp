@@ -2,7 +2,6 @@
 
 #include <QMenu>
 #include <QMenuBar>
-#include <libpq-fe.h>
 
 #include "forms/Dialogs.h"
 #include "forms/TF_PesquisaGlobal.h"
@@ -10,7 +9,6 @@
 #include "forms/TF_PesquisaGlobal5.h"
 #include "forms/TF_PesquisaGlobal5Report.h"
 #include "platform/Error.h"
-#include "platform/db/AliasRegistry.h"
 
 namespace {
 
@@ -42,12 +40,10 @@ QString picked(const QVariant &value)
 
 } // namespace
 
-LookupDemos::LookupDemos(PGconn *connection, QWidget *window)
-    : m_window(window), m_database(db::aliases::defaultName()),
-      m_global(std::make_unique<TF_PesquisaGlobal>()), m_global2(std::make_unique<TF_PesquisaGlobal2>()),
+LookupDemos::LookupDemos(QWidget *window)
+    : m_window(window), m_global(std::make_unique<TF_PesquisaGlobal>()), m_global2(std::make_unique<TF_PesquisaGlobal2>()),
       m_global5(std::make_unique<TF_PesquisaGlobal5>()), m_report(std::make_unique<TF_PesquisaGlobal5Report>())
 {
-    m_database.adoptHandle(connection);
 }
 
 LookupDemos::~LookupDemos() = default;

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 
-#include "platform/db/Database.h"
 
 class QAction;
 class QMenu;
@@ -14,16 +13,15 @@ class TF_PesquisaGlobal;
 class TF_PesquisaGlobal2;
 class TF_PesquisaGlobal5;
 class TF_PesquisaGlobal5Report;
-typedef struct pg_conn PGconn;
 
 // The "Pesquisas" menu: the module's four lookup dialogs over demo statements, run on the host's
-// own connection so that a person can try them. The host carries its own copy of the dialogs;
+// own connection (the default alias) so that a person can try them. The host carries its own copy of the dialogs;
 // the module exports nothing but its three entry points.
 class LookupDemos : public QObject
 {
     Q_OBJECT
 public:
-    LookupDemos(PGconn *connection, QWidget *window);
+    explicit LookupDemos(QWidget *window);
     ~LookupDemos() override;
 
     void addMenu(QMenuBar &bar);
@@ -38,7 +36,6 @@ private:
     QAction *m_ordens = nullptr;
     QAction *m_fornecedoresPorCodigo = nullptr;
     QAction *m_materiais = nullptr;
-    db::Database m_database;
     std::unique_ptr<TF_PesquisaGlobal> m_global;
     std::unique_ptr<TF_PesquisaGlobal2> m_global2;
     std::unique_ptr<TF_PesquisaGlobal5> m_global5;

@@ -47,7 +47,7 @@ int main(int argc, char **argv)
     QCommandLineOption dbOpt(QStringLiteral("db"), QStringLiteral("libpq connection string."), QStringLiteral("conninfo"));
     QCommandLineOption languageOpt(QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."), QStringLiteral("n"), QStringLiteral("1"));
     QCommandLineOption companyOpt(QStringLiteral("company"), QStringLiteral("Company unit of the session."), QStringLiteral("code"), QStringLiteral("0"));
-    QCommandLineOption openOpt(QStringLiteral("open"), QStringLiteral("Open the console at start: modal or modeless."), QStringLiteral("mode"));
+    QCommandLineOption openOpt(QStringLiteral("open"), QStringLiteral("Open at start: the console (modal or modeless) or the production station (production)."), QStringLiteral("mode"));
     parser.addOptions({libraryOpt, dbOpt, languageOpt, companyOpt, openOpt});
     parser.process(app);
 
@@ -70,8 +70,13 @@ int main(int argc, char **argv)
     HostWindow window(std::move(session), std::move(module), parser.value(languageOpt).toInt());
     window.show();
     if (parser.isSet(openOpt)) {
-        const bool modal = parser.value(openOpt) == QLatin1String("modal");
-        QTimer::singleShot(0, &window, [&window, modal] { window.openConsole(modal); });
+        const QString what = parser.value(openOpt);
+        QTimer::singleShot(0, &window, [&window, what] {
+            if (what == QLatin1String("production"))
+                window.openProductionStation();
+            else
+                window.openConsole(what == QLatin1String("modal"));
+        });
     }
     return app.exec();
 }

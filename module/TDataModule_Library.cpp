@@ -87,6 +87,13 @@ void TDataModule_Library::AdoptSession(void *hostHandle)
     lembrarSessao();
 }
 
+void TDataModule_Library::AdoptConnection(void *handle)
+{
+    m_database1.closeDatasets();
+    m_database1.adoptHandle(static_cast<pg_conn *>(handle));
+    lembrarSessao();
+}
+
 void TDataModule_Library::lembrarSessao()
 {
     db::Query q(m_database1.databaseName());

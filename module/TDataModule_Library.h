@@ -21,6 +21,9 @@ public:
 
     // Takes over the host's open connection and the session parameters it left.
     void AdoptSession(void *hostHandle);
+    // Takes over a connection whose session its owner has prepared already (the host program's
+    // own windows): nothing of the session is read or consumed.
+    void AdoptConnection(void *handle);
     // The host's session rows as "name=value" lines (each ended by a line break); deletes them.
     QString LeParametrosSessao();
     void SetEmpresa(double codigo_empresa);

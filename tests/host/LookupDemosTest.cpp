@@ -8,6 +8,7 @@
 
 #include "forms/ScopedDialogResponder.h"
 #include "host/LookupDemos.h"
+#include "module/TDataModule_Library.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -29,9 +30,11 @@ TEST_F(LookupDemosTest, EachEntryRunsItsLookupOnTheDemoPlant)
     std::unique_ptr<PGconn, PgConnDeleter> host(PQconnectdb(db.conninfo().constData()));
     ASSERT_EQ(PQstatus(host.get()), CONNECTION_OK);
 
+    TDataModule_Library dados;
+    dados.AdoptConnection(host.get());
     QWidget window;
     QMenuBar bar(&window);
-    LookupDemos demos(host.get(), &window);
+    LookupDemos demos(&window);
     demos.addMenu(bar);
     QMenu *menu = bar.actions().value(0) ? bar.actions().value(0)->menu() : nullptr;
     ASSERT_NE(menu, nullptr);

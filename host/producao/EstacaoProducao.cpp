@@ -1,0 +1,571 @@
+#include "host/producao/EstacaoProducao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "forms/DataGrid.h"
+#include "forms/Dialogs.h"
+#include "forms/QueryGrid.h"
+#include "host/producao/EstacaoProducaoSql.h"
+#include "host/producao/ListaConsulta.h"
+#include "labels/TGeraEtiquetaTesteira.h"
+#include "module/ModuleSettings.h"
+#include "module/SharedRoutines.h"
+#include "platform/Error.h"
+#include "platform/db/Query.h"
+
+namespace producao {
+
+namespace {
+
+const QString kPortaPadrao = QStringLiteral("preview:");
+const QString kChavePorta = QStringLiteral("producao/porta");
+
+const QStringList kPortas = {
+    QStringLiteral("preview:"), QStringLiteral("tcp://127.0.0.1:9100"), QStringLiteral("LPT1"), QStringLiteral("LPT2"),
+    QStringLiteral("COM1"),     QStringLiteral("GENERIC"),
+};
+
+QString numero(const QVariant &v) { return QString::number(v.toDouble(), 'f', 0); }
+
+QDoubleSpinBox *novoPeso(QWidget *parent, double maximo)
+{
+    auto *s = new QDoubleSpinBox(parent);
+    s->setDecimals(3);
+    s->setRange(0, maximo);
+    s->setSingleStep(0.1);
+    return s;
+}
+
+// Field and caption of each column shown.
+void legendar(forms::DataGrid &grid, const QList<QPair<QString, QString>> &colunas)
+{
+    QList<forms::DataGrid::Column> lista;
+    for (const auto &[campo, legenda] : colunas)
+        lista.append({campo, legenda, QString()});
+    grid.setColumns(lista);
+}
+
+} // namespace
+
+EstacaoProducao::EstacaoProducao(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("EstacaoProducao"));
+    m_saldo = new db::Query(QString(), this);
+    m_saldo->setSql(sql::kSaldoProducao);
+    m_resumo = new db::Query(QString(), this);
+    m_resumo->setSql(sql::kResumo);
+    m_rastreio = new db::Query(QString(), this);
+    m_rastreio->setSql(sql::kRastreabilidade);
+    montarTela();
+    retranslateUi();
+    tentar([this] {
+        carregarCombo(*m_produto, sql::kProdutos, {}, QStringLiteral("SEQUENCIAL_PRODUTO"), [](const QVariantMap &r) {
+            return r.value(QStringLiteral("CODIGO_PRODUTO")).toString() + QStringLiteral(" - ")
+                   + r.value(QStringLiteral("DESCRICAO")).toString();
+        });
+        carregarCombo(*m_layout, sql::kLayouts, {}, QStringLiteral("ID_LAYOUT_EXP"), [](const QVariantMap &r) {
+            return numero(r.value(QStringLiteral("ID_LAYOUT_EXP"))) + QStringLiteral(" - ")
+                   + r.value(QStringLiteral("DESCRICAO")).toString();
+        });
+        carregarUnidades();
+    });
+    atualizarOpcoes();
+}
+
+EstacaoProducao::~EstacaoProducao() = default;
+
+void EstacaoProducao::montarTela()
+{
+    auto *central = new QWidget(this);
+    auto *raiz = new QHBoxLayout(central);
+
+    auto *esquerda = new QVBoxLayout;
+    auto *etiqueta = new QGroupBox(central);
+    etiqueta->setObjectName(QStringLiteral("etiqueta"));
+    m_form = new QFormLayout(etiqueta);
+    m_unidade = new QComboBox(etiqueta);
+    m_linha = new QComboBox(etiqueta);
+    m_item = new QComboBox(etiqueta);
+    m_produto = new QComboBox(etiqueta);
+    m_lote = new QComboBox(etiqueta);
+    for (QComboBox *c : {m_unidade, m_linha, m_item, m_produto, m_lote})
+        c->setMinimumContentsLength(36);
+    m_pecas = new QSpinBox(etiqueta);
+    m_pecas->setRange(0, 99999);
+    m_pecas->setValue(1);
+    m_pesoLiquido = novoPeso(etiqueta, 99999);
+    m_pesoLiquido->setValue(10);
+    m_taraEmbalagem = novoPeso(etiqueta, 999);
+    m_taraCaixa = novoPeso(etiqueta, 999);
+    m_taraEmbalagem->setValue(0.05);
+    m_taraCaixa->setValue(0.8);
+    m_pesoBruto = new QLabel(etiqueta);
+    m_dataProducao = new QDateEdit(QDate::currentDate(), etiqueta);
+    m_dataValidade = new QDateEdit(QDate::currentDate(), etiqueta);
+    for (QDateEdit *d : {m_dataProducao, m_dataValidade}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    }
+    m_idioma = new QComboBox(etiqueta);
+    m_layout = new QComboBox(etiqueta);
+    m_etiquetas = new QSpinBox(etiqueta);
+    m_etiquetas->setRange(1, 999);
+    m_porta = new QComboBox(etiqueta);
+    m_porta->setEditable(true);
+    m_porta->addItems(kPortas);
+    m_porta->setCurrentText(moduleSettings()->value(kChavePorta, kPortaPadrao).toString());
+    for (QWidget *w : std::initializer_list<QWidget *>{m_unidade, m_linha, m_item, m_produto, m_lote, m_pecas, m_pesoLiquido,
+                                                       m_taraEmbalagem, m_taraCaixa, m_pesoBruto, m_dataProducao,
+                                                       m_dataValidade, m_idioma, m_layout, m_etiquetas, m_porta})
+        m_form->addRow(new QLabel(etiqueta), w);
+    esquerda->addWidget(etiqueta);
+
+    m_opcoes = new QGroupBox(central);
+    auto *opcoes = new QFormLayout(m_opcoes);
+    m_validar = new QCheckBox(m_opcoes);
+    m_validar->setChecked(true);
+    m_loteEntrada = new QCheckBox(m_opcoes);
+    m_loteEntrada->setChecked(true);
+    m_prateleira = new QCheckBox(m_opcoes);
+    m_tipoPrateleira = new QComboBox(m_opcoes);
+    m_lotesAbate = new QCheckBox(m_opcoes);
+    m_loteAbate = new QComboBox(m_opcoes);
+    m_segundaVia = new QCheckBox(m_opcoes);
+    auto *segunda = new QHBoxLayout;
+    m_caixaSegundaVia = new QLineEdit(m_opcoes);
+    m_caixaSegundaVia->setMaxLength(30);
+    m_motivoLabel = new QLabel(m_opcoes);
+    m_motivoSegundaVia = new QSpinBox(m_opcoes);
+    m_motivoSegundaVia->setRange(1, 9999);
+    segunda->addWidget(m_caixaSegundaVia, 1);
+    segunda->addWidget(m_motivoLabel);
+    segunda->addWidget(m_motivoSegundaVia);
+    m_spooler = new QCheckBox(m_opcoes);
+    opcoes->addRow(m_validar);
+    opcoes->addRow(m_loteEntrada);
+    opcoes->addRow(m_prateleira, m_tipoPrateleira);
+    opcoes->addRow(m_lotesAbate, m_loteAbate);
+    opcoes->addRow(m_segundaVia, segunda);
+    opcoes->addRow(m_spooler);
+    esquerda->addWidget(m_opcoes);
+
+    m_confirmacao = new QLabel(central);
+    m_confirmacao->setObjectName(QStringLiteral("pnlConfirmaPesagem"));
+    m_confirmacao->setAlignment(Qt::AlignCenter);
+    m_confirmacao->setStyleSheet(QStringLiteral("background: #1b8a3a; color: white; font-size: 20pt; font-weight: bold; padding: 8px;"));
+    m_confirmacao->setVisible(false);
+    esquerda->addWidget(m_confirmacao);
+
+    auto *botoes = new QHBoxLayout;
+    m_imprimir = new QPushButton(central);
+    m_imprimir->setObjectName(QStringLiteral("B_Imprimir"));
+    m_imprimir->setDefault(true);
+    m_parar = new QPushButton(central);
+    m_parar->setObjectName(QStringLiteral("B_Parar"));
+    m_parar->setEnabled(false);
+    m_fechar = new QPushButton(central);
+    botoes->addStretch();
+    botoes->addWidget(m_imprimir);
+    botoes->addWidget(m_parar);
+    botoes->addWidget(m_fechar);
+    esquerda->addLayout(botoes);
+    esquerda->addStretch();
+    raiz->addLayout(esquerda);
+
+    auto *direita = new QSplitter(Qt::Vertical, central);
+    auto grade = [&](QGroupBox *&caixa, forms::DataGrid *&grid, db::Query &q, const char *nome) {
+        caixa = new QGroupBox(direita);
+        auto *l = new QVBoxLayout(caixa);
+        grid = new forms::DataGrid(caixa);
+        grid->setObjectName(QLatin1String(nome));
+        grid->setReadOnly(true);
+        l->addWidget(grid);
+        QList<forms::GridColumn> colunas;
+        for (const auto &[campo, legenda] : colunasDe(*grid))
+            colunas.append({campo, legenda, QString()});
+        forms::showQuery(*grid, q, colunas, {QStringLiteral("SITUACAO")}, [this](const QString &s) { return situacao(s); });
+    };
+    grade(m_saldoBox, m_saldoGrid, *m_saldo, "Q_SaldoProducao");
+    grade(m_resumoBox, m_resumoGrid, *m_resumo, "Q_Resumo");
+    grade(m_rastreioBox, m_rastreioGrid, *m_rastreio, "Q_Rastreabilidade");
+    m_resumoBox->setMaximumHeight(m_resumoGrid->verticalHeader()->defaultSectionSize() * 3 + 60);
+    direita->setStretchFactor(0, 2);
+    direita->setStretchFactor(2, 3);
+    raiz->addWidget(direita, 1);
+    setCentralWidget(central);
+
+    m_progresso = new QProgressBar(this);
+    m_progresso->setMaximumWidth(240);
+    m_progresso->setValue(0);
+    statusBar()->addPermanentWidget(m_progresso);
+
+    const std::pair<QObject *, const char *> nomes[] = {
+        {m_unidade, "cbUnidade"},       {m_linha, "cbLinha"},
+        {m_item, "cbItem"},             {m_produto, "cbProduto"},
+        {m_lote, "cbLote"},             {m_pecas, "sePecas"},
+        {m_pesoLiquido, "sePesoLiquido"}, {m_taraEmbalagem, "seTaraEmbalagem"},
+        {m_taraCaixa, "seTaraCaixa"},   {m_dataProducao, "deDataProducao"},
+        {m_dataValidade, "deDataValidade"}, {m_idioma, "cbIdioma"},
+        {m_layout, "cbLayout"},         {m_etiquetas, "seEtiquetas"},
+        {m_porta, "cbPorta"},           {m_validar, "ckValidar"},
+        {m_loteEntrada, "ckLoteEntrada"}, {m_prateleira, "ckPrateleira"},
+        {m_tipoPrateleira, "cbTipoPrateleira"}, {m_lotesAbate, "ckLoteAbate"},
+        {m_loteAbate, "cbLoteAbate"},   {m_segundaVia, "ckSegundaVia"},
+        {m_caixaSegundaVia, "edCaixaSegundaVia"}, {m_spooler, "ckSpooler"},
+    };
+    for (const auto &[objeto, nome] : nomes)
+        objeto->setObjectName(QLatin1String(nome));
+
+    connect(m_unidade, &QComboBox::currentIndexChanged, this, [this] { tentar([this] { unidadeMudou(); }); });
+    connect(m_linha, &QComboBox::currentIndexChanged, this, [this] { tentar([this] { linhaMudou(); }); });
+    connect(m_item, &QComboBox::currentIndexChanged, this, [this] { tentar([this] { itemMudou(); }); });
+    connect(m_produto, &QComboBox::currentIndexChanged, this, [this] { produtoMudou(); });
+    connect(m_layout, &QComboBox::currentIndexChanged, this, [this] {
+        const QVariant idioma = linhaEscolhida(*m_layout).value(QStringLiteral("ID_IDIOMA"));
+        if (!idioma.isNull())
+            m_idioma->setCurrentIndex(m_idioma->findData(idioma.toInt()));
+    });
+    connect(m_dataProducao, &QDateEdit::dateChanged, this, [this] { atualizarValidade(); });
+    for (QDoubleSpinBox *s : {m_pesoLiquido, m_taraEmbalagem, m_taraCaixa})
+        connect(s, &QDoubleSpinBox::valueChanged, this, [this] { atualizarPesoBruto(); });
+    for (QCheckBox *c : {m_prateleira, m_lotesAbate, m_segundaVia})
+        connect(c, &QCheckBox::toggled, this, [this] { atualizarOpcoes(); });
+    connect(m_imprimir, &QPushButton::clicked, this, &EstacaoProducao::imprimir);
+    connect(m_parar, &QPushButton::clicked, this, [this] {
+        if (m_trabalho)
+            m_trabalho->requestInterruption();
+    });
+    connect(m_fechar, &QPushButton::clicked, this, &QWidget::close);
+    atualizarPesoBruto();
+}
+
+void EstacaoProducao::retranslateUi()
+{
+    setWindowTitle(tr("Produção - Etiquetas de Caixa"));
+    static const char *const kRotulos[] = {
+        QT_TR_NOOP("Unidade"),         QT_TR_NOOP("Linha"),          QT_TR_NOOP("Ordem / item"),
+        QT_TR_NOOP("Produto"),         QT_TR_NOOP("Lote"),           QT_TR_NOOP("Peças"),
+        QT_TR_NOOP("Peso líquido (kg)"), QT_TR_NOOP("Tara embalagem (kg)"), QT_TR_NOOP("Tara caixa (kg)"),
+        QT_TR_NOOP("Peso bruto (kg)"), QT_TR_NOOP("Data de produção"), QT_TR_NOOP("Data de validade"),
+        QT_TR_NOOP("Idioma"),          QT_TR_NOOP("Layout"),         QT_TR_NOOP("Etiquetas"),
+        QT_TR_NOOP("Porta"),
+    };
+    for (int i = 0; i < m_form->rowCount(); ++i)
+        if (auto *l = qobject_cast<QLabel *>(m_form->itemAt(i, QFormLayout::LabelRole)->widget()))
+            l->setText(tr(kRotulos[i]));
+    qobject_cast<QGroupBox *>(m_form->parentWidget())->setTitle(tr("Etiqueta"));
+
+    const int idioma = m_idioma->currentData().toInt();
+    m_idioma->clear();
+    m_idioma->addItem(tr("Português"), 1);
+    m_idioma->addItem(tr("Espanhol"), 2);
+    m_idioma->addItem(tr("Inglês"), 3);
+    m_idioma->addItem(tr("Chinês"), 4);
+    m_idioma->setCurrentIndex(qMax(0, m_idioma->findData(idioma)));
+
+    const int tipo = m_tipoPrateleira->currentIndex();
+    m_tipoPrateleira->clear();
+    m_tipoPrateleira->addItem(tr("Prateleiras do produto"), QStringLiteral("P"));
+    m_tipoPrateleira->addItem(tr("Prateleiras avulsas"), QStringLiteral("A"));
+    m_tipoPrateleira->setCurrentIndex(qMax(0, tipo));
+
+    m_opcoes->setTitle(tr("Opções"));
+    m_validar->setText(tr("Validar etiqueta"));
+    m_loteEntrada->setText(tr("Lançar lote de entrada"));
+    m_prateleira->setText(tr("Guardar em prateleira"));
+    m_lotesAbate->setText(tr("Lote de abate"));
+    m_segundaVia->setText(tr("Segunda via da caixa"));
+    m_caixaSegundaVia->setPlaceholderText(tr("Número da caixa"));
+    m_motivoLabel->setText(tr("Motivo"));
+    m_spooler->setText(tr("Imprimir pelo spooler"));
+    m_imprimir->setText(tr("&Imprimir"));
+    m_parar->setText(tr("&Parar"));
+    m_fechar->setText(tr("&Fechar"));
+    m_confirmacao->setText(tr("Etiqueta confirmada!"));
+
+    m_saldoBox->setTitle(tr("Saldo da ordem"));
+    m_resumoBox->setTitle(tr("Hoje na linha"));
+    m_rastreioBox->setTitle(tr("Rastreabilidade - caixas de hoje"));
+    for (forms::DataGrid *grid : {m_saldoGrid, m_resumoGrid, m_rastreioGrid})
+        legendar(*grid, colunasDe(*grid));
+    // The item texts carry the situation.
+    if (m_item->count() > 0)
+        tentar([this] { linhaMudou(); });
+}
+
+QList<QPair<QString, QString>> EstacaoProducao::colunasDe(const forms::DataGrid &grid) const
+{
+    if (&grid == m_saldoGrid)
+        return {{QStringLiteral("CODIGO_PRODUTO"), tr("Produto")},
+                {QStringLiteral("DESCRICAO"), tr("Descrição")},
+                {QStringLiteral("SITUACAO"), tr("Situação")},
+                {QStringLiteral("PROGRAMADO"), tr("Programado")},
+                {QStringLiteral("CAIXAS"), tr("Caixas")},
+                {QStringLiteral("PRODUZIDO"), tr("Produzido (kg)")},
+                {QStringLiteral("SALDO"), tr("Saldo")}};
+    if (&grid == m_resumoGrid)
+        return {{QStringLiteral("CAIXAS"), tr("Caixas")},
+                {QStringLiteral("PECAS"), tr("Peças")},
+                {QStringLiteral("PESO"), tr("Peso (kg)")}};
+    return {{QStringLiteral("NUMERO_CAIXA"), tr("Caixa")},
+            {QStringLiteral("CODIGO_PRODUTO"), tr("Produto")},
+            {QStringLiteral("PECAS"), tr("Peças")},
+            {QStringLiteral("PESO"), tr("Peso (kg)")},
+            {QStringLiteral("HORA"), tr("Hora")},
+            {QStringLiteral("PRATELEIRA"), tr("Prateleira")},
+            {QStringLiteral("LOTES_ABATE"), tr("Lotes de abate")},
+            {QStringLiteral("SEGUNDAS_VIAS"), tr("2ª vias")}};
+}
+
+QString EstacaoProducao::situacao(const QString &codigo) const
+{
+    if (codigo == QLatin1String("A"))
+        return tr("Aberto");
+    if (codigo == QLatin1String("P"))
+        return tr("Em pausa");
+    if (codigo == QLatin1String("C"))
+        return tr("Concluído");
+    return codigo;
+}
+
+void EstacaoProducao::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QMainWindow::changeEvent(event);
+}
+
+bool EstacaoProducao::tentar(const std::function<void()> &passo)
+{
+    try {
+        passo();
+        return true;
+    } catch (const std::exception &e) {
+        forms::showMessage(forms::MessageKind::Error, platform::messageOf(e), QMessageBox::Ok, this);
+        return false;
+    }
+}
+
+void EstacaoProducao::carregarUnidades()
+{
+    carregarCombo(
+        *m_unidade, sql::kUnidades, {}, QStringLiteral("CODIGO_EMPRESA"),
+        [](const QVariantMap &r) {
+            return numero(r.value(QStringLiteral("CODIGO_EMPRESA"))) + QStringLiteral(" - ")
+                   + r.value(QStringLiteral("RAZAO_SOCIAL")).toString();
+        },
+        GetEmpresa());
+}
+
+void EstacaoProducao::unidadeMudou()
+{
+    const QVariantMap unidade = linhaEscolhida(*m_unidade);
+    if (unidade.isEmpty())
+        return;
+    const QVariant codigo = unidade.value(QStringLiteral("CODIGO_EMPRESA"));
+    if (GetEmpresa().toDouble() != codigo.toDouble())
+        emit unidadeEscolhida(codigo.toDouble());
+    const QVariantMap p{{QStringLiteral("codigo_empresa"), codigo}};
+    carregarCombo(*m_lote, sql::kLotes, p, QStringLiteral("ID_PARAMETRO_LOTE"), [](const QVariantMap &r) {
+        return numero(r.value(QStringLiteral("NUMERO_LOTE"))) + QStringLiteral(" - ") + r.value(QStringLiteral("DESCRICAO")).toString();
+    });
+    carregarCombo(*m_loteAbate, sql::kLotesAbate, p, QStringLiteral("ID_LOTE_ABATE"), [this](const QVariantMap &r) {
+        return tr("Lote %1 de %2")
+            .arg(numero(r.value(QStringLiteral("NUMERO_LOTE"))),
+                 r.value(QStringLiteral("DATA_ABATE")).toDateTime().toString(QStringLiteral("dd/MM/yyyy")));
+    });
+    carregarCombo(*m_linha, sql::kLinhas, p, QStringLiteral("ID_LINHA_PRODUCAO"), [](const QVariantMap &r) {
+        return numero(r.value(QStringLiteral("ID_LINHA_PRODUCAO"))) + QStringLiteral(" - ")
+               + r.value(QStringLiteral("DESCRICAO")).toString();
+    });
+}
+
+void EstacaoProducao::linhaMudou()
+{
+    const QVariant linha = linhaEscolhida(*m_linha).value(QStringLiteral("ID_LINHA_PRODUCAO"));
+    carregarCombo(*m_item, sql::kItensOrdem, {{QStringLiteral("id_linha_producao"), linha}},
+                  QStringLiteral("ID_ITEM_TABELA_PCP"), [this](const QVariantMap &r) {
+                      return tr("OP %1 item %2: %3 %4 (%5)")
+                          .arg(numero(r.value(QStringLiteral("ID_TABELA_PCP"))),
+                               numero(r.value(QStringLiteral("ID_ITEM_TABELA_PCP"))),
+                               r.value(QStringLiteral("CODIGO_PRODUTO")).toString(),
+                               r.value(QStringLiteral("DESCRICAO_PRODUTO")).toString(),
+                               situacao(r.value(QStringLiteral("SITUACAO")).toString()));
+                  });
+    reabrirListas();
+}
+
+void EstacaoProducao::itemMudou()
+{
+    const QVariantMap item = linhaEscolhida(*m_item);
+    if (!item.isEmpty())
+        escolher(*m_produto, QStringLiteral("SEQUENCIAL_PRODUTO"), item.value(QStringLiteral("SEQUENCIAL_PRODUTO")));
+    reabrirListas();
+}
+
+void EstacaoProducao::produtoMudou()
+{
+    atualizarValidade();
+}
+
+void EstacaoProducao::atualizarValidade()
+{
+    const QVariant dias = linhaEscolhida(*m_produto).value(QStringLiteral("DIAS_VALIDADE"));
+    if (!dias.isNull())
+        m_dataValidade->setDate(m_dataProducao->date().addDays(dias.toInt()));
+}
+
+void EstacaoProducao::atualizarPesoBruto()
+{
+    m_pesoBruto->setText(QLocale().toString(m_pesoLiquido->value() + m_taraEmbalagem->value() + m_taraCaixa->value(), 'f', 3));
+}
+
+void EstacaoProducao::atualizarOpcoes()
+{
+    // A second copy reprints one box that exists: it records nothing new.
+    const bool segunda = m_segundaVia->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_loteEntrada, m_prateleira, m_lotesAbate, m_etiquetas})
+        w->setEnabled(!segunda);
+    m_tipoPrateleira->setEnabled(!segunda && m_prateleira->isChecked());
+    m_loteAbate->setEnabled(!segunda && m_lotesAbate->isChecked());
+    m_caixaSegundaVia->setEnabled(segunda);
+    m_motivoSegundaVia->setEnabled(segunda);
+}
+
+void EstacaoProducao::reabrirListas()
+{
+    const QVariantMap item = linhaEscolhida(*m_item);
+    const QVariant linha = linhaEscolhida(*m_linha).value(QStringLiteral("ID_LINHA_PRODUCAO"));
+    auto reabrir = [](db::Query &q, const QString &param, const QVariant &valor) {
+        q.close();
+        if (valor.isNull())
+            return;
+        q.paramByName(param).setAsFloat(valor.toDouble());
+        q.open();
+    };
+    reabrir(*m_saldo, QStringLiteral("id_tabela_pcp"), item.value(QStringLiteral("ID_TABELA_PCP")));
+    reabrir(*m_resumo, QStringLiteral("id_linha_producao"), linha);
+    reabrir(*m_rastreio, QStringLiteral("id_linha_producao"), linha);
+}
+
+DadosEstacao EstacaoProducao::dados() const
+{
+    DadosEstacao d;
+    const QVariantMap unidade = linhaEscolhida(*m_unidade);
+    const QVariantMap linha = linhaEscolhida(*m_linha);
+    const QVariantMap item = linhaEscolhida(*m_item);
+    const QVariantMap produto = linhaEscolhida(*m_produto);
+    const QVariantMap lote = linhaEscolhida(*m_lote);
+    d.codigoEmpresa = unidade.value(QStringLiteral("CODIGO_EMPRESA"));
+    d.codigoSif = unidade.value(QStringLiteral("SIF")).toString();
+    d.idLinhaProducao = linha.value(QStringLiteral("ID_LINHA_PRODUCAO")).toDouble();
+    d.tipoProcessoLinha = linha.value(QStringLiteral("TIPO_PROCESSO")).toString();
+    d.codigoFabrica = linha.value(QStringLiteral("CODIGO_FABRICA")).toString();
+    d.idTabelaPcp = item.value(QStringLiteral("ID_TABELA_PCP"));
+    d.idItemTabelaPcp = item.value(QStringLiteral("ID_ITEM_TABELA_PCP"));
+    d.idOrdemVenda = item.value(QStringLiteral("ID_ORDEM_VENDA"));
+    d.rastreabilidadeOrdem = item.value(QStringLiteral("FATOR_RASTREABILIDADE_DESOSSA")).toDouble() > 0;
+    d.sequencialProduto = produto.value(QStringLiteral("SEQUENCIAL_PRODUTO")).toDouble();
+    d.codigoProduto = produto.value(QStringLiteral("CODIGO_PRODUTO")).toString();
+    d.unidadeMedida = produto.value(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).toString();
+    d.numeroLote = lote.value(QStringLiteral("NUMERO_LOTE")).toDouble();
+    d.idParametroLote = lote.value(QStringLiteral("ID_PARAMETRO_LOTE")).toDouble();
+    d.pecas = m_pecas->value();
+    d.pesoLiquido = m_pesoLiquido->value();
+    d.taraEmbalagem = m_taraEmbalagem->value();
+    d.taraCaixa = m_taraCaixa->value();
+    d.dataProducao = QDateTime(m_dataProducao->date(), QTime::currentTime());
+    d.dataValidade = QDateTime(m_dataValidade->date(), QTime(23, 59, 59));
+    d.idIdioma = m_idioma->currentData();
+    d.idLayout = linhaEscolhida(*m_layout).value(QStringLiteral("ID_LAYOUT_EXP")).toDouble();
+    d.etiquetas = m_etiquetas->value();
+    d.porta = m_porta->currentText().trimmed();
+    d.nomeTerminal = GetNomeEstacao();
+    d.validar = m_validar->isChecked();
+    d.loteEntrada = m_loteEntrada->isChecked();
+    d.prateleira = m_prateleira->isChecked();
+    d.tipoPrateleira = m_tipoPrateleira->currentData().toString();
+    d.lotesAbate = m_lotesAbate->isChecked();
+    d.idLoteAbate = linhaEscolhida(*m_loteAbate).value(QStringLiteral("ID_LOTE_ABATE"));
+    d.segundaVia = m_segundaVia->isChecked();
+    d.caixaSegundaVia = m_caixaSegundaVia->text().trimmed();
+    d.idMotivoSegundaVia = m_motivoSegundaVia->value();
+    d.spooler = m_spooler->isChecked();
+    return d;
+}
+
+QString EstacaoProducao::conferirEscolhas(DadosEstacao &d) const
+{
+    if (d.idLinhaProducao <= 0)
+        return tr("Escolha a linha de produção.");
+    if (d.idLayout <= 0)
+        return tr("Escolha o layout da etiqueta.");
+    if (d.porta.isEmpty())
+        return tr("Informe a porta da impressora.");
+    if (d.lotesAbate && d.idLoteAbate.isNull())
+        return tr("Não há lote de abate nos últimos sete dias desta unidade.");
+    if (d.segundaVia) {
+        if (d.caixaSegundaVia.isEmpty())
+            return tr("Informe o número da caixa da segunda via.");
+        db::Query q;
+        q.setSql(sql::kCaixaSegundaVia);
+        q.paramByName(QStringLiteral("numero_caixa")).setAsString(d.caixaSegundaVia);
+        q.open();
+        if (q.isEmpty())
+            return tr("Caixa %1 não encontrada.").arg(d.caixaSegundaVia);
+        d.idLoteEntradaSegundaVia = q.fieldByName(QStringLiteral("id_lote_entrada")).asFloat();
+    }
+    return {};
+}
+
+void EstacaoProducao::imprimir()
+{
+    if (m_trabalho)
+        return;
+    DadosEstacao d = dados();
+    QString problema;
+    if (!tentar([&] { problema = conferirEscolhas(d); }))
+        return;
+    if (!problema.isEmpty()) {
+        forms::showMessage(forms::MessageKind::Warning, problema, QMessageBox::Ok, this);
+        return;
+    }
+    moduleSettings()->setValue(kChavePorta, d.porta);
+
+    TEtiqueta e = montarEtiqueta(d);
+    e.BarraProgressao = m_progresso;
+    e.BarraStatus = statusBar();
+    e.Q_SaldoProducao = m_saldo;
+    e.Q_Resumo = m_resumo;
+    e.Q_Rastreabilidade = m_rastreio;
+    e.pnlConfirmaPesagem = m_confirmacao;
+    if (!tentar([&] { m_trabalho = TGeraEtiquetaTesteira::CriarEtq(e, false); }))
+        return;
+    m_imprimir->setEnabled(false);
+    m_parar->setEnabled(true);
+    connect(m_trabalho.data(), &QObject::destroyed, this, &EstacaoProducao::trabalhoTerminou);
+}
+
+void EstacaoProducao::trabalhoTerminou()
+{
+    m_imprimir->setEnabled(true);
+    m_parar->setEnabled(false);
+}
+
+} // namespace producao

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "host/producao/DadosEstacao.h"
+#include "labels/TGeraEtiquetaTesteira.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QDoubleSpinBox;
+class QFormLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+
+namespace db {
+class Query;
+}
+namespace forms {
+class DataGrid;
+}
+
+namespace producao {
+
+// A production station of the plant floor: the person picks the line, order item, product,
+// lot, weights and printer, and prints box labels through the label engine, which numbers,
+// validates, records and prints each label and reports back here: progress bar, status bar,
+// the confirmation panel and the three lists it reopens after every label.
+class EstacaoProducao : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit EstacaoProducao(QWidget *parent = nullptr);
+    ~EstacaoProducao() override;
+
+    // The choices on screen as a job's input.
+    DadosEstacao dados() const;
+    // Starts a job with the choices on screen, after the station's own checks.
+    void imprimir();
+    // The job this station started, while it runs.
+    TGeraEtiquetaTesteira *trabalho() const { return m_trabalho; }
+
+Q_SIGNALS:
+    // The person chose another unit: the session works on it from now on.
+    void unidadeEscolhida(double codigoEmpresa);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void montarTela();
+    void retranslateUi();
+    // Field and caption of each column a grid shows.
+    QList<QPair<QString, QString>> colunasDe(const forms::DataGrid &grid) const;
+    QString situacao(const QString &codigo) const;
+    void carregarUnidades();
+    void unidadeMudou();
+    void linhaMudou();
+    void itemMudou();
+    void produtoMudou();
+    void atualizarValidade();
+    void atualizarPesoBruto();
+    void atualizarOpcoes();
+    void reabrirListas();
+    // Empty when the choices can start a job; else what the person must fix.
+    QString conferirEscolhas(DadosEstacao &d) const;
+    void trabalhoTerminou();
+    // Runs a step that reads the database; a failure is told to the person.
+    bool tentar(const std::function<void()> &passo);
+
+    QFormLayout *m_form = nullptr;
+    QComboBox *m_unidade = nullptr;
+    QComboBox *m_linha = nullptr;
+    QComboBox *m_item = nullptr;
+    QComboBox *m_produto = nullptr;
+    QComboBox *m_lote = nullptr;
+    QSpinBox *m_pecas = nullptr;
+    QDoubleSpinBox *m_pesoLiquido = nullptr;
+    QDoubleSpinBox *m_taraEmbalagem = nullptr;
+    QDoubleSpinBox *m_taraCaixa = nullptr;
+    QLabel *m_pesoBruto = nullptr;
+    QDateEdit *m_dataProducao = nullptr;
+    QDateEdit *m_dataValidade = nullptr;
+    QComboBox *m_idioma = nullptr;
+    QComboBox *m_layout = nullptr;
+    QSpinBox *m_etiquetas = nullptr;
+    QComboBox *m_porta = nullptr;
+
+    QGroupBox *m_opcoes = nullptr;
+    QCheckBox *m_validar = nullptr;
+    QCheckBox *m_loteEntrada = nullptr;
+    QCheckBox *m_prateleira = nullptr;
+    QComboBox *m_tipoPrateleira = nullptr;
+    QCheckBox *m_lotesAbate = nullptr;
+    QComboBox *m_loteAbate = nullptr;
+    QCheckBox *m_segundaVia = nullptr;
+    QLineEdit *m_caixaSegundaVia = nullptr;
+    QSpinBox *m_motivoSegundaVia = nullptr;
+    QLabel *m_motivoLabel = nullptr;
+    QCheckBox *m_spooler = nullptr;
+
+    QPushButton *m_imprimir = nullptr;
+    QPushButton *m_parar = nullptr;
+    QPushButton *m_fechar = nullptr;
+    QLabel *m_confirmacao = nullptr;
+    QProgressBar *m_progresso = nullptr;
+
+    QGroupBox *m_saldoBox = nullptr;
+    QGroupBox *m_resumoBox = nullptr;
+    QGroupBox *m_rastreioBox = nullptr;
+    forms::DataGrid *m_saldoGrid = nullptr;
+    forms::DataGrid *m_resumoGrid = nullptr;
+    forms::DataGrid *m_rastreioGrid = nullptr;
+    db::Query *m_saldo = nullptr;
+    db::Query *m_resumo = nullptr;
+    db::Query *m_rastreio = nullptr;
+
+    QPointer<TGeraEtiquetaTesteira> m_trabalho;
+};
+
+} // namespace producao

@@ -1,0 +1,205 @@
+// The host's production station on the demo plant: labels printed through the label engine to a
+// network printer, the engine's rejections, second copies and the station's own checks.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <memory>
+
+#include "forms/DataGrid.h"
+#include "forms/ScopedDialogResponder.h"
+#include "forms/TF_MensagemPadrao.h"
+#include "host/producao/EstacaoProducao.h"
+#include "host/producao/ListaConsulta.h"
+#include "module/TDataModule_Library.h"
+#include "support/TestDatabase.h"
+#include "support/print/RawPrinter.h"
+
+// Readable values in test failures.
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList &list, std::ostream *out) { *out << '[' << list.join(" | ").toStdString() << ']'; }
+
+namespace {
+
+struct PgConnDeleter
+{
+    void operator()(PGconn *c) const { PQfinish(c); }
+};
+
+// The host's connection with its session prepared, the host's data module on it, the demo
+// plant, jobs without the confirmation pause and every dialog answered and recorded.
+class EstacaoProducaoTest : public testsupport::DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(settingsDir.isValid());
+        const QString ini = settingsDir.filePath(QStringLiteral("conferencia.ini"));
+        QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("labels/confirmationPauseMs"), 0);
+        previousSettings = qgetenv("CONFERENCIA_SETTINGS");
+        qputenv("CONFERENCIA_SETTINGS", ini.toUtf8());
+
+        db.loadDemoPlant();
+        conn.reset(PQconnectdb(db.conninfo().constData()));
+        ASSERT_EQ(PQstatus(conn.get()), CONNECTION_OK);
+        for (const char *sql : {"SET ROLE voran_user", "CALL voran.set_nls_parameters()", "CALL voran.pkg_voran__set_empresa(1)"})
+            PQclear(PQexec(conn.get(), sql));
+        dados = std::make_unique<TDataModule_Library>();
+        dados->AdoptConnection(conn.get());
+
+        answers.answerModalsWith([this](QDialog &d) {
+            if (auto *m = qobject_cast<TF_MensagemPadrao *>(&d))
+                mensagens << m->mensagem();
+            return int(QDialog::Accepted);
+        });
+        estacao = std::make_unique<producao::EstacaoProducao>();
+        estacao->findChild<QComboBox *>(QStringLiteral("cbPorta"))->setCurrentText(QString::fromLatin1(printer.url()));
+    }
+    void TearDown() override
+    {
+        estacao.reset();
+        dados.reset();
+        qputenv("CONFERENCIA_SETTINGS", previousSettings);
+    }
+
+    template <class T> T *campo(const char *nome) { return estacao->findChild<T *>(QLatin1String(nome)); }
+    void escolherItem(int item)
+    {
+        ASSERT_TRUE(producao::escolher(*campo<QComboBox>("cbItem"), QStringLiteral("ID_ITEM_TABELA_PCP"), item));
+    }
+
+    // Starts the job and waits until it has ended.
+    void imprimir()
+    {
+        estacao->imprimir();
+        QDeadlineTimer limite(30000);
+        while (estacao->trabalho() && !limite.hasExpired())
+            QTest::qWait(5);
+        ASSERT_EQ(estacao->trabalho(), nullptr) << "the job did not end";
+    }
+    int linhas(const char *grade) { return campo<forms::DataGrid>(grade)->model()->rowCount(); }
+    QString conta(const QString &sql) const { return db.scalar(sql); }
+
+    QTemporaryDir settingsDir;
+    QByteArray previousSettings;
+    std::unique_ptr<PGconn, PgConnDeleter> conn;
+    std::unique_ptr<TDataModule_Library> dados;
+    forms::ScopedDialogResponder answers;
+    QStringList mensagens;
+    testsupport::RawPrinter printer;
+    std::unique_ptr<producao::EstacaoProducao> estacao;
+};
+
+} // namespace
+
+// A valid label of the deboning order: numbered, recorded with its shelf slot and slaughter lot,
+// printed, and the station's bars and lists show it.
+TEST_F(EstacaoProducaoTest, ValidLabelIsRecordedPrintedAndShown)
+{
+    escolherItem(1);
+    EXPECT_EQ(campo<QComboBox>("cbProduto")->currentData().toMap().value(QStringLiteral("CODIGO_PRODUTO")).toString(),
+              QStringLiteral("10001"));
+    campo<QSpinBox>("sePecas")->setValue(5);
+    campo<QDoubleSpinBox>("sePesoLiquido")->setValue(12.5);
+    campo<QCheckBox>("ckPrateleira")->setChecked(true);
+    campo<QCheckBox>("ckLoteAbate")->setChecked(true);
+    const int caixasAntes = linhas("Q_Rastreabilidade");
+
+    imprimir();
+
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(QLatin1Char('|')).toStdString();
+    const QList<QByteArray> jobs = printer.waitForJobs(1);
+    ASSERT_EQ(jobs.size(), 1);
+    const QString caixa = conta(QStringLiteral("select numero_caixa from voran_pcp.lote_entrada where id_lote_entrada > 100"));
+    ASSERT_FALSE(caixa.isEmpty());
+    EXPECT_TRUE(jobs.first().contains(caixa.toUtf8())) << jobs.first().toStdString();
+    EXPECT_TRUE(jobs.first().contains("PICANHA BOVINA RESFRIADA"));
+    EXPECT_EQ(conta(QStringLiteral("select quantidade || '|' || peso || '|' || id_item_tabela_pcp || '|' || id_linha_producao"
+                                   "  from voran_pcp.lote_entrada where numero_caixa = '%1'").arg(caixa)),
+              QStringLiteral("5|12.500|1|1"));
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from voran_pcp.item_prateleira i join voran_pcp.lote_entrada l"
+                                   "  using (id_lote_entrada) where l.numero_caixa = '%1'").arg(caixa)),
+              QStringLiteral("1"));
+    EXPECT_EQ(conta(QStringLiteral("select string_agg(a.quantidade_peca::text, ',') from voran_pcp.lote_entrada_lote_abate a"
+                                   "  join voran_pcp.lote_entrada l using (id_lote_entrada) where l.numero_caixa = '%1'").arg(caixa)),
+              QStringLiteral("5"));
+
+    EXPECT_EQ(estacao->statusBar()->currentMessage(), QStringLiteral("Etiquetas Impressas: 1 de 1"));
+    EXPECT_EQ(estacao->findChild<QProgressBar *>()->value(), 1);
+    EXPECT_EQ(linhas("Q_Rastreabilidade"), caixasAntes + 1);
+    const QAbstractItemModel &saldo = *campo<forms::DataGrid>("Q_SaldoProducao")->model();
+    EXPECT_EQ(saldo.index(0, saldo.columnCount() - 3).data().toString(), QStringLiteral("4")); // boxes of Picanha
+}
+
+// Each main check of the engine rejects from the station (the Picanha has no Chinese description
+// here): the message is shown, nothing is
+// recorded or printed, and the station is ready for the next job.
+TEST_F(EstacaoProducaoTest, RejectedLabelsShowTheEngineMessageAndLeaveNoTrace)
+{
+    struct Caso
+    {
+        int item;
+        int produto;
+        int pecas;
+        double peso;
+        int idioma;
+        QString mensagem;
+    };
+    const QList<Caso> casos{
+        {2, 2, 1, 10, 1, QStringLiteral("Item em Pausa!")},
+        {3, 3, 1, 10, 1, QStringLiteral("Item já concluído!")},
+        {1, 1, 1, 0, 1, QStringLiteral("Peso inválido!\rPeso 0(zerado)!")},
+        {1, 1, 1, 10, 4, QStringLiteral("Idioma não cadastrado para o produto selecionado!")},
+        {1, 1, 10, 10, 1,
+         QStringLiteral("Rastreabilidade Ativada para esta OP!\r\rQuantidade de Peças informada (10) ultrapassou a quantidade "
+                        "restante possível(6) em Relação a Matéria Prima que Entrou na Produção!")},
+    };
+    db.exec(QStringLiteral("delete from voran_ven.produto_pcp where sequencial_produto = 1 and id_idioma = 4"));
+    const QString entradas = conta(QStringLiteral("select count(*) from voran_pcp.lote_entrada"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.mensagem.toStdString());
+        mensagens.clear();
+        escolherItem(c.item);
+        producao::escolher(*campo<QComboBox>("cbProduto"), QStringLiteral("SEQUENCIAL_PRODUTO"), c.produto);
+        campo<QSpinBox>("sePecas")->setValue(c.pecas);
+        campo<QDoubleSpinBox>("sePesoLiquido")->setValue(c.peso);
+        auto *idioma = campo<QComboBox>("cbIdioma");
+        idioma->setCurrentIndex(idioma->findData(c.idioma));
+        imprimir();
+        EXPECT_EQ(mensagens, QStringList{c.mensagem});
+        EXPECT_TRUE(estacao->findChild<QWidget *>(QStringLiteral("B_Imprimir"))->isEnabled());
+    }
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from voran_pcp.lote_entrada")), entradas);
+    EXPECT_TRUE(printer.jobs().isEmpty());
+}
+
+// A second copy reprints a box that exists and records the copy; a box that does not exist is
+// refused by the station before any job starts.
+TEST_F(EstacaoProducaoTest, SecondCopyReprintsAnExistingBoxOnly)
+{
+    campo<QCheckBox>("ckValidar")->setChecked(false);
+    campo<QCheckBox>("ckSegundaVia")->setChecked(true);
+    auto *caixa = campo<QLineEdit>("edCaixaSegundaVia");
+    caixa->setText(QStringLiteral("9999999999"));
+    estacao->imprimir();
+    EXPECT_EQ(answers.messageTexts(), QStringList{QStringLiteral("Caixa 9999999999 não encontrada.")});
+    EXPECT_EQ(estacao->trabalho(), nullptr);
+
+    const QString entradas = conta(QStringLiteral("select count(*) from voran_pcp.lote_entrada"));
+    caixa->setText(QStringLiteral("0000902007"));
+    imprimir();
+    ASSERT_EQ(printer.waitForJobs(1).size(), 1);
+    EXPECT_TRUE(printer.jobs().first().contains("0000902007"));
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from voran_pcp.segunda_via where id_lote_entrada = 2")), QStringLiteral("1"));
+    EXPECT_EQ(conta(QStringLiteral("select segunda_via from voran_pcp.lote_entrada where id_lote_entrada = 2")), QStringLiteral("1"));
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from voran_pcp.lote_entrada")), entradas);
+}
