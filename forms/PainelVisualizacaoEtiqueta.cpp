@@ -9,13 +9,11 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-namespace forms {
-
 // The label picture scaled to the space it has, never beyond its own size; or a message.
-class ImagemEtiqueta : public QWidget
+class ImagemVisualizacaoEtiqueta : public QWidget
 {
 public:
-    explicit ImagemEtiqueta(QWidget *parent) : QWidget(parent)
+    explicit ImagemVisualizacaoEtiqueta(QWidget *parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("imgEtiqueta"));
         setMinimumSize(240, 240);
@@ -71,7 +69,7 @@ PainelVisualizacaoEtiqueta::PainelVisualizacaoEtiqueta(QWidget *parent) : QWidge
     negrito.setBold(true);
     m_titulo->setFont(negrito);
     coluna->addWidget(m_titulo);
-    m_imagem = new ImagemEtiqueta(direita);
+    m_imagem = new ImagemVisualizacaoEtiqueta(direita);
     coluna->addWidget(m_imagem, 1);
     m_medidas = new QLabel(direita);
     m_medidas->setObjectName(QStringLiteral("lblMedidas"));
@@ -92,14 +90,14 @@ PainelVisualizacaoEtiqueta::PainelVisualizacaoEtiqueta(QWidget *parent) : QWidge
     connect(m_lista, &QListWidget::currentRowChanged, this, &PainelVisualizacaoEtiqueta::mostrarSelecionada);
 }
 
-void PainelVisualizacaoEtiqueta::mostrar(const QList<EtiquetaVisualizada> &etiquetas, int dpi)
+void PainelVisualizacaoEtiqueta::mostrar(const QList<forms::EtiquetaVisualizada> &etiquetas, int dpi)
 {
     m_etiquetas = etiquetas;
     m_dpi = dpi;
     m_desenhos.assign(etiquetas.size(), std::nullopt);
     m_lista->blockSignals(true);
     m_lista->clear();
-    for (const EtiquetaVisualizada &e : etiquetas)
+    for (const forms::EtiquetaVisualizada &e : etiquetas)
         m_lista->addItem(e.titulo);
     m_lista->blockSignals(false);
     m_lista->setVisible(etiquetas.size() > 1);
@@ -127,7 +125,7 @@ void PainelVisualizacaoEtiqueta::mostrarSelecionada()
     const int linha = m_lista->currentRow();
     if (linha < 0 || linha >= m_etiquetas.size())
         return;
-    const EtiquetaVisualizada &e = m_etiquetas[linha];
+    const forms::EtiquetaVisualizada &e = m_etiquetas[linha];
     m_titulo->setText(e.titulo);
     if (!e.erro.isEmpty()) {
         m_imagem->mostrar({}, e.erro);
@@ -146,5 +144,3 @@ void PainelVisualizacaoEtiqueta::mostrarSelecionada()
     m_medidas->setText(medidas);
     m_problemas->setPlainText(d.problems.join(QLatin1Char('\n')));
 }
-
-} // namespace forms

@@ -15,8 +15,6 @@ class QPlainTextEdit;
 
 namespace forms {
 
-class ImagemEtiqueta;
-
 // One label to show: its caption and its printer text, or why there is none.
 struct EtiquetaVisualizada
 {
@@ -24,6 +22,10 @@ struct EtiquetaVisualizada
     QByteArray texto;
     QString erro; // shown in place of the picture when not empty
 };
+
+} // namespace forms
+
+class ImagemVisualizacaoEtiqueta;
 
 // Pictures of label printer texts: the list of labels (when there is more than one), the chosen
 // label scaled to fit with its resolution and size, and what the picture could not show.
@@ -35,22 +37,20 @@ public:
     explicit PainelVisualizacaoEtiqueta(QWidget *parent = nullptr);
 
     // dpi: the printer's resolution (203, 300 or 600); 0 takes it from each label's ^MU.
-    void mostrar(const QList<EtiquetaVisualizada> &etiquetas, int dpi);
-    const QList<EtiquetaVisualizada> &etiquetas() const { return m_etiquetas; }
+    void mostrar(const QList<forms::EtiquetaVisualizada> &etiquetas, int dpi);
+    const QList<forms::EtiquetaVisualizada> &etiquetas() const { return m_etiquetas; }
     // The label on show, once drawn.
     const print::preview::LabelPreview *atual() const;
 
 private:
     void mostrarSelecionada();
 
-    QList<EtiquetaVisualizada> m_etiquetas;
+    QList<forms::EtiquetaVisualizada> m_etiquetas;
     std::vector<std::optional<print::preview::LabelPreview>> m_desenhos;
     int m_dpi = 0;
     QListWidget *m_lista;
     QLabel *m_titulo;
-    ImagemEtiqueta *m_imagem;
+    ImagemVisualizacaoEtiqueta *m_imagem;
     QLabel *m_medidas;
     QPlainTextEdit *m_problemas;
 };
-
-} // namespace forms

@@ -12,7 +12,7 @@ TF_VisualizarEtiqueta::TF_VisualizarEtiqueta(const QList<forms::EtiquetaVisualiz
     setObjectName(QStringLiteral("F_VisualizarEtiqueta"));
     setWindowTitle(tr("Visualizar Etiqueta"));
     auto *layout = new QVBoxLayout(this);
-    pnlVisualizacao = new forms::PainelVisualizacaoEtiqueta(this);
+    pnlVisualizacao = new PainelVisualizacaoEtiqueta(this);
     layout->addWidget(pnlVisualizacao, 1);
     auto *botoes = new QDialogButtonBox(this);
     QPushButton *fechar = botoes->addButton(tr("&Fechar"), QDialogButtonBox::RejectRole);

@@ -12,7 +12,7 @@ class TF_VisualizarEtiqueta : public QDialog
 public:
     TF_VisualizarEtiqueta(const QList<forms::EtiquetaVisualizada> &etiquetas, int dpi, QWidget *parent = nullptr);
 
-    forms::PainelVisualizacaoEtiqueta *pnlVisualizacao;
+    PainelVisualizacaoEtiqueta *pnlVisualizacao;
 };
 
 namespace forms {
