@@ -230,6 +230,8 @@ TF_ConferenciaFisicaRedespachoImprimeEtiqueta::TF_ConferenciaFisicaRedespachoImp
     content->addWidget(buildHeader(clientArea()));
     buildGrid();
     content->addWidget(view_RecepcaoFisicaMaterial, 1);
+    // Room for the header's texts and every column of the grid.
+    resize(960, 560);
 
     initialize();
 }

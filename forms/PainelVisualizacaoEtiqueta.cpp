@@ -33,8 +33,12 @@ protected:
         p.fillRect(rect(), palette().color(QPalette::Mid));
         const QRect area = rect().adjusted(8, 8, -8, -8);
         if (m_imagem.isNull()) {
-            p.setPen(palette().color(QPalette::BrightText));
-            p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, m_mensagem);
+            p.fillRect(area, palette().color(QPalette::Base));
+            QFont negrito = font();
+            negrito.setBold(true);
+            p.setFont(negrito);
+            p.setPen(QColor(160, 0, 0));
+            p.drawText(area.adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap, m_mensagem);
             return;
         }
         QSize tamanho = m_imagem.size();
@@ -59,6 +63,11 @@ PainelVisualizacaoEtiqueta::PainelVisualizacaoEtiqueta(QWidget *parent) : QWidge
     auto *divisor = new QSplitter(Qt::Horizontal, this);
     m_lista = new QListWidget(divisor);
     m_lista->setObjectName(QStringLiteral("lstEtiquetas"));
+    // Captions are long: they wrap rather than scroll sideways.
+    m_lista->setWordWrap(true);
+    m_lista->setResizeMode(QListView::Adjust);
+    m_lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_lista->setSpacing(2);
     auto *direita = new QWidget(divisor);
     auto *coluna = new QVBoxLayout(direita);
     coluna->setContentsMargins(0, 0, 0, 0);
@@ -82,7 +91,7 @@ PainelVisualizacaoEtiqueta::PainelVisualizacaoEtiqueta(QWidget *parent) : QWidge
     m_problemas->setMaximumHeight(100);
     coluna->addWidget(m_problemas);
     divisor->setStretchFactor(1, 1);
-    divisor->setSizes({220, 680});
+    divisor->setSizes({260, 640});
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -130,7 +139,8 @@ void PainelVisualizacaoEtiqueta::mostrarSelecionada()
     if (!e.erro.isEmpty()) {
         m_imagem->mostrar({}, e.erro);
         m_medidas->clear();
-        m_problemas->clear();
+        // Beside the picture too, where it can be selected and copied.
+        m_problemas->setPlainText(e.erro);
         return;
     }
     if (!m_desenhos[linha])

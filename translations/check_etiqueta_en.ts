@@ -29,7 +29,7 @@
         <translation>Shows the first label of each ticked material, without printing</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Destino</source>
         <translation>Destination</translation>
     </message>

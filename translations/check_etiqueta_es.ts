@@ -29,7 +29,7 @@
         <translation>Muestra la primera etiqueta de cada material marcado, sin imprimir</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Destino</source>
         <translation>Destino</translation>
     </message>

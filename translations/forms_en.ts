@@ -4,32 +4,32 @@
 <context>
     <name>PainelVisualizacaoEtiqueta</name>
     <message>
-        <location filename="../forms/PainelVisualizacaoEtiqueta.cpp" line="77"/>
+        <location filename="../forms/PainelVisualizacaoEtiqueta.cpp" line="86"/>
         <source>Não mostrado na imagem:</source>
         <translation>Not shown in the picture:</translation>
     </message>
     <message>
-        <location filename="../forms/PainelVisualizacaoEtiqueta.cpp" line="81"/>
+        <location filename="../forms/PainelVisualizacaoEtiqueta.cpp" line="90"/>
         <source>Nada: todos os comandos foram mostrados.</source>
         <translation>Nothing: every command was shown.</translation>
     </message>
     <message>
-        <location filename="../forms/PainelVisualizacaoEtiqueta.cpp" line="108"/>
+        <location filename="../forms/PainelVisualizacaoEtiqueta.cpp" line="117"/>
         <source>Nenhuma etiqueta para visualizar.</source>
         <translation>No label to preview.</translation>
     </message>
     <message>
-        <location filename="../forms/PainelVisualizacaoEtiqueta.cpp" line="139"/>
+        <location filename="../forms/PainelVisualizacaoEtiqueta.cpp" line="149"/>
         <source>Etiqueta sem imagem</source>
         <translation>Label without a picture</translation>
     </message>
     <message>
-        <location filename="../forms/PainelVisualizacaoEtiqueta.cpp" line="141"/>
+        <location filename="../forms/PainelVisualizacaoEtiqueta.cpp" line="151"/>
         <source>%1 dpi, %2 × %3 mm</source>
         <translation>%1 dpi, %2 × %3 mm</translation>
     </message>
     <message>
-        <location filename="../forms/PainelVisualizacaoEtiqueta.cpp" line="143"/>
+        <location filename="../forms/PainelVisualizacaoEtiqueta.cpp" line="153"/>
         <source>%1 cópias</source>
         <translation>%1 copies</translation>
     </message>
