@@ -47,6 +47,12 @@ QStringList nomesDosParametros(db::Query &q)
     return nomes;
 }
 
+// A field layout that could not be filled.
+QString mensagemFalhaCampos(const QString &id, const QString &descricao, const QString &erro)
+{
+    return tr("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r%1 - %2!\r\r%3").arg(id, descricao, erro);
+}
+
 // Removes the temporary file and leaves direct mode whatever way the print ends.
 struct Encerramento
 {
@@ -127,8 +133,7 @@ QByteArray ImpressaoEtiqueta::MontarPrimeiraEtiqueta()
     try {
         etiqueta = MontarCampos(*layout);
     } catch (const std::exception &erro) {
-        throw platform::Error(tr("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r%1 - %2!\r\r%3")
-                                  .arg(id, layout->descricao, platform::messageOf(erro)));
+        throw platform::Error(mensagemFalhaCampos(id, layout->descricao, platform::messageOf(erro)));
     }
     if (!etiqueta.semLinha.isEmpty())
         throw platform::Error(etiqueta.semLinha);
@@ -362,8 +367,7 @@ bool ImpressaoEtiqueta::ImprimirCampos(const Cabecalho &layout)
         }
     } catch (const std::exception &erro) {
         const QString texto = dynamic_cast<const platform::SilentAbort *>(&erro) ? QString() : platform::messageOf(erro);
-        const QString mensagem = tr("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r%1 - %2!\r\r%3")
-                                     .arg(id, layout.descricao, texto);
+        const QString mensagem = mensagemFalhaCampos(id, layout.descricao, texto);
         Mostrar(mensagem, 9);
         m.CancelarImpressao(QStringLiteral("03-") + mensagem);
         impressa = false;
