@@ -10,7 +10,10 @@
 #include "forms/Dialogs.h"
 #include "forms/EventGuard.h"
 #include "labels/TEtiqueta.h"
+#include "forms/TF_VisualizarEtiqueta.h"
+#include "forms/WaitCursor.h"
 #include "labels/TGeraEtiquetaTesteira.h"
+#include "labels/VisualizacaoEtiqueta.h"
 #include "platform/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/ValueText.h"
@@ -219,12 +222,16 @@ TF_ConferenciaFisicaRedespachoImprimeEtiqueta::TF_ConferenciaFisicaRedespachoImp
 
     B_Imprimir = addToolButton(QStringLiteral("B_Imprimir"), tr("&Imprimir"), QString(),
                                &TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_ImprimirClick);
-    // A label preview button goes here, after Imprimir.
+    B_Visualizar = addToolButton(QStringLiteral("B_Visualizar"), tr("&Visualizar"),
+                                 tr("Mostra a primeira etiqueta de cada material marcado, sem imprimir"),
+                                 &TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_VisualizarClick);
 
     auto *content = new QVBoxLayout(clientArea());
     content->addWidget(buildHeader(clientArea()));
     buildGrid();
     content->addWidget(view_RecepcaoFisicaMaterial, 1);
+    // Room for the header's texts and every column of the grid.
+    resize(960, 560);
 
     initialize();
 }
@@ -543,25 +550,65 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_ImprimirClick()
         != QMessageBox::Yes)
         return;
 
-    {
-        view_RecepcaoFisicaMaterial->setUpdatesEnabled(false);
-        const auto reatar = qScopeGuard([this, &q] {
-            if (!q.isEmpty())
-                q.setRecNo(0);
-            view_RecepcaoFisicaMaterial->setCurrentRow(q.isEmpty() ? -1 : 0);
-            view_RecepcaoFisicaMaterial->setUpdatesEnabled(true);
-        });
-        const int campo = q.fieldIndex(QStringLiteral("IMPRIMIR"));
-        for (int r = 0; r < q.recordCount(); ++r) {
-            q.setRecNo(r);
-            if (q.value(r, campo).toDouble() == 1)
-                GerarEtiquetasItem();
-        }
-    }
+    PercorrerMarcados([this] { GerarEtiquetasItem(); });
     forms::showMessage(forms::MessageKind::Information, tr("Impressão enviada!"), QMessageBox::Ok, this);
 }
 
+void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::PercorrerMarcados(const std::function<void()> &passo)
+{
+    db::Query &q = *Q_ItemConferenciaFisica;
+    view_RecepcaoFisicaMaterial->setUpdatesEnabled(false);
+    const auto reatar = qScopeGuard([this, &q] {
+        if (!q.isEmpty())
+            q.setRecNo(0);
+        view_RecepcaoFisicaMaterial->setCurrentRow(q.isEmpty() ? -1 : 0);
+        view_RecepcaoFisicaMaterial->setUpdatesEnabled(true);
+    });
+    const int campo = q.fieldIndex(QStringLiteral("IMPRIMIR"));
+    for (int r = 0; r < q.recordCount(); ++r) {
+        q.setRecNo(r);
+        if (q.value(r, campo).toDouble() == 1)
+            passo();
+    }
+}
+
+void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_VisualizarClick()
+{
+    db::Query &q = *Q_ItemConferenciaFisica;
+    q.checkBrowseMode();
+    if (QuantidadeSelecionada() == 0) {
+        forms::showMessage(forms::MessageKind::Warning, tr("Nenhum Material foi selecionado para visualização!"), QMessageBox::Ok, this);
+        throw platform::SilentAbort();
+    }
+    QList<forms::EtiquetaVisualizada> etiquetas;
+    PercorrerMarcados([&] {
+        const EtiquetasItem item = PrepararEtiquetasItem();
+        forms::EtiquetaVisualizada e;
+        e.titulo = tr("%1 - %2 | %3 etiqueta(s), %4 peça(s) por etiqueta")
+                       .arg(q.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asString(),
+                            q.fieldByName(QStringLiteral("MATERIAL")).asString())
+                       .arg(item.quantidade)
+                       .arg(item.etiqueta.qtdPC);
+        forms::WaitCursor espera;
+        try {
+            e.texto = TextoPrimeiraEtiqueta(item.etiqueta);
+        } catch (const std::exception &erro) {
+            e.erro = tr("Não foi possível visualizar a etiqueta deste material:") + QLatin1Char('\n') + platform::messageOf(erro);
+        }
+        etiquetas.append(e);
+    });
+    const int dpi = DpiEstacao();
+    forms::mostrarVisualizacao(this, etiquetas, dpi);
+}
+
 void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::GerarEtiquetasItem()
+{
+    const EtiquetasItem item = PrepararEtiquetasItem();
+    for (int i = 0; i < item.quantidade; ++i)
+        TGeraEtiquetaTesteira::CriarEtq(item.etiqueta, false);
+}
+
+TF_ConferenciaFisicaRedespachoImprimeEtiqueta::EtiquetasItem TF_ConferenciaFisicaRedespachoImprimeEtiqueta::PrepararEtiquetasItem()
 {
     db::Query &item = *Q_ItemConferenciaFisica;
     const QVariant empresa = F_ConferenciaFisicaRedespacho ? F_ConferenciaFisicaRedespacho->empresaSelecionada() : QVariant();
@@ -616,7 +663,9 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::GerarEtiquetasItem()
         }
     }
 
-    TEtiqueta etiqueta;
+    EtiquetasItem resultado;
+    resultado.quantidade = qtdeImpressao;
+    TEtiqueta &etiqueta = resultado.etiqueta;
     etiqueta.imprimeTesteira = true;
     etiqueta.geraLoteEntrada = false;
     etiqueta.validaTesteira = false;
@@ -629,6 +678,5 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::GerarEtiquetasItem()
     etiqueta.qtdEtiquetas = 1;
     etiqueta.qtdPC = qint32(item.fieldByName(QStringLiteral("PECAS")).asFloat());
     etiqueta.codigoProduto = item.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asString();
-    for (int i = 0; i < qtdeImpressao; ++i)
-        TGeraEtiquetaTesteira::CriarEtq(etiqueta, false);
+    return resultado;
 }

@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
+
+#include "labels/TEtiqueta.h"
 
 class QComboBox;
 class QLineEdit;
@@ -33,6 +36,8 @@ public:
     // Handlers.
     void FormShow() override;
     void B_ImprimirClick();
+    // Shows the first label of each ticked row as it would print, printing nothing.
+    void B_VisualizarClick();
     // The editor of "Peças" confirmed a text.
     void view_RecepcaoFisicaMaterialPECASPropertiesEditValueChanged(const QString &texto);
 
@@ -49,6 +54,7 @@ public:
     QLineEdit *Edt_Serie;
     forms::DataGrid *view_RecepcaoFisicaMaterial;
     QToolButton *B_Imprimir;
+    QToolButton *B_Visualizar;
 
 protected:
     void Q_CabecalhoDetalhesBeforeOpen();
@@ -60,6 +66,16 @@ private:
     void mostrarCabecalho();
     qint32 QuantidadeSelecionada() const;
     void GerarEtiquetasItem();
+    // The current row's job record after the layout checks, and how many labels the row prints.
+    // A check that fails shows its message and stops silently.
+    struct EtiquetasItem
+    {
+        TEtiqueta etiqueta;
+        int quantidade = 0;
+    };
+    EtiquetasItem PrepararEtiquetasItem();
+    // Runs a step on each ticked row as the current row, the grid detached meanwhile.
+    void PercorrerMarcados(const std::function<void()> &passo);
     void alternarImprimir(int row);
     // The order and check the labels come from, by the console's page.
     struct Origem

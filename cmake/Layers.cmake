@@ -6,7 +6,7 @@ set(CONFERENCIA_LAYERS
   "platform/soap:platform,platform/soap"
   "platform/print:platform,platform/print"
   "module:platform,platform/db,module"
-  "forms:platform,platform/db,module,forms"
+  "forms:platform,platform/db,platform/print,module,forms"
   "check:platform,platform/db,platform/print,module,forms,labels,check"
   "labels:platform,platform/db,platform/print,module,forms,labels"
   "services:platform,platform/soap,services"

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "platform/Error.h"
+#include "platform/print/CodePage.h"
 
 namespace {
 
@@ -58,4 +59,12 @@ QString CriarArquivoEtiqueta(const QString &numeroCaixa)
     if (!erro.isEmpty())
         throw platform::Error(tr("Não foi possível criar o arquivo de etiqueta %1: %2").arg(base, erro));
     throw platform::SilentAbort();
+}
+
+QString TextoArquivoEtiqueta(const QByteArray &conteudo, const QString &codePage)
+{
+    QString texto = print::decodeText(conteudo, codePage);
+    texto.remove(QLatin1Char('\r'));
+    texto.remove(QLatin1Char('\n'));
+    return texto;
 }

@@ -11,3 +11,7 @@ QString PastaEtiquetas();
 // Throws platform::SilentAbort when the names stay taken, platform::Error when the folder or the
 // file cannot be made.
 QString CriarArquivoEtiqueta(const QString &numeroCaixa);
+
+// The text a label file sends to a port: its lines, read in the printer's code page, joined with
+// nothing between them.
+QString TextoArquivoEtiqueta(const QByteArray &conteudo, const QString &codePage);

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "labels/ArquivoEtiqueta.h"
 #include "labels/ConfiguracaoImpressao.h"
 #include "labels/ImpressaoEtiqueta.h"
 #include "labels/U_EtiquetaZPL.h"
@@ -36,10 +37,7 @@ bool ImpressaoEtiqueta::EnviarArquivoPorta(const QString &arquivo, const QString
             falha = true;
         }
     }
-    // The lines are joined with nothing between them.
-    QString texto = print::decodeText(bytes, config.codePage);
-    texto.remove(QLatin1Char('\r'));
-    texto.remove(QLatin1Char('\n'));
+    const QString texto = TextoArquivoEtiqueta(bytes, config.codePage);
     if (texto.isEmpty())
         return falha;
 

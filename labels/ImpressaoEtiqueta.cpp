@@ -47,6 +47,12 @@ QStringList nomesDosParametros(db::Query &q)
     return nomes;
 }
 
+// A field layout that could not be filled.
+QString mensagemFalhaCampos(const QString &id, const QString &descricao, const QString &erro)
+{
+    return tr("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r%1 - %2!\r\r%3").arg(id, descricao, erro);
+}
+
 // Removes the temporary file and leaves direct mode whatever way the print ends.
 struct Encerramento
 {
@@ -62,6 +68,30 @@ struct Encerramento
 
 } // namespace
 
+std::optional<ImpressaoEtiqueta::Cabecalho> ImpressaoEtiqueta::LerCabecalho(double idLayout)
+{
+    db::Query q(m.dataBaseNameThread);
+    q.setSql(kSqlCabecalho);
+    q.paramByName(QStringLiteral("ID_LAYOUT")).setAsFloat(idLayout);
+    q.open();
+    if (q.isEmpty())
+        return std::nullopt;
+    Cabecalho layout;
+    layout.id = q.fieldByName(QStringLiteral("ID_LAYOUT_EXP")).asFloat();
+    layout.descricao = q.fieldByName(QStringLiteral("DESCRICAO")).asString();
+    layout.sql = q.fieldByName(QStringLiteral("SQL")).asString();
+    layout.ativo = q.fieldByName(QStringLiteral("ATIVO")).value();
+    layout.novoLayout = q.fieldByName(QStringLiteral("NOVO_LAYOUT")).asInteger() == 1;
+    return layout;
+}
+
+QString ImpressaoEtiqueta::MensagemInativo(const Cabecalho &layout) const
+{
+    if (!layout.ativo.isNull() && layout.ativo.toDouble() != 0)
+        return {};
+    return tr("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(db::numberText(layout.id));
+}
+
 bool ImpressaoEtiqueta::ImprimirEtiqueta(int iLayout)
 {
     const TEtiqueta &e = m.etiqueta;
@@ -70,29 +100,54 @@ bool ImpressaoEtiqueta::ImprimirEtiqueta(int iLayout)
         return true;
     const double idLayout = secundario ? e.idLayoutImpressaoSecundaria : e.idLayoutImpressao;
 
-    Cabecalho layout;
-    bool novoLayout = false;
-    {
-        db::Query q(m.dataBaseNameThread);
-        q.setSql(kSqlCabecalho);
-        q.paramByName(QStringLiteral("ID_LAYOUT")).setAsFloat(idLayout);
-        q.open();
-        if (q.isEmpty()) {
-            Mostrar(tr("Verifique a existência do Layout Informado(%1)!").arg(db::numberText(idLayout)), 20);
-            throw platform::SilentAbort();
-        }
-        layout.id = q.fieldByName(QStringLiteral("ID_LAYOUT_EXP")).asFloat();
-        layout.descricao = q.fieldByName(QStringLiteral("DESCRICAO")).asString();
-        layout.sql = q.fieldByName(QStringLiteral("SQL")).asString();
-        layout.ativo = q.fieldByName(QStringLiteral("ATIVO")).value();
-        novoLayout = q.fieldByName(QStringLiteral("NOVO_LAYOUT")).asInteger() == 1;
+    const std::optional<Cabecalho> layout = LerCabecalho(idLayout);
+    if (!layout) {
+        Mostrar(tr("Verifique a existência do Layout Informado(%1)!").arg(db::numberText(idLayout)), 20);
+        throw platform::SilentAbort();
     }
-    const bool impressa = novoLayout ? ImprimirModelo(layout) : ImprimirCampos(layout);
+    const bool impressa = layout->novoLayout ? ImprimirModelo(*layout) : ImprimirCampos(*layout);
     m.etiquetaImpressa = impressa;
     return impressa;
 }
 
-bool ImpressaoEtiqueta::ImprimirModelo(const Cabecalho &layout)
+QByteArray ImpressaoEtiqueta::MontarPrimeiraEtiqueta()
+{
+    const TEtiqueta &e = m.etiqueta;
+    const std::optional<Cabecalho> layout = LerCabecalho(e.idLayoutImpressao);
+    if (!layout)
+        throw platform::Error(tr("Verifique a existência do Layout Informado(%1)!").arg(db::numberText(e.idLayoutImpressao)));
+    const QString id = db::numberText(layout->id);
+    const QString nenhuma = tr("O Layout (%1 - %2) não gerou nenhuma etiqueta.").arg(id, layout->descricao);
+
+    if (layout->novoLayout) {
+        const QStringList etiquetas = MontarEtiquetasZPL(ParametrosModelo(*layout), e.sqlFixaImpressao, QString(), layout->id, 1);
+        // A blank label is not sent to the printer.
+        if (etiquetas.isEmpty() || etiquetas.first().trimmed().isEmpty())
+            throw platform::Error(nenhuma);
+        return etiquetas.first().toUtf8();
+    }
+
+    if (const QString inativo = MensagemInativo(*layout); !inativo.isEmpty())
+        throw platform::Error(inativo);
+    EtiquetaCampos etiqueta;
+    try {
+        etiqueta = MontarCampos(*layout);
+    } catch (const std::exception &erro) {
+        throw platform::Error(mensagemFalhaCampos(id, layout->descricao, platform::messageOf(erro)));
+    }
+    if (!etiqueta.semLinha.isEmpty())
+        throw platform::Error(etiqueta.semLinha);
+    const print::PrintSettings config = ConfiguracaoImpressao();
+    const QByteArray texto = m.Impressaodll ? etiqueta.direto.toUtf8()
+                             : e.usaSpoolImpressora ? etiqueta.linhas
+                                                    : print::encodeText(TextoArquivoEtiqueta(etiqueta.linhas, config.codePage), config.codePage);
+    m.Impressaodll = false;
+    if (texto.trimmed().isEmpty())
+        throw platform::Error(nenhuma);
+    return texto;
+}
+
+TParametrosEtiquetaList ImpressaoEtiqueta::ParametrosModelo(const Cabecalho &layout)
 {
     const TEtiqueta &e = m.etiqueta;
     TParametrosEtiquetaList parametros;
@@ -110,6 +165,13 @@ bool ImpressaoEtiqueta::ImprimirModelo(const Cabecalho &layout)
             parametros.Add(db::valueText(adicionais->value(r, parametro)), db::DataType::String,
                            db::valueText(adicionais->value(r, valor)));
     }
+    return parametros;
+}
+
+bool ImpressaoEtiqueta::ImprimirModelo(const Cabecalho &layout)
+{
+    const TEtiqueta &e = m.etiqueta;
+    const TParametrosEtiquetaList parametros = ParametrosModelo(layout);
     try {
         return ImprimirEtiquetaZPL(parametros, e.portaImpressora, e.sqlFixaImpressao, QString(), layout.id);
     } catch (const std::exception &erro) {
@@ -188,6 +250,84 @@ void ImpressaoEtiqueta::MontarCampoLayout(db::Query &campo, db::Query &dados, QS
     lista += lista.isEmpty() ? QStringLiteral("SELECT ") + expressao : QStringLiteral(", \r") + expressao;
 }
 
+ImpressaoEtiqueta::EtiquetaCampos ImpressaoEtiqueta::MontarCampos(const Cabecalho &layout)
+{
+    const TEtiqueta &e = m.etiqueta;
+    const QString id = db::numberText(layout.id);
+    const QString sqlDados = e.sqlFixaImpressao.trimmed().isEmpty() ? layout.sql : e.sqlFixaImpressao;
+    db::Query dados(m.dataBaseNameThread);
+    dados.setSql(sqlDados);
+    const QStringList nomes = nomesDosParametros(dados);
+    const std::vector<ParametroJob> valores = ParametrosDoJob(e, CaminhoLayout::Campos, nomes, m.quantidadeEtiquetasInternas);
+    for (const QString &nome : nomes) {
+        const auto v = std::find_if(valores.begin(), valores.end(), [&](const ParametroJob &p) { return p.nome.compare(nome, Qt::CaseInsensitive) == 0; });
+        // An unsupplied parameter would reach the server as an untyped null.
+        if (v == valores.end())
+            throw platform::Error(QCoreApplication::translate("U_EtiquetaZPL", "Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão")
+                                      .arg(nome, id));
+        AtribuirParametro(dados.paramByName(nome), v->tipo, v->valor);
+    }
+    dados.open();
+
+    QString lista;
+    {
+        db::Query campos(m.dataBaseNameThread);
+        campos.setSql(kSqlCampos);
+        campos.paramByName(QStringLiteral("id_layout_exp")).setAsFloat(layout.id);
+        campos.open();
+        for (campos.first(); !campos.eof(); campos.next())
+            MontarCampoLayout(campos, dados, lista);
+    }
+
+    // PostgreSQL wants a name for a subquery in FROM.
+    const QString sqlEtiqueta = (lista.isEmpty() ? QStringLiteral("SELECT NULL LINHA") : lista)
+                                + QStringLiteral("   FROM (") + sqlDados + QStringLiteral("\n) DADOS_ETIQUETA");
+    db::Query etiqueta(m.dataBaseNameThread);
+    etiqueta.setSql(sqlEtiqueta);
+    for (int i = 0; i < dados.params().count(); ++i) {
+        const db::Param &p = dados.params().at(i);
+        db::Param &q = etiqueta.paramByName(p.name());
+        q.setDataType(p.dataType());
+        q.setValue(p.value());
+        q.setDataType(p.dataType());
+    }
+    etiqueta.open();
+
+    EtiquetaCampos resultado;
+    if (etiqueta.isEmpty()) {
+        QString P;
+        for (int i = 0; i < dados.params().count(); ++i)
+            P += dados.params().at(i).name() + QStringLiteral(" = ") + db::valueText(dados.params().at(i).value()) + QLatin1Char('\r');
+        resultado.semLinha = tr("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: %2Total parametros: %3")
+                                 .arg(id, P).arg(dados.params().count());
+        return resultado;
+    }
+    const print::PrintSettings config = ConfiguracaoImpressao();
+    for (etiqueta.first(); !etiqueta.eof(); etiqueta.next()) {
+        QString buffer;
+        QString chaveAnterior;
+        for (int c = 0; c < etiqueta.fieldCount(); ++c) {
+            const QString nome = etiqueta.fieldName(c);
+            const QString valor = etiqueta.field(c).asString();
+            if (m.Impressaodll) {
+                resultado.direto += nome.contains(QLatin1String("UNICODE")) ? DecodificaHex(valor.toLatin1()) : valor;
+                continue;
+            }
+            const QString chave = nome.section(QLatin1Char('_'), 0, 0);
+            if (c > 0 && chave != chaveAnterior) {
+                resultado.linhas += print::encodeText(buffer.trimmed() + QStringLiteral("\r\n"), config.codePage);
+                buffer = valor;
+            } else {
+                buffer += valor;
+            }
+            chaveAnterior = chave;
+        }
+        if (!m.Impressaodll)
+            resultado.linhas += print::encodeText(buffer.trimmed() + QStringLiteral("\r\n"), config.codePage);
+    }
+    return resultado;
+}
+
 bool ImpressaoEtiqueta::ImprimirCampos(const Cabecalho &layout)
 {
     const TEtiqueta &e = m.etiqueta;
@@ -197,97 +337,28 @@ bool ImpressaoEtiqueta::ImprimirCampos(const Cabecalho &layout)
     bool enviar = false;
     try {
         encerramento.arquivo = CriarArquivoEtiqueta(e.numeroCaixa);
-        if (layout.ativo.isNull() || layout.ativo.toDouble() == 0) {
-            Mostrar(tr("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(id), 20);
+        if (const QString inativo = MensagemInativo(layout); !inativo.isEmpty()) {
+            Mostrar(inativo, 20);
             throw platform::SilentAbort();
         }
-
-        const QString sqlDados = e.sqlFixaImpressao.trimmed().isEmpty() ? layout.sql : e.sqlFixaImpressao;
-        db::Query dados(m.dataBaseNameThread);
-        dados.setSql(sqlDados);
-        const QStringList nomes = nomesDosParametros(dados);
-        const std::vector<ParametroJob> valores = ParametrosDoJob(e, CaminhoLayout::Campos, nomes, m.quantidadeEtiquetasInternas);
-        for (const QString &nome : nomes) {
-            const auto v = std::find_if(valores.begin(), valores.end(), [&](const ParametroJob &p) { return p.nome.compare(nome, Qt::CaseInsensitive) == 0; });
-            // An unsupplied parameter would reach the server as an untyped null.
-            if (v == valores.end())
-                throw platform::Error(QCoreApplication::translate("U_EtiquetaZPL", "Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão")
-                                          .arg(nome, id));
-            AtribuirParametro(dados.paramByName(nome), v->tipo, v->valor);
-        }
-        dados.open();
-
-        QString lista;
-        {
-            db::Query campos(m.dataBaseNameThread);
-            campos.setSql(kSqlCampos);
-            campos.paramByName(QStringLiteral("id_layout_exp")).setAsFloat(layout.id);
-            campos.open();
-            for (campos.first(); !campos.eof(); campos.next())
-                MontarCampoLayout(campos, dados, lista);
-        }
-
-        // PostgreSQL wants a name for a subquery in FROM.
-        const QString sqlEtiqueta = (lista.isEmpty() ? QStringLiteral("SELECT NULL LINHA") : lista)
-                                    + QStringLiteral("   FROM (") + sqlDados + QStringLiteral("\n) DADOS_ETIQUETA");
-        db::Query etiqueta(m.dataBaseNameThread);
-        etiqueta.setSql(sqlEtiqueta);
-        for (int i = 0; i < dados.params().count(); ++i) {
-            const db::Param &p = dados.params().at(i);
-            db::Param &q = etiqueta.paramByName(p.name());
-            q.setDataType(p.dataType());
-            q.setValue(p.value());
-            q.setDataType(p.dataType());
-        }
-        etiqueta.open();
-
-        if (etiqueta.isEmpty()) {
-            QString P;
-            for (int i = 0; i < dados.params().count(); ++i)
-                P += dados.params().at(i).name() + QStringLiteral(" = ") + db::valueText(dados.params().at(i).value()) + QLatin1Char('\r');
-            const QString mensagem = tr("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: %2Total parametros: %3")
-                                         .arg(id, P).arg(dados.params().count());
-            m.CancelarImpressao(QStringLiteral("02-") + mensagem);
-            Mostrar(mensagem, 20);
+        const EtiquetaCampos etiqueta = MontarCampos(layout);
+        if (!etiqueta.semLinha.isEmpty()) {
+            m.CancelarImpressao(QStringLiteral("02-") + etiqueta.semLinha);
+            Mostrar(etiqueta.semLinha, 20);
         } else {
-            const print::PrintSettings config = ConfiguracaoImpressao();
             QFile arquivo(encerramento.arquivo);
             if (!m.Impressaodll && !arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 throw platform::Error(tr("Não foi possível criar o arquivo de etiqueta %1: %2").arg(encerramento.arquivo, arquivo.errorString()));
-            QString direto;
-            QByteArray linhas;
-            for (etiqueta.first(); !etiqueta.eof(); etiqueta.next()) {
-                QString buffer;
-                QString chaveAnterior;
-                for (int c = 0; c < etiqueta.fieldCount(); ++c) {
-                    const QString nome = etiqueta.fieldName(c);
-                    const QString valor = etiqueta.field(c).asString();
-                    if (m.Impressaodll) {
-                        direto += nome.contains(QLatin1String("UNICODE")) ? DecodificaHex(valor.toLatin1()) : valor;
-                        continue;
-                    }
-                    const QString chave = nome.section(QLatin1Char('_'), 0, 0);
-                    if (c > 0 && chave != chaveAnterior) {
-                        linhas += print::encodeText(buffer.trimmed() + QStringLiteral("\r\n"), config.codePage);
-                        buffer = valor;
-                    } else {
-                        buffer += valor;
-                    }
-                    chaveAnterior = chave;
-                }
-                if (!m.Impressaodll)
-                    linhas += print::encodeText(buffer.trimmed() + QStringLiteral("\r\n"), config.codePage);
-            }
             impressa = true;
             if (m.Impressaodll) {
                 try {
-                    EnviarTextoPorta(direto, e.portaImpressora);
+                    EnviarTextoPorta(etiqueta.direto, e.portaImpressora);
                 } catch (const std::exception &) {
                     impressa = false;
                 }
             } else {
                 enviar = true;
-                if (arquivo.write(linhas) != linhas.size() || !arquivo.flush())
+                if (arquivo.write(etiqueta.linhas) != etiqueta.linhas.size() || !arquivo.flush())
                     throw platform::Error(tr("Não foi possível criar o arquivo de etiqueta %1: %2").arg(encerramento.arquivo, arquivo.errorString()));
                 arquivo.close();
                 if (arquivo.error() != QFileDevice::NoError)
@@ -296,8 +367,7 @@ bool ImpressaoEtiqueta::ImprimirCampos(const Cabecalho &layout)
         }
     } catch (const std::exception &erro) {
         const QString texto = dynamic_cast<const platform::SilentAbort *>(&erro) ? QString() : platform::messageOf(erro);
-        const QString mensagem = tr("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r%1 - %2!\r\r%3")
-                                     .arg(id, layout.descricao, texto);
+        const QString mensagem = mensagemFalhaCampos(id, layout.descricao, texto);
         Mostrar(mensagem, 9);
         m.CancelarImpressao(QStringLiteral("03-") + mensagem);
         impressa = false;

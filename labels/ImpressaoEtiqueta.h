@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "labels/TEtiqueta.h"
+#include "labels/TParametrosEtiqueta.h"
 #include "module/AliasModulo.h"
 
 namespace db {
@@ -36,6 +39,12 @@ public:
     // Selector 0 prints the primary layout, 1 the secondary one. True when the label was printed.
     bool ImprimirEtiqueta(int iLayout);
 
+    // The printer text of the first label of the primary layout, built as ImprimirEtiqueta builds
+    // it but sent nowhere, without showing or cancelling anything and without stamping the
+    // layout's use: the bytes a printer port receives, without the closing line break. Raises
+    // platform::Error with the reason when the layout gives no label.
+    QByteArray MontarPrimeiraEtiqueta();
+
     // Failure flag: true when the file was missing or a problem was shown.
     bool EnviarArquivoPorta(const QString &arquivo, const QString &porta);
     // 0 when the spooler has printed the job; otherwise the spooler's error code.
@@ -49,9 +58,23 @@ private:
         QString descricao;
         QString sql;
         QVariant ativo;
+        bool novoLayout = false;
+    };
+    // What a field layout's label statement gave.
+    struct EtiquetaCampos
+    {
+        QString semLinha;  // the message when the statement returned no row
+        QString direto;    // direct mode: the whole text
+        QByteArray linhas; // file mode: the lines in the printer's code page, each ended by CR LF
     };
 
+    // Null when the layout does not exist.
+    std::optional<Cabecalho> LerCabecalho(double idLayout);
+    QString MensagemInativo(const Cabecalho &layout) const;
+    TParametrosEtiquetaList ParametrosModelo(const Cabecalho &layout);
     bool ImprimirModelo(const Cabecalho &layout);
+    // Sets Impressaodll when a field of the layout is of the Unicode kind.
+    EtiquetaCampos MontarCampos(const Cabecalho &layout);
     bool ImprimirCampos(const Cabecalho &layout);
     // Appends the select-list expression of the current field row.
     void MontarCampoLayout(db::Query &campo, db::Query &dados, QString &lista);

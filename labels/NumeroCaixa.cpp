@@ -1,3 +1,4 @@
+#include "labels/PreparacaoJob.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "module/SharedRoutines.h"
 #include "platform/NumberPicture.h"
@@ -5,12 +6,6 @@
 #include "platform/db/ValueText.h"
 
 namespace {
-
-const QStringList kFabricaLinha{
-    QStringLiteral(" select /*PRG #8214*/ lp.codigo_fabrica "),
-    QStringLiteral("   from voran_pcp.linha_producao lp "),
-    QStringLiteral("  where lp.id_linha_producao = :id_linha_producao "),
-};
 
 const QStringList kParametroNumero{
     QStringLiteral(" select /*PRG #8214*/ p.*, e.sif, p.imprime_empresa "),
@@ -25,15 +20,9 @@ const QString kNumeroPadrao = QStringLiteral("00000000");
 
 QString TGeraEtiquetaTesteira::GerarNumeroCaixa()
 {
-    try {
-        db::Query q(dataBaseNameThread);
-        q.setSql(kFabricaLinha);
-        q.paramByName(QStringLiteral("id_linha_producao")).setAsFloat(double(etiqueta.idLinhaProducao));
-        q.open();
-        etiqueta.codigoFabricaCodBar = q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("codigo_fabrica")).asString();
-    } catch (...) {
-        // The factory code the job already had stays.
-    }
+    // When the line cannot be read, the factory code the job already had stays.
+    if (const std::optional<QString> fabrica = CodigoFabricaLinha(dataBaseNameThread, etiqueta.idLinhaProducao))
+        etiqueta.codigoFabricaCodBar = *fabrica;
     try {
         const QVariant empresa = BuscaValorCampo(QStringLiteral("VORAN_PCP.LINHA_PRODUCAO"), QStringLiteral("CODIGO_EMPRESA"),
                                                  QStringLiteral("ID_LINHA_PRODUCAO"), double(etiqueta.idLinhaProducao), QString());

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "forms/TF_MensagemPadrao.h"
+#include "labels/PreparacaoJob.h"
 #include "labels/SecaoCriticaEtiqueta.h"
 #include "module/ModuleSettings.h"
 #include "platform/Error.h"
@@ -35,18 +36,8 @@ TGeraEtiquetaTesteira *TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta &etq, boo
 
 TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta &etq, bool etqInterna) : etiqueta(etq)
 {
-    if (etqInterna) {
-        etiqueta.etiquetaInterna = true;
-        quantidadeEtiquetasInternas = etiqueta.qtdEtiquetas;
-        etiqueta.qtdEtiquetas = 1;
-    } else {
-        etiqueta.Q_ParametrosAdicionais = nullptr;
-        etiqueta.atualizarQuantidadeEtiquetasInternasImpressas = false;
-        etiqueta.etiquetaInterna = false;
-    }
-    dataBaseNameThread = etiqueta.dataBaseName.trimmed();
-    if (dataBaseNameThread.isEmpty())
-        dataBaseNameThread = QStringLiteral("data_base");
+    quantidadeEtiquetasInternas = PrepararRegistroJob(etiqueta, etqInterna);
+    dataBaseNameThread = AliasDoJob(etiqueta);
 
     // A libpq connection never serves two threads: the job gets its own, with the alias's
     // settings and session state, opened here on the user-interface thread.

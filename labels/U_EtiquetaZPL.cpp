@@ -32,6 +32,8 @@ const QStringList kSqlLayout{
     QStringLiteral("   AND L.NOVO_LAYOUT = 1 "),
 };
 
+} // namespace
+
 QString ResolucaoEstacao()
 {
     db::Query q(kAlias);
@@ -43,6 +45,8 @@ QString ResolucaoEstacao()
         return QStringLiteral("1");
     return q.fieldByName(QStringLiteral("RESOLUCAO_IMPRESSORA_ZEBRA")).asString();
 }
+
+namespace {
 
 struct Layout
 {
@@ -114,8 +118,8 @@ QList<QPair<QString, QString>> ColunasDaLinha(db::Query &q)
 
 } // namespace
 
-bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QString &portaImpressora,
-                         const QString &sqlSubstituta, const QString &resolucao, double idLayout)
+QStringList MontarEtiquetasZPL(const TParametrosEtiquetaList &parametros, const QString &sqlSubstituta,
+                               const QString &resolucao, double idLayout, int maximo)
 {
     const QString id = db::numberText(idLayout);
     const QString codigo = resolucao.isEmpty() ? ResolucaoEstacao() : resolucao;
@@ -125,8 +129,17 @@ bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QStrin
     dados.setSql(sqlSubstituta.isEmpty() ? layout.sql : sqlSubstituta);
     AtribuirParametros(dados, parametros, id);
     dados.open();
-    for (dados.first(); !dados.eof(); dados.next()) {
-        EnviarTextoPorta(PreencherModeloEtiqueta(layout.modelo, ColunasDaLinha(dados)), portaImpressora);
+    QStringList etiquetas;
+    for (dados.first(); !dados.eof() && (maximo < 0 || etiquetas.size() < maximo); dados.next())
+        etiquetas.append(PreencherModeloEtiqueta(layout.modelo, ColunasDaLinha(dados)));
+    return etiquetas;
+}
+
+bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QString &portaImpressora,
+                         const QString &sqlSubstituta, const QString &resolucao, double idLayout)
+{
+    for (const QString &etiqueta : MontarEtiquetasZPL(parametros, sqlSubstituta, resolucao, idLayout)) {
+        EnviarTextoPorta(etiqueta, portaImpressora);
         SetDataUtilizacaoLayout(kAlias, idLayout);
     }
     return true;

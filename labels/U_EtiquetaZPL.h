@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "labels/TParametrosEtiqueta.h"
 
@@ -10,6 +11,15 @@
 // statement. True when every row was sent; raises the layout's or the port's error otherwise.
 bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QString &portaImpressora,
                          const QString &sqlSubstituta, const QString &resolucao, double idLayout);
+
+// The labels ImprimirEtiquetaZPL would print, filled but sent nowhere and with no effect on the
+// database: one per data row, at most maximo when it is not negative. Raises the layout's error.
+QStringList MontarEtiquetasZPL(const TParametrosEtiquetaList &parametros, const QString &sqlSubstituta,
+                               const QString &resolucao, double idLayout, int maximo = -1);
+
+// The workstation's printer resolution code from its scale settings for the session's company
+// ("1" when it has none).
+QString ResolucaoEstacao();
 
 // Sends one label text, UTF-8 and a line break, to a port: "GENERIC" (any case) goes to the
 // spooler printer whose name contains "Generic", "TSPRN" to the current printer as text, any

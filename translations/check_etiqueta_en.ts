@@ -4,7 +4,7 @@
 <context>
     <name>TF_ConferenciaFisicaRedespachoImprimeEtiqueta</name>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="+189"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="+194"/>
         <source> informado nos &quot;Parâmetros de Materiais -&gt; aba Geral -&gt; Layout Etiqueta Material&quot;</source>
         <translation> set in &quot;Materials Parameters -&gt; General tab -&gt; Material Label Layout&quot;</translation>
     </message>
@@ -19,7 +19,17 @@
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+2"/>
+        <source>&amp;Visualizar</source>
+        <translation>Pre&amp;view</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mostra a primeira etiqueta de cada material marcado, sem imprimir</source>
+        <translation>Shows the first label of each ticked material, without printing</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Destino</source>
         <translation>Destination</translation>
     </message>
@@ -155,12 +165,27 @@
         <translation>Send the data to the printer?</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+6"/>
         <source>Impressão enviada!</source>
         <translation>Print sent!</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
+        <source>Nenhum Material foi selecionado para visualização!</source>
+        <translation>No material was selected for preview!</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 - %2 | %3 etiqueta(s), %4 peça(s) por etiqueta</source>
+        <translation>%1 - %2 | %3 label(s), %4 piece(s) per label</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Não foi possível visualizar a etiqueta deste material:</source>
+        <translation>The label of this material could not be previewed:</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Atenção! Verifique o Layout %1 - %2</source>
         <translation>Attention! Check the Layout %1 - %2</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>TF_ConferenciaFisicaRedespachoImprimeEtiqueta</name>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="+189"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="+194"/>
         <source> informado nos &quot;Parâmetros de Materiais -&gt; aba Geral -&gt; Layout Etiqueta Material&quot;</source>
         <translation> informado en los &quot;Parámetros de Materiales -&gt; pestaña General -&gt; Layout Etiqueta Material&quot;</translation>
     </message>
@@ -19,7 +19,17 @@
         <translation>&amp;Imprimir</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+2"/>
+        <source>&amp;Visualizar</source>
+        <translation>&amp;Visualizar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mostra a primeira etiqueta de cada material marcado, sem imprimir</source>
+        <translation>Muestra la primera etiqueta de cada material marcado, sin imprimir</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Destino</source>
         <translation>Destino</translation>
     </message>
@@ -155,12 +165,27 @@
         <translation>¿Desea enviar los datos a la impresora?</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+6"/>
         <source>Impressão enviada!</source>
         <translation>¡Impresión enviada!</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
+        <source>Nenhum Material foi selecionado para visualização!</source>
+        <translation>¡No se seleccionó ningún material para visualizar!</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 - %2 | %3 etiqueta(s), %4 peça(s) por etiqueta</source>
+        <translation>%1 - %2 | %3 etiqueta(s), %4 pieza(s) por etiqueta</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Não foi possível visualizar a etiqueta deste material:</source>
+        <translation>No fue posible visualizar la etiqueta de este material:</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Atenção! Verifique o Layout %1 - %2</source>
         <translation>¡Atención! Verifique el Layout %1 - %2</translation>
     </message>

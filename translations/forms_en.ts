@@ -2,34 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>PainelVisualizacaoEtiqueta</name>
+    <message>
+        <location filename="../forms/PainelVisualizacaoEtiqueta.cpp" line="86"/>
+        <source>Não mostrado na imagem:</source>
+        <translation>Not shown in the picture:</translation>
+    </message>
+    <message>
+        <location filename="../forms/PainelVisualizacaoEtiqueta.cpp" line="90"/>
+        <source>Nada: todos os comandos foram mostrados.</source>
+        <translation>Nothing: every command was shown.</translation>
+    </message>
+    <message>
+        <location filename="../forms/PainelVisualizacaoEtiqueta.cpp" line="117"/>
+        <source>Nenhuma etiqueta para visualizar.</source>
+        <translation>No label to preview.</translation>
+    </message>
+    <message>
+        <location filename="../forms/PainelVisualizacaoEtiqueta.cpp" line="149"/>
+        <source>Etiqueta sem imagem</source>
+        <translation>Label without a picture</translation>
+    </message>
+    <message>
+        <location filename="../forms/PainelVisualizacaoEtiqueta.cpp" line="151"/>
+        <source>%1 dpi, %2 × %3 mm</source>
+        <translation>%1 dpi, %2 × %3 mm</translation>
+    </message>
+    <message>
+        <location filename="../forms/PainelVisualizacaoEtiqueta.cpp" line="153"/>
+        <source>%1 cópias</source>
+        <translation>%1 copies</translation>
+    </message>
+</context>
+<context>
     <name>TF_Erro</name>
     <message>
-        <location filename="../forms/TF_Erro.cpp" line="86"/>
+        <location filename="../forms/TF_Erro.cpp" line="88"/>
         <source>Mensagem</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location filename="../forms/TF_Erro.cpp" line="87"/>
+        <location filename="../forms/TF_Erro.cpp" line="89"/>
         <source>Copiar informações técnicas</source>
         <translation>Copy technical information</translation>
     </message>
     <message>
-        <location filename="../forms/TF_Erro.cpp" line="88"/>
+        <location filename="../forms/TF_Erro.cpp" line="90"/>
         <source>Fechar</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../forms/TF_Erro.cpp" line="89"/>
+        <location filename="../forms/TF_Erro.cpp" line="91"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../forms/TF_Erro.cpp" line="189"/>
+        <location filename="../forms/TF_Erro.cpp" line="201"/>
         <source>****** Mensagem Exibida ******</source>
         <translation>****** Message Shown ******</translation>
     </message>
     <message>
-        <location filename="../forms/TF_Erro.cpp" line="190"/>
+        <location filename="../forms/TF_Erro.cpp" line="202"/>
         <source>****** Mensagem Técnica ******</source>
         <translation>****** Technical Message ******</translation>
     </message>
@@ -45,22 +78,22 @@
 <context>
     <name>TF_MensagemPadrao</name>
     <message>
-        <location filename="../forms/TF_MensagemPadrao.cpp" line="77"/>
+        <location filename="../forms/TF_MensagemPadrao.cpp" line="78"/>
         <source>Mensagem</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location filename="../forms/TF_MensagemPadrao.cpp" line="78"/>
+        <location filename="../forms/TF_MensagemPadrao.cpp" line="79"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
     <message>
-        <location filename="../forms/TF_MensagemPadrao.cpp" line="79"/>
+        <location filename="../forms/TF_MensagemPadrao.cpp" line="80"/>
         <source>&amp;Sim</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
-        <location filename="../forms/TF_MensagemPadrao.cpp" line="80"/>
+        <location filename="../forms/TF_MensagemPadrao.cpp" line="81"/>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
@@ -68,67 +101,67 @@
 <context>
     <name>TF_ProcessarContabilizacaoInconsistencia</name>
     <message>
-        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="27"/>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="28"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="28"/>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="29"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="29"/>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="30"/>
         <source>Chave</source>
         <translation>Key</translation>
     </message>
     <message>
-        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="30"/>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="31"/>
         <source>Espécie</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="31"/>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="32"/>
         <source>Documento</source>
         <translation>Document</translation>
     </message>
     <message>
-        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="32"/>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="33"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="42"/>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="43"/>
         <source>Inconsistências Contábeis</source>
         <translation>Accounting Inconsistencies</translation>
     </message>
     <message>
-        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="47"/>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="48"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="47"/>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="48"/>
         <source>Imprimir o relatório</source>
         <translation>Print the report</translation>
     </message>
     <message>
-        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="100"/>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="101"/>
         <source>Total:</source>
         <translation>Total:</translation>
     </message>
     <message>
-        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="129"/>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="130"/>
         <source>Relação Inconsistências Contabilização</source>
         <translation>Accounting Posting Inconsistencies</translation>
     </message>
     <message>
-        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="132"/>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="133"/>
         <source>Empresa:</source>
         <translation>Company:</translation>
     </message>
     <message>
-        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="133"/>
+        <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="134"/>
         <source>Período:</source>
         <translation>Period:</translation>
     </message>
@@ -136,36 +169,49 @@
 <context>
     <name>TF_Single_Form5</name>
     <message>
-        <location filename="../forms/TF_Single_Form5.cpp" line="53"/>
-        <location filename="../forms/TF_Single_Form5.cpp" line="69"/>
+        <location filename="../forms/TF_Single_Form5.cpp" line="54"/>
+        <location filename="../forms/TF_Single_Form5.cpp" line="70"/>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../forms/TF_Single_Form5.cpp" line="54"/>
+        <location filename="../forms/TF_Single_Form5.cpp" line="55"/>
         <source>Fechar a tela</source>
         <translation>Close the screen</translation>
     </message>
 </context>
 <context>
+    <name>TF_VisualizarEtiqueta</name>
+    <message>
+        <location filename="../forms/TF_VisualizarEtiqueta.cpp" line="13"/>
+        <source>Visualizar Etiqueta</source>
+        <translation>Label Preview</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_VisualizarEtiqueta.cpp" line="18"/>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>forms::Dialogs</name>
     <message>
-        <location filename="../forms/Dialogs.cpp" line="53"/>
+        <location filename="../forms/Dialogs.cpp" line="56"/>
         <source>Aviso</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../forms/Dialogs.cpp" line="54"/>
+        <location filename="../forms/Dialogs.cpp" line="57"/>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../forms/Dialogs.cpp" line="55"/>
+        <location filename="../forms/Dialogs.cpp" line="58"/>
         <source>Informação</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../forms/Dialogs.cpp" line="56"/>
+        <location filename="../forms/Dialogs.cpp" line="59"/>
         <source>Confirmação</source>
         <translation>Confirmation</translation>
     </message>

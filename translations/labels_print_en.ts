@@ -31,6 +31,10 @@
 <context>
     <name>ImpressaoEtiqueta</name>
     <message>
+        <source>O Layout (%1 - %2) não gerou nenhuma etiqueta.</source>
+        <translation>Layout (%1 - %2) produced no label.</translation>
+    </message>
+    <message>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>Check that the given layout (%1) exists!</translation>
     </message>

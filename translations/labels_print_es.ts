@@ -31,6 +31,10 @@
 <context>
     <name>ImpressaoEtiqueta</name>
     <message>
+        <source>O Layout (%1 - %2) não gerou nenhuma etiqueta.</source>
+        <translation>El layout (%1 - %2) no generó ninguna etiqueta.</translation>
+    </message>
+    <message>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>¡Verifique la existencia del layout informado (%1)!</translation>
     </message>

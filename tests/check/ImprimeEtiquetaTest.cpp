@@ -4,11 +4,13 @@
 #include "check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.h"
 #include "forms/DataGrid.h"
 #include "forms/TF_MensagemPadrao.h"
+#include "forms/TF_VisualizarEtiqueta.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "support/print/RawPrinter.h"
 
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QDir>
 #include <QLineEdit>
 #include <QSettings>
@@ -56,8 +58,13 @@ protected:
         bool aberta = false;
         dialogs.answerModalsWith([&](QDialog &d) {
             if (auto *m = qobject_cast<TF_MensagemPadrao *>(&d))
-            mensagensJob << m->mensagem();
-        if (auto *tela = qobject_cast<Tela *>(&d)) {
+                mensagensJob << m->mensagem();
+            if (auto *v = qobject_cast<TF_VisualizarEtiqueta *>(&d)) {
+                visualizadas = v->pnlVisualizacao->etiquetas();
+                if (const print::preview::LabelPreview *atual = v->pnlVisualizacao->atual())
+                    desenho = *atual;
+            }
+            if (auto *tela = qobject_cast<Tela *>(&d)) {
                 aberta = true;
                 tela->show();
                 trabalho(*tela);
@@ -110,6 +117,8 @@ protected:
     QStringList mensagens() const { return dialogs.messageTexts(); }
 
     QStringList mensagensJob; // what the jobs told the operator
+    QList<forms::EtiquetaVisualizada> visualizadas; // what "Visualizar Etiqueta" was given
+    print::preview::LabelPreview desenho;           // and the picture it showed first
     QTemporaryDir pasta;
     QByteArray previousSettings;
     QString previousDir;
@@ -268,4 +277,95 @@ TEST_F(ImprimeEtiqueta, RedispatchPrintsFromTheSelectedRedispatch)
         EXPECT_EQ(listed(*t.Q_ItemConferenciaFisica, {"CODIGO_MATERIAL", "TIPO_CODIGO_BARRA_DESCRICAO"}),
                   (QStringList{"1004:Simples", "1010:Simples"}));
     });
+}
+
+// Visualizar shows, at the station's resolution, the first label of each ticked row exactly as
+// printing then sends it, and writes nothing.
+TEST_F(ImprimeEtiqueta, PreviewShowsWhatPrintingSendsAndWritesNothing)
+{
+    testsupport::RawPrinter printer;
+    const QByteArray estacao = qgetenv("ClientName");
+    qputenv("ClientName", "ESTACAO02"); // prints with the 300 dpi template
+    const auto restaurar = qScopeGuard([&] { qputenv("ClientName", estacao); });
+    db.exec(QStringLiteral("UPDATE voran_mat.item_conferencia_fisica_oc SET quantidade_conferida = CASE codigo_material WHEN 1008 THEN 10 ELSE 2 END"
+                           " WHERE id_conferencia_fisica_oc = 1"));
+    const QString estado = QStringLiteral("SELECT (SELECT last_value FROM voran_pcp.sq_numero_caixa) || '|' || (SELECT count(*) FROM voran_pcp.lote_entrada)"
+                                          " || '|' || (SELECT count(data_utilizacao) FROM voran_ven.layout_exp)");
+    const QString antes = db.scalar(estado);
+    abrirCompra(2, [&](Tela &t) {
+        t.cbPorta->setEditText(QStringLiteral("tcp://127.0.0.1:%1").arg(printer.port()));
+        pecas(t, 1008, QStringLiteral("5"));
+        marcar(t, 1008);
+        marcar(t, 1004);
+        dialogs.clear();
+        t.B_Visualizar->click();
+        EXPECT_EQ(mensagens(), QStringList());
+        EXPECT_EQ(db.scalar(estado), antes);
+        EXPECT_EQ(printer.connections(), 0);
+        t.B_Imprimir->click();
+    });
+    ASSERT_EQ(visualizadas.size(), 2);
+    EXPECT_EQ(visualizadas[0].titulo, QStringLiteral("1004 - Etiqueta térmica 100x150 mm | 2 etiqueta(s), 1 peça(s) por etiqueta"));
+    EXPECT_TRUE(visualizadas[1].titulo.startsWith(QStringLiteral("1008 - "))) << visualizadas[1].titulo.toStdString();
+
+    // 1004 prints two labels and 1008 two labels of five pieces.
+    QDeadlineTimer limite(30000);
+    while (printer.jobs().size() < 4 && !limite.hasExpired())
+        QTest::qWait(20);
+    const QList<QByteArray> jobs = printer.jobs();
+    ASSERT_EQ(jobs.size(), 4) << mensagensJob.join(QLatin1Char('\n')).toStdString();
+    for (const forms::EtiquetaVisualizada &e : visualizadas) {
+        EXPECT_EQ(e.erro, QString());
+        EXPECT_TRUE(e.texto.contains("^MUd,200,300")) << e.texto.toStdString();
+        EXPECT_EQ(jobs.count(e.texto + "\r\n"), 2) << e.texto.toStdString();
+    }
+    EXPECT_NE(db.scalar(estado), antes) << "printing stamps the layout's use";
+
+    EXPECT_EQ(desenho.dpi, 300);
+    EXPECT_EQ(desenho.problems, QStringList());
+    const bool codigo = std::any_of(desenho.elements.begin(), desenho.elements.end(), [](const print::preview::PreviewElement &e) {
+        return e.kind == print::preview::PreviewElement::Kind::Barcode && e.data == QStringLiteral("(2)0000000001004(Q)0001");
+    });
+    EXPECT_TRUE(codigo);
+}
+
+// Visualizar runs the checks of printing and stops where printing stops; a row whose layout
+// gives no label shows why in place of its picture.
+TEST_F(ImprimeEtiqueta, PreviewRunsThePrintChecks)
+{
+    const QString id = QStringLiteral("1 - Etiqueta de Material - Chapecó");
+    struct Caso
+    {
+        const char *sql;
+        bool marcar;
+        QStringList mensagens;
+        QString erro;
+    };
+    const std::vector<Caso> casos{
+        {"SELECT 1", false, {QStringLiteral("Nenhum Material foi selecionado para visualização!")}, {}},
+        {"UPDATE voran_ven.layout_exp SET ativo = 0 WHERE id_layout_exp = 1", true,
+         {QStringLiteral("Layout (%1) encontra-se inativo!!").arg(id)}, {}},
+        {"UPDATE voran_ven.layout_exp SET sql = 'select cast(:QUANTIDADE as numeric) as q, ''x'' as codigo_barras where :codigo_produto = ''0'' '"
+         " WHERE id_layout_exp = 1", true, {},
+         QStringLiteral("Não foi possível visualizar a etiqueta deste material:\nO Layout (%1) não gerou nenhuma etiqueta.").arg(id)},
+    };
+    db.exec(QStringLiteral("UPDATE voran_mat.item_conferencia_fisica_oc SET quantidade_conferida = 1"
+                           " WHERE id_conferencia_fisica_oc = 1 AND codigo_material = 1004"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.sql);
+        db.exec(QString::fromUtf8(c.sql));
+        visualizadas.clear();
+        abrirCompra(2, [&](Tela &t) {
+            if (c.marcar)
+                marcar(t, 1004);
+            dialogs.clear();
+            t.B_Visualizar->click();
+            EXPECT_EQ(mensagens(), c.mensagens);
+        });
+        EXPECT_EQ(visualizadas.size(), c.erro.isEmpty() ? 0 : 1);
+        if (!visualizadas.isEmpty())
+            EXPECT_EQ(visualizadas[0].erro, c.erro);
+        db.exec(QStringLiteral("UPDATE voran_ven.layout_exp l SET ativo = 1, sql = d.sql FROM voran_ven.layout_exp d"
+                               " WHERE l.id_layout_exp = 1 AND d.id_layout_exp = 2"));
+    }
 }

@@ -5,6 +5,7 @@
 #include "labels/ArquivoEtiqueta.h"
 #include "labels/ImpressaoEtiqueta.h"
 #include "labels/ImpressaoFixture.h"
+#include "labels/VisualizacaoEtiqueta.h"
 #include "module/LanguageDispatcher.h"
 #include "platform/Error.h"
 #include "platform/print/CodePage.h"
@@ -207,6 +208,65 @@ TEST_F(ImpressaoLayout, TemplateLayoutsGoThroughTheTemplatePrinterWithTheJobsVal
     EXPECT_FALSE(impressa);
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("20|1|O campo Código ZPL 203 dpi do Layout Etiqueta (22) está vazio. Por favor verifique.")});
     EXPECT_TRUE(cancelamentos.isEmpty()) << "the template path cancels nothing";
+}
+
+// The preview of a job is the text its print sends, for each kind of layout, and leaves no trace:
+// no layout stamp, no cancellation, no file, nothing sent.
+TEST_F(ImpressaoLayout, PreviewIsWhatThePrintSendsAndLeavesNoTrace)
+{
+    db.exec(QStringLiteral("INSERT INTO voran_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta) VALUES "
+                           "(21, 'ZPL', 1, 1, $q$SELECT :NUMERO_CAIXA caixa, p.n FROM (VALUES (1), (2)) p(n) ORDER BY p.n$q$, "
+                           "'^XA^FO10,10^A0N,30,30^FD<<CAIXA>>-<<N>>^FS^XZ'),"
+                           "(23, 'Unicode', 1, 0, $q$SELECT voran.texto_hex_unicode('Ação ' || :NUMERO_CAIXA) t$q$, NULL);"
+                           "INSERT INTO voran_ven.layout_exp_registro VALUES (231, 23, 1, 0);"
+                           "INSERT INTO voran_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, conteudo, elimina_espaco_vazio)"
+                           " VALUES (20, 231, 1, 'U', 't', 1)"));
+    const QString estado = QStringLiteral("SELECT count(data_utilizacao) FROM voran_ven.layout_exp");
+    struct Caso
+    {
+        double layout;
+        bool spooler;
+    };
+    for (const Caso &c : {Caso{20, false}, Caso{20, true}, Caso{21, false}, Caso{23, false}}) {
+        SCOPED_TRACE(c.layout);
+        etiqueta.idLayoutImpressao = c.layout;
+        etiqueta.usaSpoolImpressora = c.spooler;
+        const int recebidas = printer.jobs().size();
+        const QByteArray texto = TextoPrimeiraEtiqueta(etiqueta);
+        EXPECT_EQ(db.scalar(estado), QStringLiteral("0"));
+        EXPECT_EQ(printer.jobs().size(), recebidas);
+        EXPECT_TRUE(arquivosTemporarios().isEmpty());
+        if (c.spooler) {
+            // The spooler gets the label file itself.
+            EXPECT_TRUE(texto.startsWith("Picanha    KG 12,500\r\n15/12/2026 08:30|Picanha\r\n")) << texto.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(imprimir());
+        const QByteArray enviado = printer.waitForJobs(recebidas + 1).value(recebidas);
+        EXPECT_EQ(texto + "\r\n", enviado);
+        db.exec(QStringLiteral("UPDATE voran_ven.layout_exp SET data_utilizacao = NULL"));
+    }
+    EXPECT_EQ(printer.jobs().value(1), QByteArray("^XA^FO10,10^A0N,30,30^FD000123-1^FS^XZ\r\n")); // the first of two rows
+    EXPECT_EQ(printer.jobs().value(3), QStringLiteral("Ação 000123\r\n").toUtf8());
+
+    etiqueta.idLayoutImpressao = 20;
+    etiqueta.pesoLiquido = 0; // no row
+    try {
+        TextoPrimeiraEtiqueta(etiqueta);
+        ADD_FAILURE() << "a label statement without rows gives no label";
+    } catch (const platform::Error &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (20) !")));
+    }
+    etiqueta.idLayoutImpressao = 99;
+    try {
+        TextoPrimeiraEtiqueta(etiqueta);
+        ADD_FAILURE() << "a missing layout gives no label";
+    } catch (const platform::Error &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Verifique a existência do Layout Informado(99)!"));
+    }
+    EXPECT_TRUE(mensagens.isEmpty());
+    EXPECT_TRUE(cancelamentos.isEmpty());
+    EXPECT_EQ(db.scalar(estado), QStringLiteral("0"));
 }
 
 TEST(ArquivoEtiqueta, BoxNumbersStayInsideTheLabelFolderAndNamesAreNeverShared)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "labels/TEtiqueta.h"
+
+// How a job takes its record over: an internal-label job prints one label that carries the count
+// asked for; an ordinary job drops the internal-label fields. Returns the internal-label count.
+qint32 PrepararRegistroJob(TEtiqueta &etiqueta, bool etqInterna);
+
+// The alias a job's statements run on: the record's, else "data_base".
+QString AliasDoJob(const TEtiqueta &etiqueta);
+
+// The factory code of a production line, empty when the line has none; null when it could not be
+// read.
+std::optional<QString> CodigoFabricaLinha(const QString &alias, long double idLinhaProducao);
