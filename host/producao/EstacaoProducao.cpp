@@ -21,9 +21,11 @@
 #include "forms/DataGrid.h"
 #include "forms/Dialogs.h"
 #include "forms/QueryGrid.h"
+#include "forms/TF_VisualizarEtiqueta.h"
 #include "host/producao/EstacaoProducaoSql.h"
 #include "host/producao/ListaConsulta.h"
 #include "labels/TGeraEtiquetaTesteira.h"
+#include "labels/VisualizacaoEtiqueta.h"
 #include "module/ModuleSettings.h"
 #include "module/SharedRoutines.h"
 #include "platform/Error.h"
@@ -173,6 +175,8 @@ void EstacaoProducao::montarTela()
     esquerda->addWidget(m_confirmacao);
 
     auto *botoes = new QHBoxLayout;
+    m_visualizar = new QPushButton(central);
+    m_visualizar->setObjectName(QStringLiteral("B_Visualizar"));
     m_imprimir = new QPushButton(central);
     m_imprimir->setObjectName(QStringLiteral("B_Imprimir"));
     m_imprimir->setDefault(true);
@@ -181,6 +185,7 @@ void EstacaoProducao::montarTela()
     m_parar->setEnabled(false);
     m_fechar = new QPushButton(central);
     botoes->addStretch();
+    botoes->addWidget(m_visualizar);
     botoes->addWidget(m_imprimir);
     botoes->addWidget(m_parar);
     botoes->addWidget(m_fechar);
@@ -246,6 +251,7 @@ void EstacaoProducao::montarTela()
         connect(s, &QDoubleSpinBox::valueChanged, this, [this] { atualizarPesoBruto(); });
     for (QCheckBox *c : {m_prateleira, m_lotesAbate, m_segundaVia})
         connect(c, &QCheckBox::toggled, this, [this] { atualizarOpcoes(); });
+    connect(m_visualizar, &QPushButton::clicked, this, &EstacaoProducao::visualizar);
     connect(m_imprimir, &QPushButton::clicked, this, &EstacaoProducao::imprimir);
     connect(m_parar, &QPushButton::clicked, this, [this] {
         if (m_trabalho)
@@ -294,6 +300,7 @@ void EstacaoProducao::retranslateUi()
     m_caixaSegundaVia->setPlaceholderText(tr("Número da caixa"));
     m_motivoLabel->setText(tr("Motivo"));
     m_spooler->setText(tr("Imprimir pelo spooler"));
+    m_visualizar->setText(tr("&Visualizar"));
     m_imprimir->setText(tr("&Imprimir"));
     m_parar->setText(tr("&Parar"));
     m_fechar->setText(tr("&Fechar"));
@@ -516,8 +523,6 @@ QString EstacaoProducao::conferirEscolhas(DadosEstacao &d) const
         return tr("Escolha a linha de produção.");
     if (d.idLayout <= 0)
         return tr("Escolha o layout da etiqueta.");
-    if (d.porta.isEmpty())
-        return tr("Informe a porta da impressora.");
     if (d.lotesAbate && d.idLoteAbate.isNull())
         return tr("Não há lote de abate nos últimos sete dias desta unidade.");
     if (d.segundaVia) {
@@ -534,16 +539,47 @@ QString EstacaoProducao::conferirEscolhas(DadosEstacao &d) const
     return {};
 }
 
+bool EstacaoProducao::prepararTrabalho(DadosEstacao &d)
+{
+    d = dados();
+    QString problema;
+    if (!tentar([&] { problema = conferirEscolhas(d); }))
+        return false;
+    if (!problema.isEmpty()) {
+        forms::showMessage(forms::MessageKind::Warning, problema, QMessageBox::Ok, this);
+        return false;
+    }
+    return true;
+}
+
+void EstacaoProducao::visualizar()
+{
+    DadosEstacao d;
+    if (!prepararTrabalho(d))
+        return;
+    // The box number is drawn when the label prints; a second copy shows its own.
+    forms::EtiquetaVisualizada etiqueta;
+    etiqueta.titulo = d.segundaVia ? tr("Segunda via da caixa %1").arg(d.caixaSegundaVia)
+                                   : tr("Próxima etiqueta (o número da caixa é dado na impressão)");
+    int dpi = 0;
+    try {
+        etiqueta.texto = TextoPrimeiraEtiqueta(montarEtiqueta(d));
+        dpi = DpiEstacao();
+    } catch (const std::exception &e) {
+        etiqueta.erro = platform::messageOf(e);
+    }
+    forms::mostrarVisualizacao(this, {etiqueta}, dpi);
+}
+
 void EstacaoProducao::imprimir()
 {
     if (m_trabalho)
         return;
-    DadosEstacao d = dados();
-    QString problema;
-    if (!tentar([&] { problema = conferirEscolhas(d); }))
+    DadosEstacao d;
+    if (!prepararTrabalho(d))
         return;
-    if (!problema.isEmpty()) {
-        forms::showMessage(forms::MessageKind::Warning, problema, QMessageBox::Ok, this);
+    if (d.porta.isEmpty()) {
+        forms::showMessage(forms::MessageKind::Warning, tr("Informe a porta da impressora."), QMessageBox::Ok, this);
         return;
     }
     moduleSettings()->setValue(kChavePorta, d.porta);

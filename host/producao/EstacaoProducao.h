@@ -42,6 +42,8 @@ public:
     DadosEstacao dados() const;
     // Starts a job with the choices on screen, after the station's own checks.
     void imprimir();
+    // Shows the label the next job would print first, filled with its real data.
+    void visualizar();
     // The job this station started, while it runs.
     TGeraEtiquetaTesteira *trabalho() const { return m_trabalho; }
 
@@ -69,6 +71,8 @@ private:
     void reabrirListas();
     // Empty when the choices can start a job; else what the person must fix.
     QString conferirEscolhas(DadosEstacao &d) const;
+    // The choices on screen, checked; false when the person was told what to fix.
+    bool prepararTrabalho(DadosEstacao &d);
     void trabalhoTerminou();
     // Runs a step that reads the database; a failure is told to the person.
     bool tentar(const std::function<void()> &passo);
@@ -104,6 +108,7 @@ private:
     QLabel *m_motivoLabel = nullptr;
     QCheckBox *m_spooler = nullptr;
 
+    QPushButton *m_visualizar = nullptr;
     QPushButton *m_imprimir = nullptr;
     QPushButton *m_parar = nullptr;
     QPushButton *m_fechar = nullptr;

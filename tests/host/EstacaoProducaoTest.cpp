@@ -18,6 +18,7 @@
 #include "forms/DataGrid.h"
 #include "forms/ScopedDialogResponder.h"
 #include "forms/TF_MensagemPadrao.h"
+#include "forms/TF_VisualizarEtiqueta.h"
 #include "host/producao/EstacaoProducao.h"
 #include "host/producao/ListaConsulta.h"
 #include "module/TDataModule_Library.h"
@@ -59,6 +60,8 @@ protected:
         answers.answerModalsWith([this](QDialog &d) {
             if (auto *m = qobject_cast<TF_MensagemPadrao *>(&d))
                 mensagens << m->mensagem();
+            if (auto *v = qobject_cast<TF_VisualizarEtiqueta *>(&d))
+                visualizadas << v->pnlVisualizacao->etiquetas();
             return int(QDialog::Accepted);
         });
         estacao = std::make_unique<producao::EstacaoProducao>();
@@ -95,6 +98,7 @@ protected:
     std::unique_ptr<TDataModule_Library> dados;
     forms::ScopedDialogResponder answers;
     QStringList mensagens;
+    QList<forms::EtiquetaVisualizada> visualizadas;
     testsupport::RawPrinter printer;
     std::unique_ptr<producao::EstacaoProducao> estacao;
 };
@@ -182,8 +186,8 @@ TEST_F(EstacaoProducaoTest, RejectedLabelsShowTheEngineMessageAndLeaveNoTrace)
     EXPECT_TRUE(printer.jobs().isEmpty());
 }
 
-// A second copy reprints a box that exists and records the copy; a box that does not exist is
-// refused by the station before any job starts.
+// A second copy reprints a box that exists and records the copy; its preview is what then
+// prints. A box that does not exist is refused by the station before any job starts.
 TEST_F(EstacaoProducaoTest, SecondCopyReprintsAnExistingBoxOnly)
 {
     campo<QCheckBox>("ckValidar")->setChecked(false);
@@ -196,9 +200,14 @@ TEST_F(EstacaoProducaoTest, SecondCopyReprintsAnExistingBoxOnly)
 
     const QString entradas = conta(QStringLiteral("select count(*) from voran_pcp.lote_entrada"));
     caixa->setText(QStringLiteral("0000902007"));
+    estacao->visualizar();
+    ASSERT_EQ(visualizadas.size(), 1);
+    EXPECT_TRUE(visualizadas.first().erro.isEmpty()) << visualizadas.first().erro.toStdString();
+    EXPECT_TRUE(printer.jobs().isEmpty());
     imprimir();
     ASSERT_EQ(printer.waitForJobs(1).size(), 1);
     EXPECT_TRUE(printer.jobs().first().contains("0000902007"));
+    EXPECT_EQ(printer.jobs().first().trimmed(), visualizadas.first().texto.trimmed());
     EXPECT_EQ(conta(QStringLiteral("select count(*) from voran_pcp.segunda_via where id_lote_entrada = 2")), QStringLiteral("1"));
     EXPECT_EQ(conta(QStringLiteral("select segunda_via from voran_pcp.lote_entrada where id_lote_entrada = 2")), QStringLiteral("1"));
     EXPECT_EQ(conta(QStringLiteral("select count(*) from voran_pcp.lote_entrada")), entradas);
