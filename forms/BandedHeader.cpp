@@ -23,6 +23,9 @@ void BandedHeader::setBands(const QList<Band> &bands)
 
 void BandedHeader::setCaptions(const QHash<int, QString> &captions)
 {
+    // Every refresh of a list sets them again, mostly unchanged.
+    if (captions == m_captions)
+        return;
     m_captions = captions;
     m_measured.clear();
     // Section sizes from contents depend on the captions.
