@@ -146,6 +146,10 @@ const QStringList kSqlCompras = QStringList{
     QStringLiteral("                WHERE O7.ANO_PROCESSO = OC.ANO_PROCESSO"),
     QStringLiteral("                  AND O7.NUMERO_PROCESSO = OC.NUMERO_PROCESSO"),
     QStringLiteral("                  AND O7.DATA_BAIXA IS NULL"),
+    // An order without checks is not the one received in part itself: its own delivery is not
+    // looked for.
+    QStringLiteral("                  AND (C.ID_CONFERENCIA_FISICA_OC IS NOT NULL OR O7.NUMERO_ORDEM_COMPRA <> OC.NUMERO_ORDEM_COMPRA"),
+    QStringLiteral("                       OR O7.ANO_ORDEM_COMPRA <> OC.ANO_ORDEM_COMPRA)"),
     QStringLiteral("                  AND EXISTS (SELECT 1 FROM VORAN_MAT.CONFERENCIA_FISICA_OC C7"),
     QStringLiteral("                               WHERE C7.ANO_ORDEM_COMPRA = O7.ANO_ORDEM_COMPRA"),
     QStringLiteral("                                 AND C7.NUMERO_ORDEM_COMPRA = O7.NUMERO_ORDEM_COMPRA)"),
