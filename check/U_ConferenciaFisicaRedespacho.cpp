@@ -94,71 +94,62 @@ const QStringList kRedespachoAceito = {
     QStringLiteral("   AND :AGUARDANDO = 'S'"),
 };
 
-// The orders of the unit due in the range, read once for the three parts of the purchase list,
-// each with its supplier, unit and delivery place and the number of its checks and open checks.
-const QStringList kOrdensDaLista = QStringList{
-    QStringLiteral("WITH OC AS MATERIALIZED ("),
-    QStringLiteral("SELECT"),
-} + kColunasOrdemCompra + QStringList{
-    QStringLiteral("       OC.REDESPACHO,"),
-    QStringLiteral("       OC.SITUACAO_REDESPACHO,"),
-    QStringLiteral("       OC.ANO_PROCESSO,"),
-    QStringLiteral("       OC.NUMERO_PROCESSO,"),
-    QStringLiteral("       CONF.CONFERENCIAS,"),
-    QStringLiteral("       CONF.ABERTAS"),
-} + kOrigemOrdemCompra + QStringList{
-    QStringLiteral(" CROSS JOIN LATERAL (SELECT count(*) AS CONFERENCIAS,"),
-    QStringLiteral("                            count(*) FILTER (WHERE COALESCE(CFOC.SITUACAO, 'A') <> 'C') AS ABERTAS"),
-    QStringLiteral("                       FROM VORAN_MAT.CONFERENCIA_FISICA_OC CFOC"),
-    QStringLiteral("                      WHERE CFOC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA"),
-    QStringLiteral("                        AND CFOC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA) CONF"),
-} + kFiltroConsole + QStringList{
-    QStringLiteral(")"),
-};
-
-// The order columns of every row of the purchase list, as the shared orders carry them.
-const QStringList kColunasDaLista = {
-    QStringLiteral("SELECT OC.CODIGO_EMPRESA,"),
-    QStringLiteral("       OC.RAZAO_SOCIAL_EMPRESA,"),
-    QStringLiteral("       OC.EMPRESA_DESTINO,"),
-    QStringLiteral("       OC.ANO_ORDEM_COMPRA,"),
-    QStringLiteral("       OC.NUMERO_ORDEM_COMPRA,"),
-    QStringLiteral("       OC.DOCUMENTO_OC,"),
-    QStringLiteral("       OC.DATA_EMISSAO,"),
-    QStringLiteral("       OC.CODIGO_FORNECEDOR,"),
-    QStringLiteral("       OC.RAZAO_SOCIAL_FORNECEDOR,"),
-    QStringLiteral("       OC.FORNECEDOR,"),
-    QStringLiteral("       OC.PREVISAO_ENTREGA,"),
-    QStringLiteral("       OC.NUMERO_ORDEM,"),
-    QStringLiteral("       OC.DATA_FATURAMENTO,"),
-    QStringLiteral("       OC.DIRETA,"),
-    QStringLiteral("       OC.OBSERVACAO,"),
-    QStringLiteral("       OC.SEQUENCIAL_LOCAL_ENTREGA,"),
-    QStringLiteral("       OC.SEQUENCIAL_TRANSPORTADORA,"),
-    QStringLiteral("       OC.LOCAL_ENTREGA,"),
-};
-
-// Purchase orders of the unit: (1) awaiting their first check, (2) whose purchase process still
-// waits for goods after a check (a further check may be needed), (3) one row per existing check.
-// An order without any check in such a process shows under (1) and (2) alike.
+// The purchase list reads the orders of the unit due in the range once, in the order the list
+// shows them (the order index carries the whole sort key, so only an order's own rows are
+// sorted), each with its checks and their invoices. Every order then yields its rows of the three
+// parts: (1) awaiting its first check, (2) its purchase process still waits for goods after a check
+// (a further check may be needed), (3) one row per existing check. An order without any check in
+// such a process shows under (1) and (2) alike.
 const QStringList kSqlCompras = QStringList{
     QStringLiteral("/*PRG# 0000*/"),
-} + kOrdensDaLista + kColunasDaLista + kColunasSemConferencia + QStringList{
-    QStringLiteral("  FROM OC"),
-    QStringLiteral(" WHERE OC.CONFERENCIAS = 0"),
+    QStringLiteral("SELECT"),
+} + kColunasOrdemCompra + QStringList{
+    QStringLiteral("       L.SITUACAO,"),
+    QStringLiteral("       L.SITUACAO_COMPRA,"),
+    QStringLiteral("       L.NUMERO_NOTA_ENTRADA,"),
+    QStringLiteral("       L.SERIE,"),
+    QStringLiteral("       L.SEQUENCIAL_NOTA_ENTRADA,"),
+    QStringLiteral("       L.SITUACAO_NOTA,"),
+    QStringLiteral("       L.SITUACAO_DESCRICAO_NOTA,"),
+    QStringLiteral("       L.ID_CONFERENCIA_FISICA_OC,"),
+    QStringLiteral("       L.USUARIO_CRIACAO,"),
+    QStringLiteral("       L.DATA_CRIACAO,"),
+    QStringLiteral("       L.USUARIO_FECHAMENTO,"),
+    QStringLiteral("       L.DATA_FECHAMENTO,"),
+    QStringLiteral("       L.CODIGO_FORNECEDOR_NOTA"),
+} + kOrigemOrdemCompra + QStringList{
+    // One look-up per order: its checks, numbered, with the count of the open ones.
+    QStringLiteral("  LEFT JOIN LATERAL (SELECT CFOC.*,"),
+    QStringLiteral("                            count(*) FILTER (WHERE COALESCE(CFOC.SITUACAO, 'A') <> 'C') OVER () AS ABERTAS,"),
+    QStringLiteral("                            row_number() OVER () AS N"),
+    QStringLiteral("                       FROM VORAN_MAT.CONFERENCIA_FISICA_OC CFOC"),
+    QStringLiteral("                      WHERE CFOC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA"),
+    QStringLiteral("                        AND CFOC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA) C ON TRUE"),
+    QStringLiteral("  LEFT JOIN VORAN_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA"),
+    QStringLiteral(" CROSS JOIN LATERAL ("),
+    QStringLiteral("SELECT"),
+} + kColunasSemConferencia + QStringList{
+    QStringLiteral(" WHERE C.ID_CONFERENCIA_FISICA_OC IS NULL"),
 } + kRedespachoAceito + QStringList{
     QStringLiteral("UNION ALL"),
-} + kColunasDaLista + kColunasSemConferencia + QStringList{
-    QStringLiteral("  FROM OC"),
-    QStringLiteral(" WHERE OC.ABERTAS = 0"),
+    QStringLiteral("SELECT"),
+} + kColunasSemConferencia + QStringList{
+    // Once per order (its first check, or the order alone), and the process is looked into only
+    // for an order without open checks: the planner would test the subquery first otherwise.
+    QStringLiteral(" WHERE CASE WHEN COALESCE(C.N, 1) = 1 AND COALESCE(C.ABERTAS, 0) = 0"),
+} + kRedespachoAceito + QStringList{
     // The delivery is joined rather than tested: the planner then looks for it (rare among live
     // orders) before the checks and the items.
-    QStringLiteral("   AND EXISTS (SELECT 1 FROM VORAN_MAT.ORDEM_COMPRA O7"),
+    QStringLiteral("  THEN EXISTS (SELECT 1 FROM VORAN_MAT.ORDEM_COMPRA O7"),
     QStringLiteral("                 JOIN VORAN_MAT.ORDEM_COMPRA_ENTREGUE OCE"),
     QStringLiteral("                   ON OCE.ANO_ORDEM_COMPRA = O7.ANO_ORDEM_COMPRA AND OCE.NUMERO_ORDEM_COMPRA = O7.NUMERO_ORDEM_COMPRA"),
     QStringLiteral("                WHERE O7.ANO_PROCESSO = OC.ANO_PROCESSO"),
     QStringLiteral("                  AND O7.NUMERO_PROCESSO = OC.NUMERO_PROCESSO"),
     QStringLiteral("                  AND O7.DATA_BAIXA IS NULL"),
+    // An order without checks is not the one received in part itself: its own delivery is not
+    // looked for.
+    QStringLiteral("                  AND (C.ID_CONFERENCIA_FISICA_OC IS NOT NULL OR O7.NUMERO_ORDEM_COMPRA <> OC.NUMERO_ORDEM_COMPRA"),
+    QStringLiteral("                       OR O7.ANO_ORDEM_COMPRA <> OC.ANO_ORDEM_COMPRA)"),
     QStringLiteral("                  AND EXISTS (SELECT 1 FROM VORAN_MAT.CONFERENCIA_FISICA_OC C7"),
     QStringLiteral("                               WHERE C7.ANO_ORDEM_COMPRA = O7.ANO_ORDEM_COMPRA"),
     QStringLiteral("                                 AND C7.NUMERO_ORDEM_COMPRA = O7.NUMERO_ORDEM_COMPRA)"),
@@ -166,39 +157,36 @@ const QStringList kSqlCompras = QStringList{
     QStringLiteral("                               WHERE IC.ANO_ORDEM_COMPRA = O7.ANO_ORDEM_COMPRA"),
     QStringLiteral("                                 AND IC.NUMERO_ORDEM_COMPRA = O7.NUMERO_ORDEM_COMPRA"),
     QStringLiteral("                                 AND IC.QUANTIDADE_RECEBIDA < IC.QUANTIDADE))"),
-} + kRedespachoAceito + QStringList{
+    QStringLiteral("  END"),
     QStringLiteral("UNION ALL"),
-} + kColunasDaLista + QStringList{
-    QStringLiteral("       COALESCE(CFOC.SITUACAO, 'A') AS SITUACAO,"),
-    QStringLiteral("       CASE WHEN COALESCE(CFOC.SITUACAO, 'A') = 'A' THEN 'Aguardando'"),
-    QStringLiteral("            WHEN CFOC.SITUACAO = 'F' AND COALESCE(NE.SITUACAO, 'A') <> 'F' THEN 'Conferência Física'"),
-    QStringLiteral("            WHEN CFOC.SITUACAO = 'C' AND NE.SITUACAO = 'F' THEN 'Concluído'"),
+    QStringLiteral("SELECT COALESCE(C.SITUACAO, 'A') AS SITUACAO,"),
+    QStringLiteral("       CASE WHEN COALESCE(C.SITUACAO, 'A') = 'A' THEN 'Aguardando'"),
+    QStringLiteral("            WHEN C.SITUACAO = 'F' AND COALESCE(NE.SITUACAO, 'A') <> 'F' THEN 'Conferência Física'"),
+    QStringLiteral("            WHEN C.SITUACAO = 'C' AND NE.SITUACAO = 'F' THEN 'Concluído'"),
     QStringLiteral("            ELSE 'Aguardando' END AS SITUACAO_COMPRA,"),
-    QStringLiteral("       CFOC.NUMERO_NOTA_ENTRADA,"),
-    QStringLiteral("       CFOC.SERIE,"),
-    QStringLiteral("       CFOC.SEQUENCIAL_NOTA_ENTRADA,"),
+    QStringLiteral("       C.NUMERO_NOTA_ENTRADA,"),
+    QStringLiteral("       C.SERIE,"),
+    QStringLiteral("       C.SEQUENCIAL_NOTA_ENTRADA,"),
     QStringLiteral("       NE.SITUACAO AS SITUACAO_NOTA,"),
     QStringLiteral("       CASE NE.SITUACAO WHEN 'A' THEN 'Aberta' WHEN 'F' THEN 'Fechada' WHEN 'C' THEN 'Cancelada'"),
     QStringLiteral("            WHEN 'D' THEN 'Divergência' WHEN 'V' THEN 'Advertência' WHEN 'R' THEN 'Denegada'"),
     QStringLiteral("            END AS SITUACAO_DESCRICAO_NOTA,"),
-    QStringLiteral("       CFOC.ID_CONFERENCIA_FISICA_OC,"),
-    QStringLiteral("       CFOC.USUARIO_CRIACAO,"),
-    QStringLiteral("       CFOC.DATA_CRIACAO,"),
-    QStringLiteral("       CFOC.USUARIO_FECHAMENTO,"),
-    QStringLiteral("       CFOC.DATA_FECHAMENTO,"),
-    QStringLiteral("       CFOC.CODIGO_FORNECEDOR_NOTA"),
-    QStringLiteral("  FROM OC"),
-    QStringLiteral("  JOIN VORAN_MAT.CONFERENCIA_FISICA_OC CFOC"),
-    QStringLiteral("    ON CFOC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA AND CFOC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA"),
-    QStringLiteral("  LEFT JOIN VORAN_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = CFOC.SEQUENCIAL_NOTA_ENTRADA"),
-    QStringLiteral(" WHERE OC.CONFERENCIAS > 0"),
-    QStringLiteral("   AND ((:AGUARDANDO = 'S' AND COALESCE(CFOC.SITUACAO, 'A') = 'A')"),
-    QStringLiteral("     OR (:CONFERENCIA_FISICA = 'S' AND CFOC.SITUACAO = 'F')"),
-    QStringLiteral("     OR (:CONCLUIDO = 'S' AND CFOC.SITUACAO = 'C'"),
-    QStringLiteral("         AND CFOC.USUARIO_FECHAMENTO IS NOT NULL AND CFOC.DATA_FECHAMENTO IS NOT NULL))"),
+    QStringLiteral("       C.ID_CONFERENCIA_FISICA_OC,"),
+    QStringLiteral("       C.USUARIO_CRIACAO,"),
+    QStringLiteral("       C.DATA_CRIACAO,"),
+    QStringLiteral("       C.USUARIO_FECHAMENTO,"),
+    QStringLiteral("       C.DATA_FECHAMENTO,"),
+    QStringLiteral("       C.CODIGO_FORNECEDOR_NOTA"),
+    QStringLiteral(" WHERE C.ID_CONFERENCIA_FISICA_OC IS NOT NULL"),
+    QStringLiteral("   AND ((:AGUARDANDO = 'S' AND COALESCE(C.SITUACAO, 'A') = 'A')"),
+    QStringLiteral("     OR (:CONFERENCIA_FISICA = 'S' AND C.SITUACAO = 'F')"),
+    QStringLiteral("     OR (:CONCLUIDO = 'S' AND C.SITUACAO = 'C'"),
+    QStringLiteral("         AND C.USUARIO_FECHAMENTO IS NOT NULL AND C.DATA_FECHAMENTO IS NOT NULL))"),
     check::sql::kConferenciaPermitida,
-    QStringLiteral(" ORDER BY CODIGO_EMPRESA, PREVISAO_ENTREGA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA,"),
-    QStringLiteral("          ID_CONFERENCIA_FISICA_OC DESC"),
+    QStringLiteral(") L"),
+} + kFiltroConsole + QStringList{
+    QStringLiteral(" ORDER BY OC.CODIGO_EMPRESA, OC.PREVISAO_ENTREGA, OC.ANO_ORDEM_COMPRA, OC.NUMERO_ORDEM_COMPRA,"),
+    QStringLiteral("          L.ID_CONFERENCIA_FISICA_OC DESC"),
 };
 
 // The checks an order has before Conferir generates a new one.

@@ -1,5 +1,6 @@
 #include "forms/BandedHeader.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QStyleOptionHeader>
@@ -22,7 +23,11 @@ void BandedHeader::setBands(const QList<Band> &bands)
 
 void BandedHeader::setCaptions(const QHash<int, QString> &captions)
 {
+    // Every refresh of a list sets them again, mostly unchanged.
+    if (captions == m_captions)
+        return;
     m_captions = captions;
+    m_measured.clear();
     // Section sizes from contents depend on the captions.
     headerDataChanged(Qt::Horizontal, 0, qMax(0, count() - 1));
     viewport()->update();
@@ -113,14 +118,23 @@ void BandedHeader::initStyleOptionForIndex(QStyleOptionHeader *option, int logic
 
 QSize BandedHeader::sectionSizeFromContents(int logicalIndex) const
 {
+    const QString text = model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
+    const auto measured = m_measured.constFind(logicalIndex);
+    if (measured != m_measured.cend() && measured->text == text && measured->sortIndicator == isSortIndicatorShown())
+        return measured->size;
     QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
     const auto caption = m_captions.constFind(logicalIndex);
-    if (caption != m_captions.cend()) {
-        const int modelWidth = fontMetrics().horizontalAdvance(
-            model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString());
-        size.setWidth(size.width() - modelWidth + fontMetrics().horizontalAdvance(*caption));
-    }
+    if (caption != m_captions.cend())
+        size.setWidth(size.width() - fontMetrics().horizontalAdvance(text) + fontMetrics().horizontalAdvance(*caption));
+    m_measured.insert(logicalIndex, {text, isSortIndicatorShown(), size});
     return size;
+}
+
+void BandedHeader::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_measured.clear();
+    QHeaderView::changeEvent(event);
 }
 
 } // namespace forms

@@ -39,12 +39,23 @@ protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
     void initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const override;
     QSize sectionSizeFromContents(int logicalIndex) const override;
+    void changeEvent(QEvent *event) override;
 
 private:
     bool inBand(int logicalIndex) const;
 
+    // A section's size from its texts, measured once: a list's refresh asks for every section's
+    // size again while its texts stay the same.
+    struct MeasuredSection
+    {
+        QString text;
+        bool sortIndicator = false;
+        QSize size;
+    };
+
     QList<Band> m_bands;
     QHash<int, QString> m_captions;
+    mutable QHash<int, MeasuredSection> m_measured;
 };
 
 } // namespace forms

@@ -137,23 +137,20 @@ int QueryTableModel::fieldOf(int column) const
 
 QVariant QueryTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid())
+    // A view asks for many roles per cell on every paint and measure; the value is read out of
+    // the result only for the roles that show it.
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::TextAlignmentRole))
         return {};
     const int f = fieldOf(index.column());
     if (f < 0)
         return {};
-    const QVariant v = m_query->value(index.row(), f);
-    switch (role) {
-    case Qt::DisplayRole:
-        return valueText(v);
-    case Qt::EditRole:
-        return v.metaType().id() == QMetaType::Double ? QVariant(valueText(v)) : v;
-    case Qt::TextAlignmentRole:
+    if (role == Qt::TextAlignmentRole)
         return m_query->columnKind(f) == ColumnKind::Number ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                                            : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-    default:
-        return {};
-    }
+    const QVariant v = m_query->value(index.row(), f);
+    if (role == Qt::DisplayRole)
+        return valueText(v);
+    return v.metaType().id() == QMetaType::Double ? QVariant(valueText(v)) : v;
 }
 
 bool QueryTableModel::setData(const QModelIndex &index, const QVariant &value, int role)

@@ -100,6 +100,28 @@ TEST_F(DataGridTest, ColumnSettingsSurviveAModelReset)
     EXPECT_EQ(grid.bandedHeader()->bands().at(0).sections, QList<int>({3, 0}));
 }
 
+// Section sizes are kept between refreshes; a new caption, header text or font is measured anew.
+TEST_F(DataGridTest, HeaderSectionsFollowTheirCurrentTextAndFont)
+{
+    forms::BandedHeader *header = grid.bandedHeader();
+    grid.setColumns({{"F1", "Um", ""}});
+    const int caption = header->sectionSizeHint(1);
+    grid.setColumns({{"F1", "Um título bem mais comprido", ""}});
+    const int longerCaption = header->sectionSizeHint(1);
+    EXPECT_GT(longerCaption, caption);
+
+    grid.setColumns({});
+    const int modelText = header->sectionSizeHint(1);
+    model.setHorizontalHeaderItem(1, new QStandardItem(QStringLiteral("F1 com um texto de cabeçalho bem mais comprido")));
+    const int longerModelText = header->sectionSizeHint(1);
+    EXPECT_GT(longerModelText, modelText);
+
+    QFont larger = header->font();
+    larger.setPointSize(larger.pointSize() * 2);
+    header->setFont(larger);
+    EXPECT_GT(header->sectionSizeHint(1), longerModelText);
+}
+
 TEST_F(DataGridTest, ShadesEvenRowsUnderColumnColoursAndThePaintHook)
 {
     const QColor grey(212, 208, 200);
