@@ -16,7 +16,6 @@
 #include "platform/db/internal/ClientText.h"
 #include "platform/db/internal/PgHandles.h"
 #include "platform/db/internal/PgParams.h"
-#include "platform/db/internal/ResultMemory.h"
 
 namespace db {
 using namespace internal;
@@ -168,7 +167,6 @@ void Query::open()
         beforeOpen(*this);
     Database &db = database();
     PGconn *conn = db.connection();
-    keepResultMemory();
     const ParsedSql parsed = parseSql(m_sql.join(QLatin1Char('\n')));
     auto result = std::make_unique<Result>();
     result->text = ClientText::of(conn);
