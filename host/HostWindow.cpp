@@ -131,9 +131,9 @@ void HostWindow::showReceivedLabels()
 void HostWindow::openProductionStation()
 {
     if (!m_estacao) {
-        m_estacao = std::make_unique<producao::EstacaoProducao>();
+        m_estacao = std::make_unique<EstacaoProducao>();
         // The station's unit is the session's: what the ERP works on from then on.
-        connect(m_estacao.get(), &producao::EstacaoProducao::unidadeEscolhida, this, [this](double empresa) {
+        connect(m_estacao.get(), &EstacaoProducao::unidadeEscolhida, this, [this](double empresa) {
             try {
                 m_session->prepare(int(empresa));
                 m_dados->SetEmpresa(empresa);

@@ -13,9 +13,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class TDataModule_Library;
-namespace producao {
 class EstacaoProducao;
-}
 
 // The ERP stand-in's main window: opens the module's console, switches the language, offers
 // the lookup dialogs to try and the production station that prints box labels.
@@ -56,5 +54,5 @@ private:
     QAction *m_productionAction;
     QAction *m_exitAction;
     QLabel *m_status;
-    std::unique_ptr<producao::EstacaoProducao> m_estacao;
+    std::unique_ptr<EstacaoProducao> m_estacao;
 };

@@ -547,7 +547,7 @@ INSERT INTO demo_layout_caixa VALUES (
     || '  left join voran_fis.empresa e on e.codigo_empresa = cast(:CODIGO_EMPRESA as numeric)' || chr(10)
     || ' where p.sequencial_produto = cast(:SEQUENCIAL_PRODUTO as numeric)',
        '^XA' || chr(10) || '^CI28' || chr(10) || '^PW812' || chr(10)
-    || '^FO40,30^A0N,36,36^FD<<EMPRESA>>^FS' || chr(10)
+    || '^FO40,30^A0N,28,28^FD<<EMPRESA>>^FS' || chr(10)
     || '^FO40,75^A0N,26,26^FDSIF <<SIF>>^FS' || chr(10)
     || '^FO40,130^A0N,48,48^FD<<DESCRICAO>>^FS' || chr(10)
     || '^FO40,200^A0N,30,30^FDProduto: <<CODIGO_PRODUTO>>   Caixa: <<NUMERO_CAIXA>>^FS' || chr(10)
@@ -556,7 +556,7 @@ INSERT INTO demo_layout_caixa VALUES (
     || '^FO40,370^BY3^BCN,120,Y,N,N^FD<<CODIGO_BARRAS>>^FS' || chr(10)
     || '^XZ',
        '^XA' || chr(10) || '^CI28' || chr(10) || '^PW812' || chr(10)
-    || '^FO40,30^A0N,36,36^FD<<EMPRESA>>^FS' || chr(10)
+    || '^FO40,30^A0N,28,28^FD<<EMPRESA>>^FS' || chr(10)
     || '^FO40,130^A@N,48,48,E:ANMDS.TTF^FD<<UNICODE DESCRICAO_UNICODE>>^FS' || chr(10)
     || '^FO40,200^A0N,30,30^FDProduto: <<CODIGO_PRODUTO>>   Caixa: <<NUMERO_CAIXA>>^FS' || chr(10)
     || '^FO40,250^A0N,30,30^FDPeso liquido: <<PESO_LIQUIDO>> kg^FS' || chr(10)
@@ -600,7 +600,7 @@ INSERT INTO demo_campo
 SELECT l.layout, c.registro, c.fixo, c.ordem, c.tipo, c.conteudo, c.formato, c.tamanho, c.elimina
   FROM (VALUES (11), (13), (14)) AS l(layout),
        (VALUES (1, 0, 1, 'C', '^XA^CI28^PW812', NULL, NULL, 0),
-               (2, 0, 1, 'C', '^FO40,30^A0N,36,36^FD', NULL, NULL, 0),
+               (2, 0, 1, 'C', '^FO40,30^A0N,28,28^FD', NULL, NULL, 0),
                (2, 0, 2, 'V', 'empresa', NULL, 60, 1),
                (2, 0, 3, 'C', '^FS', NULL, NULL, 0),
                (3, 0, 1, 'C', '^FO40,130^A0N,48,48^FD', NULL, NULL, 0),

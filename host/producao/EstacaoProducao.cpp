@@ -14,7 +14,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -31,7 +30,7 @@
 #include "platform/Error.h"
 #include "platform/db/Query.h"
 
-namespace producao {
+using namespace producao;
 
 namespace {
 
@@ -193,7 +192,9 @@ void EstacaoProducao::montarTela()
     esquerda->addStretch();
     raiz->addLayout(esquerda);
 
-    auto *direita = new QSplitter(Qt::Vertical, central);
+    auto *direita = new QWidget(central);
+    auto *listas = new QVBoxLayout(direita);
+    listas->setContentsMargins(0, 0, 0, 0);
     auto grade = [&](QGroupBox *&caixa, forms::DataGrid *&grid, db::Query &q, const char *nome) {
         caixa = new QGroupBox(direita);
         auto *l = new QVBoxLayout(caixa);
@@ -210,8 +211,9 @@ void EstacaoProducao::montarTela()
     grade(m_resumoBox, m_resumoGrid, *m_resumo, "Q_Resumo");
     grade(m_rastreioBox, m_rastreioGrid, *m_rastreio, "Q_Rastreabilidade");
     m_resumoBox->setMaximumHeight(m_resumoGrid->verticalHeader()->defaultSectionSize() * 3 + 60);
-    direita->setStretchFactor(0, 2);
-    direita->setStretchFactor(2, 3);
+    listas->addWidget(m_saldoBox, 2);
+    listas->addWidget(m_resumoBox);
+    listas->addWidget(m_rastreioBox, 3);
     raiz->addWidget(direita, 1);
     setCentralWidget(central);
 
@@ -603,5 +605,3 @@ void EstacaoProducao::trabalhoTerminou()
     m_imprimir->setEnabled(true);
     m_parar->setEnabled(false);
 }
-
-} // namespace producao

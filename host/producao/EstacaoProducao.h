@@ -25,9 +25,8 @@ namespace forms {
 class DataGrid;
 }
 
-namespace producao {
-
-// A production station of the plant floor: the person picks the line, order item, product,
+// A production station of the plant floor (outside the namespace, so that its texts keep the
+// translation context the tools give them): the person picks the line, order item, product,
 // lot, weights and printer, and prints box labels through the label engine, which numbers,
 // validates, records and prints each label and reports back here: progress bar, status bar,
 // the confirmation panel and the three lists it reopens after every label.
@@ -39,7 +38,7 @@ public:
     ~EstacaoProducao() override;
 
     // The choices on screen as a job's input.
-    DadosEstacao dados() const;
+    producao::DadosEstacao dados() const;
     // Starts a job with the choices on screen, after the station's own checks.
     void imprimir();
     // Shows the label the next job would print first, filled with its real data.
@@ -70,9 +69,9 @@ private:
     void atualizarOpcoes();
     void reabrirListas();
     // Empty when the choices can start a job; else what the person must fix.
-    QString conferirEscolhas(DadosEstacao &d) const;
+    QString conferirEscolhas(producao::DadosEstacao &d) const;
     // The choices on screen, checked; false when the person was told what to fix.
-    bool prepararTrabalho(DadosEstacao &d);
+    bool prepararTrabalho(producao::DadosEstacao &d);
     void trabalhoTerminou();
     // Runs a step that reads the database; a failure is told to the person.
     bool tentar(const std::function<void()> &passo);
@@ -127,5 +126,3 @@ private:
 
     QPointer<TGeraEtiquetaTesteira> m_trabalho;
 };
-
-} // namespace producao

@@ -64,7 +64,7 @@ protected:
                 visualizadas << v->pnlVisualizacao->etiquetas();
             return int(QDialog::Accepted);
         });
-        estacao = std::make_unique<producao::EstacaoProducao>();
+        estacao = std::make_unique<EstacaoProducao>();
         estacao->findChild<QComboBox *>(QStringLiteral("cbPorta"))->setCurrentText(QString::fromLatin1(printer.url()));
     }
     void TearDown() override
@@ -100,7 +100,7 @@ protected:
     QStringList mensagens;
     QList<forms::EtiquetaVisualizada> visualizadas;
     testsupport::RawPrinter printer;
-    std::unique_ptr<producao::EstacaoProducao> estacao;
+    std::unique_ptr<EstacaoProducao> estacao;
 };
 
 } // namespace
