@@ -1,13 +1,13 @@
 #include "host/ReceivedLabels.h"
 
+#include "forms/ImagemVisualizacaoEtiqueta.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,12 +23,8 @@ ReceivedLabels::ReceivedLabels(const QString &folder, QWidget *parent)
     m_list->setMaximumWidth(260);
     layout->addWidget(m_list);
     auto *right = new QVBoxLayout;
-    auto *scroll = new QScrollArea(this);
-    m_picture = new QLabel(scroll);
-    m_picture->setAlignment(Qt::AlignCenter);
-    scroll->setWidget(m_picture);
-    scroll->setWidgetResizable(true);
-    right->addWidget(scroll, 1);
+    m_picture = new ImagemVisualizacaoEtiqueta(this);
+    right->addWidget(m_picture, 1);
     m_problems = new QPlainTextEdit(this);
     m_problems->setReadOnly(true);
     m_problems->setMaximumHeight(90);
@@ -72,7 +68,7 @@ void ReceivedLabels::reload()
         if (m_list->item(i)->data(Qt::UserRole).toString() == current)
             row = i;
     if (m_list->count() == 0) {
-        m_picture->setText(tr("Nenhuma etiqueta recebida em %1").arg(QDir::toNativeSeparators(m_folder)));
+        m_picture->mostrar({}, tr("Nenhuma etiqueta recebida em %1").arg(QDir::toNativeSeparators(m_folder)));
         m_problems->clear();
         return;
     }
@@ -85,11 +81,7 @@ void ReceivedLabels::showSelected()
     const QListWidgetItem *item = m_list->currentItem();
     if (!item)
         return;
-    const QPixmap picture(item->data(Qt::UserRole).toString());
-    if (picture.isNull())
-        m_picture->setText(tr("Etiqueta sem imagem"));
-    else
-        m_picture->setPixmap(picture);
+    m_picture->mostrar(QImage(item->data(Qt::UserRole).toString()), tr("Etiqueta sem imagem"));
     QFile problems(item->data(Qt::UserRole + 1).toString());
     m_problems->setPlainText(problems.open(QIODevice::ReadOnly) ? QString::fromUtf8(problems.readAll()) : QString());
 }

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
+class ImagemVisualizacaoEtiqueta;
 class QFileSystemWatcher;
-class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 
@@ -21,7 +21,7 @@ private:
 
     QString m_folder;
     QListWidget *m_list;
-    QLabel *m_picture;
+    ImagemVisualizacaoEtiqueta *m_picture;
     QPlainTextEdit *m_problems;
     QFileSystemWatcher *m_watcher;
 };
