@@ -31,11 +31,6 @@ inline void PrintTo(const QStringList &list, std::ostream *out) { *out << '[' <<
 
 namespace {
 
-struct PgConnDeleter
-{
-    void operator()(PGconn *c) const { PQfinish(c); }
-};
-
 // The host's connection with its session prepared, the host's data module on it, the demo
 // plant, jobs without the confirmation pause and every dialog answered and recorded.
 class EstacaoProducaoTest : public testsupport::DatabaseTest
@@ -50,7 +45,7 @@ protected:
         qputenv("CONFERENCIA_SETTINGS", ini.toUtf8());
 
         db.loadDemoPlant();
-        conn.reset(PQconnectdb(db.conninfo().constData()));
+        conn = db.connect();
         ASSERT_EQ(PQstatus(conn.get()), CONNECTION_OK);
         for (const char *sql : {"SET ROLE voran_user", "CALL voran.set_nls_parameters()", "CALL voran.pkg_voran__set_empresa(1)"})
             PQclear(PQexec(conn.get(), sql));
@@ -94,7 +89,7 @@ protected:
 
     QTemporaryDir settingsDir;
     QByteArray previousSettings;
-    std::unique_ptr<PGconn, PgConnDeleter> conn;
+    testsupport::PgConnection conn;
     std::unique_ptr<TDataModule_Library> dados;
     forms::ScopedDialogResponder answers;
     QStringList mensagens;

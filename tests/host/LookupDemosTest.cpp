@@ -13,11 +13,6 @@
 
 namespace {
 
-struct PgConnDeleter
-{
-    void operator()(PGconn *c) const { PQfinish(c); }
-};
-
 using LookupDemosTest = testsupport::DatabaseTest;
 
 } // namespace
@@ -27,7 +22,7 @@ using LookupDemosTest = testsupport::DatabaseTest;
 TEST_F(LookupDemosTest, EachEntryRunsItsLookupOnTheDemoPlant)
 {
     db.loadDemoPlant();
-    std::unique_ptr<PGconn, PgConnDeleter> host(PQconnectdb(db.conninfo().constData()));
+    testsupport::PgConnection host = db.connect();
     ASSERT_EQ(PQstatus(host.get()), CONNECTION_OK);
 
     TDataModule_Library dados;

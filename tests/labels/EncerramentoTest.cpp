@@ -7,11 +7,6 @@
 
 namespace {
 
-struct PgConnDeleter
-{
-    void operator()(PGconn *c) const { PQfinish(c); }
-};
-
 // The module loaded and synchronised with a host connection, as the host runs it.
 class Encerramento : public testsupport::DatabaseTest
 {
@@ -22,7 +17,7 @@ protected:
         QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("labels/confirmationPauseMs"), 0);
         qputenv("CONFERENCIA_SETTINGS", ini.toUtf8());
         db.exec(QString::fromUtf8(kPlantaEtiquetas));
-        host.reset(PQconnectdb(db.conninfo().constData()));
+        host = db.connect();
         ASSERT_EQ(PQstatus(host.get()), CONNECTION_OK);
         ModuleApplication::load();
         ModuleApplication::instance()->DBSync(host.get());
@@ -35,7 +30,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<PGconn, PgConnDeleter> host;
+    testsupport::PgConnection host;
 };
 
 } // namespace

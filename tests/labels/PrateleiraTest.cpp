@@ -40,11 +40,6 @@ protected:
     }
 };
 
-struct PgConnDeleter
-{
-    void operator()(PGconn *c) const { PQfinish(c); }
-};
-
 } // namespace
 
 TEST_F(Prateleiras, TheNextSlotOfEachRule)
@@ -74,7 +69,7 @@ TEST_F(Prateleiras, TheNextSlotOfEachRule)
 // slot at once instead of waiting or giving the same slot twice.
 TEST_F(Prateleiras, TwoStationsNeverShareASlot)
 {
-    std::unique_ptr<PGconn, PgConnDeleter> outra(PQconnectdb(db.conninfo().constData()));
+    testsupport::PgConnection outra = db.connect();
     ASSERT_EQ(PQstatus(outra.get()), CONNECTION_OK);
     PQclear(PQexec(outra.get(), "BEGIN"));
     PGresult *r = PQexec(outra.get(), "select id_item_prateleira from voran_pcp.item_prateleira where id_item_prateleira = 21 for update");

@@ -11,11 +11,6 @@
 
 namespace {
 
-struct PgConnDeleter
-{
-    void operator()(PGconn *c) const { PQfinish(c); }
-};
-
 // The module loaded into this process and synchronised with a host connection to the demo plant.
 class Opening : public testsupport::DatabaseTest
 {
@@ -23,7 +18,7 @@ protected:
     void SetUp() override
     {
         db.loadDemoPlant();
-        host.reset(PQconnectdb(db.conninfo().constData()));
+        host = db.connect();
         ASSERT_EQ(PQstatus(host.get()), CONNECTION_OK);
         PQclear(PQexec(host.get(), "CALL voran.pkg_voran__set_empresa(1)"));
         ModuleApplication::load();
@@ -37,7 +32,7 @@ protected:
     }
 
     ModuleApplication *app = nullptr;
-    std::unique_ptr<PGconn, PgConnDeleter> host;
+    testsupport::PgConnection host;
 };
 
 constexpr double kMinute = 1.0 / 1440;

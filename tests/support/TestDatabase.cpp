@@ -10,9 +10,8 @@
 namespace testsupport {
 namespace {
 
-struct ConnDeleter { void operator()(PGconn *c) const { PQfinish(c); } };
 struct ResultDeleter { void operator()(PGresult *r) const { PQclear(r); } };
-using Conn = std::unique_ptr<PGconn, ConnDeleter>;
+using Conn = PgConnection;
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
 QByteArray templateName()
@@ -23,7 +22,7 @@ QByteArray templateName()
     return t;
 }
 
-Conn connect(const QByteArray &conninfo)
+Conn connectOrThrow(const QByteArray &conninfo)
 {
     Conn c(PQconnectdb(conninfo.constData()));
     if (PQstatus(c.get()) != CONNECTION_OK)
@@ -47,18 +46,23 @@ TestDatabase::TestDatabase()
     m_name = QStringLiteral("t_%1_%2")
                  .arg(QCoreApplication::applicationPid())
                  .arg(QRandomGenerator::global()->generate64(), 0, 36);
-    Conn admin = connect("dbname=postgres");
+    Conn admin = connectOrThrow("dbname=postgres");
     run(admin.get(), QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_name, QString::fromUtf8(templateName())));
 }
 
 TestDatabase::~TestDatabase()
 {
     try {
-        Conn admin = connect("dbname=postgres");
+        Conn admin = connectOrThrow("dbname=postgres");
         run(admin.get(), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_name));
     } catch (const std::exception &e) {
         ADD_FAILURE() << e.what();
     }
+}
+
+void PgConnDeleter::operator()(PGconn *c) const
+{
+    PQfinish(c);
 }
 
 QByteArray TestDatabase::conninfo() const
@@ -66,9 +70,14 @@ QByteArray TestDatabase::conninfo() const
     return "dbname=" + m_name.toUtf8();
 }
 
+PgConnection TestDatabase::connect() const
+{
+    return PgConnection(PQconnectdb(conninfo().constData()));
+}
+
 void TestDatabase::exec(const QString &sql) const
 {
-    Conn c = connect(conninfo());
+    Conn c = connectOrThrow(conninfo());
     run(c.get(), sql);
 }
 
@@ -82,7 +91,7 @@ void TestDatabase::loadDemoPlant() const
 
 QString TestDatabase::scalar(const QString &sql) const
 {
-    Conn c = connect(conninfo());
+    Conn c = connectOrThrow(conninfo());
     Result r = run(c.get(), sql);
     if (PQntuples(r.get()) == 0 || PQgetisnull(r.get(), 0, 0))
         return {};
@@ -91,7 +100,7 @@ QString TestDatabase::scalar(const QString &sql) const
 
 QStringList TestDatabase::rows(const QString &sql) const
 {
-    Conn c = connect(conninfo());
+    Conn c = connectOrThrow(conninfo());
     Result r = run(c.get(), sql);
     QStringList out;
     for (int i = 0; i < PQntuples(r.get()); ++i) {

@@ -4,8 +4,18 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <memory>
+
+typedef struct pg_conn PGconn;
 
 namespace testsupport {
+
+struct PgConnDeleter
+{
+    void operator()(PGconn *c) const;
+};
+// A libpq connection of the test's own (the host's, another user's), closed when it goes.
+using PgConnection = std::unique_ptr<PGconn, PgConnDeleter>;
 
 // A fresh database cloned from the test command's template, dropped when the object goes.
 class TestDatabase
@@ -19,6 +29,10 @@ public:
     const QString &name() const { return m_name; }
     // libpq connection string of the clone (socket and user come from the PG* variables).
     QByteArray conninfo() const;
+
+    // A new session on the clone, as the host program or another user opens one; check its
+    // PQstatus before use.
+    PgConnection connect() const;
 
     // Runs SQL on a connection of its own; fails the test on error.
     void exec(const QString &sql) const;
