@@ -9,6 +9,7 @@
 #include "forms/DataGridDelegate.h"
 #include "forms/Dialogs.h"
 #include "forms/EventGuard.h"
+#include "labels/Parametros.h"
 #include "labels/TEtiqueta.h"
 #include "forms/TF_VisualizarEtiqueta.h"
 #include "forms/WaitCursor.h"
@@ -539,12 +540,7 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_ImprimirClick()
         forms::showMessage(forms::MessageKind::Warning, tr("A porta de impressão não foi selecionada!"), QMessageBox::Ok, this);
         throw platform::SilentAbort();
     }
-    db::Query &q = *Q_ItemConferenciaFisica;
-    q.checkBrowseMode();
-    if (QuantidadeSelecionada() == 0) {
-        forms::showMessage(forms::MessageKind::Warning, tr("Nenhum Material foi selecionado para impressão!"), QMessageBox::Ok, this);
-        throw platform::SilentAbort();
-    }
+    ExigirMarcados(tr("Nenhum Material foi selecionado para impressão!"));
     if (forms::showMessage(forms::MessageKind::Confirmation, tr("Deseja enviar os dados para impressora?"),
                            QMessageBox::Yes | QMessageBox::No, this)
         != QMessageBox::Yes)
@@ -552,6 +548,15 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_ImprimirClick()
 
     PercorrerMarcados([this] { GerarEtiquetasItem(); });
     forms::showMessage(forms::MessageKind::Information, tr("Impressão enviada!"), QMessageBox::Ok, this);
+}
+
+void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::ExigirMarcados(const QString &mensagem)
+{
+    Q_ItemConferenciaFisica->checkBrowseMode();
+    if (QuantidadeSelecionada() == 0) {
+        forms::showMessage(forms::MessageKind::Warning, mensagem, QMessageBox::Ok, this);
+        throw platform::SilentAbort();
+    }
 }
 
 void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::PercorrerMarcados(const std::function<void()> &passo)
@@ -574,12 +579,8 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::PercorrerMarcados(const std:
 
 void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_VisualizarClick()
 {
+    ExigirMarcados(tr("Nenhum Material foi selecionado para visualização!"));
     db::Query &q = *Q_ItemConferenciaFisica;
-    q.checkBrowseMode();
-    if (QuantidadeSelecionada() == 0) {
-        forms::showMessage(forms::MessageKind::Warning, tr("Nenhum Material foi selecionado para visualização!"), QMessageBox::Ok, this);
-        throw platform::SilentAbort();
-    }
     QList<forms::EtiquetaVisualizada> etiquetas;
     PercorrerMarcados([&] {
         const EtiquetasItem item = PrepararEtiquetasItem();
@@ -614,10 +615,7 @@ TF_ConferenciaFisicaRedespachoImprimeEtiqueta::EtiquetasItem TF_ConferenciaFisic
     const QVariant empresa = F_ConferenciaFisicaRedespacho ? F_ConferenciaFisicaRedespacho->empresaSelecionada() : QVariant();
 
     Q_Layout->close();
-    db::Param &p = Q_Layout->paramByName(QStringLiteral("codigo_empresa"));
-    p.setAsFloat(empresa.toDouble());
-    if (empresa.isNull())
-        p.clear();
+    setFloatOuNulo(Q_Layout->paramByName(QStringLiteral("codigo_empresa")), empresa);
     Q_Layout->open();
 
     const QString id = Q_Layout->isEmpty() ? QString() : Q_Layout->fieldByName(QStringLiteral("id_Layout_exp")).asString();

@@ -75,6 +75,8 @@ private:
     };
     EtiquetasItem PrepararEtiquetasItem();
     // Runs a step on each ticked row as the current row, the grid detached meanwhile.
+    // Posts the row being edited; warns with the message and aborts when no row is ticked.
+    void ExigirMarcados(const QString &mensagem);
     void PercorrerMarcados(const std::function<void()> &passo);
     void alternarImprimir(int row);
     // The order and check the labels come from, by the console's page.

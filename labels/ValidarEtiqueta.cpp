@@ -1,5 +1,6 @@
 // Box label validation: every check reads the job record and runs on the job's connection (the
 // job binds its alias and Data_Base to it on its thread).
+#include "labels/Parametros.h"
 #include "labels/RastreioOrigem.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "module/SharedRoutines.h"
@@ -187,15 +188,6 @@ const QStringList kSaldoRetorno{
     QStringLiteral("  order by saldo_retorno desc "),
 };
 
-// Numeric parameters travel as floats; a null identifier stays null.
-void bindFloat(db::Query &q, const QString &name, const QVariant &value)
-{
-    db::Param &p = q.paramByName(name);
-    p.setAsFloat(value.toDouble());
-    if (value.isNull())
-        p.clear();
-}
-
 QString numero(double value) { return db::numberText(value); }
 
 QString data(platform::TDateTime value) { return platform::dateText(platform::fromTDateTime(value).date()); }
@@ -212,7 +204,7 @@ void TGeraEtiquetaTesteira::ValidarEtiqueta()
             db::Query q(dataBaseNameThread);
             q.setSql(kPecasRestantes);
             q.paramByName(QStringLiteral("CODIGO_PRODUTO")).setAsString(e.codigoProduto);
-            bindFloat(q, QStringLiteral("ID_ITEM_TABELA_PCP"), e.idItemTabelaPcp);
+            setFloatOuNulo(q.paramByName(QStringLiteral("ID_ITEM_TABELA_PCP")), e.idItemTabelaPcp);
             q.open();
             const double restante = q.isEmpty() ? 0 : q.fieldByName(QStringLiteral("QUANTIDADE_PC_RESTANTE")).asFloat();
             const QString texto = tr("Rastreabilidade Ativada para esta OP!\r\rQuantidade de Peças informada (%1) ultrapassou a "
@@ -261,7 +253,7 @@ void TGeraEtiquetaTesteira::ValidarEtiqueta()
         try {
             db::Query q(dataBaseNameThread);
             q.setSql(kSituacaoOrdem);
-            bindFloat(q, QStringLiteral("id_tabela_pcp"), e.idTabelaPcp);
+            setFloatOuNulo(q.paramByName(QStringLiteral("id_tabela_pcp")), e.idTabelaPcp);
             q.open();
             if (q.fieldByName(QStringLiteral("situacao")).asString() != QLatin1String("Iniciada"))
                 Rejeitar(tr("Ordem de Produção não Iniciada pelo Controle de Produção!"), 25);
@@ -307,7 +299,7 @@ void TGeraEtiquetaTesteira::ValidarEtiqueta()
         try {
             db::Query q(dataBaseNameThread);
             q.setSql(kSaldoRetorno);
-            bindFloat(q, QStringLiteral("ID_TABELA_PCP"), e.idTabelaPcp);
+            setFloatOuNulo(q.paramByName(QStringLiteral("ID_TABELA_PCP")), e.idTabelaPcp);
             q.paramByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setAsFloat(e.sequencialProduto);
             q.open();
             if (!q.isEmpty()) {
@@ -360,7 +352,7 @@ void TGeraEtiquetaTesteira::ValidarOrdemProducao()
         try {
             db::Query q(dataBaseNameThread);
             q.setSql(kSituacaoItem);
-            bindFloat(q, QStringLiteral("id_item_tabela_pcp"), e.idItemTabelaPcp);
+            setFloatOuNulo(q.paramByName(QStringLiteral("id_item_tabela_pcp")), e.idItemTabelaPcp);
             q.paramByName(QStringLiteral("codigo_produto")).setAsString(e.codigoProduto);
             q.open();
             if (!q.isEmpty()) {
@@ -409,9 +401,9 @@ void TGeraEtiquetaTesteira::ConcluirItemProgramado()
     try {
         db::Query q(dataBaseNameThread);
         q.setSql(kQuantidadeProgramada);
-        bindFloat(q, QStringLiteral("id_tabela_pcp"), e.idTabelaPcp);
+        setFloatOuNulo(q.paramByName(QStringLiteral("id_tabela_pcp")), e.idTabelaPcp);
         q.paramByName(QStringLiteral("codigo_produto")).setAsString(e.codigoProduto);
-        bindFloat(q, QStringLiteral("id_item_tabela_pcp"), e.idItemTabelaPcp);
+        setFloatOuNulo(q.paramByName(QStringLiteral("id_item_tabela_pcp")), e.idItemTabelaPcp);
         q.open();
         if (q.isEmpty() || q.fieldByName(QStringLiteral("situacao")).asString() != QLatin1String("A"))
             return;
@@ -425,7 +417,7 @@ void TGeraEtiquetaTesteira::ConcluirItemProgramado()
             return;
         db::Query u(dataBaseNameThread);
         u.setSql(kConcluirItem);
-        bindFloat(u, QStringLiteral("id_item_tabela_pcp"), e.idItemTabelaPcp);
+        setFloatOuNulo(u.paramByName(QStringLiteral("id_item_tabela_pcp")), e.idItemTabelaPcp);
         u.paramByName(QStringLiteral("sequencial_produto")).setAsFloat(e.sequencialProduto);
         u.execSql();
         if (e.etiquetaRetornoMateriaPrima) {

@@ -13,7 +13,7 @@ QByteArray TextoPrimeiraEtiqueta(const TEtiqueta &etq, bool etqInterna)
     const qint32 quantidadeInternas = PrepararRegistroJob(etiqueta, etqInterna);
     const QString alias = AliasDoJob(etiqueta);
     // The first label of a job without a number would draw one: only its factory code is read.
-    if (etiqueta.numeroCaixa.toUpper() != QLatin1String("ISENTO") && etiqueta.numeroCaixa.isEmpty()) {
+    if (etiqueta.numeroCaixa.isEmpty()) {
         if (const std::optional<QString> fabrica = CodigoFabricaLinha(alias, etiqueta.idLinhaProducao))
             etiqueta.codigoFabricaCodBar = *fabrica;
     }

@@ -44,6 +44,15 @@ const QStringList kPortas = {
 
 QString numero(const QVariant &v) { return QString::number(v.toDouble(), 'f', 0); }
 
+// A list row as "code - text"; numeric codes without decimals.
+std::function<QString(const QVariantMap &)> codigoETexto(const char *codigo, const char *texto)
+{
+    return [codigo = QString::fromLatin1(codigo), texto = QString::fromLatin1(texto)](const QVariantMap &r) {
+        const QVariant c = r.value(codigo);
+        return (c.typeId() == QMetaType::QString ? c.toString() : numero(c)) + QStringLiteral(" - ") + r.value(texto).toString();
+    };
+}
+
 QDoubleSpinBox *novoPeso(QWidget *parent, double maximo)
 {
     auto *s = new QDoubleSpinBox(parent);
@@ -76,14 +85,9 @@ EstacaoProducao::EstacaoProducao(QWidget *parent) : QMainWindow(parent)
     montarTela();
     retranslateUi();
     tentar([this] {
-        carregarCombo(*m_produto, sql::kProdutos, {}, QStringLiteral("SEQUENCIAL_PRODUTO"), [](const QVariantMap &r) {
-            return r.value(QStringLiteral("CODIGO_PRODUTO")).toString() + QStringLiteral(" - ")
-                   + r.value(QStringLiteral("DESCRICAO")).toString();
-        });
-        carregarCombo(*m_layout, sql::kLayouts, {}, QStringLiteral("ID_LAYOUT_EXP"), [](const QVariantMap &r) {
-            return numero(r.value(QStringLiteral("ID_LAYOUT_EXP"))) + QStringLiteral(" - ")
-                   + r.value(QStringLiteral("DESCRICAO")).toString();
-        });
+        carregarCombo(*m_produto, sql::kProdutos, {}, QStringLiteral("SEQUENCIAL_PRODUTO"),
+                      codigoETexto("CODIGO_PRODUTO", "DESCRICAO"));
+        carregarCombo(*m_layout, sql::kLayouts, {}, QStringLiteral("ID_LAYOUT_EXP"), codigoETexto("ID_LAYOUT_EXP", "DESCRICAO"));
         carregarUnidades();
     });
     atualizarOpcoes();
@@ -242,7 +246,7 @@ void EstacaoProducao::montarTela()
     connect(m_unidade, &QComboBox::currentIndexChanged, this, [this] { tentar([this] { unidadeMudou(); }); });
     connect(m_linha, &QComboBox::currentIndexChanged, this, [this] { tentar([this] { linhaMudou(); }); });
     connect(m_item, &QComboBox::currentIndexChanged, this, [this] { tentar([this] { itemMudou(); }); });
-    connect(m_produto, &QComboBox::currentIndexChanged, this, [this] { produtoMudou(); });
+    connect(m_produto, &QComboBox::currentIndexChanged, this, [this] { atualizarValidade(); });
     connect(m_layout, &QComboBox::currentIndexChanged, this, [this] {
         const QVariant idioma = linhaEscolhida(*m_layout).value(QStringLiteral("ID_IDIOMA"));
         if (!idioma.isNull())
@@ -373,13 +377,8 @@ bool EstacaoProducao::tentar(const std::function<void()> &passo)
 
 void EstacaoProducao::carregarUnidades()
 {
-    carregarCombo(
-        *m_unidade, sql::kUnidades, {}, QStringLiteral("CODIGO_EMPRESA"),
-        [](const QVariantMap &r) {
-            return numero(r.value(QStringLiteral("CODIGO_EMPRESA"))) + QStringLiteral(" - ")
-                   + r.value(QStringLiteral("RAZAO_SOCIAL")).toString();
-        },
-        GetEmpresa());
+    carregarCombo(*m_unidade, sql::kUnidades, {}, QStringLiteral("CODIGO_EMPRESA"),
+                  codigoETexto("CODIGO_EMPRESA", "RAZAO_SOCIAL"), GetEmpresa());
 }
 
 void EstacaoProducao::unidadeMudou()
@@ -391,18 +390,13 @@ void EstacaoProducao::unidadeMudou()
     if (GetEmpresa().toDouble() != codigo.toDouble())
         emit unidadeEscolhida(codigo.toDouble());
     const QVariantMap p{{QStringLiteral("codigo_empresa"), codigo}};
-    carregarCombo(*m_lote, sql::kLotes, p, QStringLiteral("ID_PARAMETRO_LOTE"), [](const QVariantMap &r) {
-        return numero(r.value(QStringLiteral("NUMERO_LOTE"))) + QStringLiteral(" - ") + r.value(QStringLiteral("DESCRICAO")).toString();
-    });
+    carregarCombo(*m_lote, sql::kLotes, p, QStringLiteral("ID_PARAMETRO_LOTE"), codigoETexto("NUMERO_LOTE", "DESCRICAO"));
     carregarCombo(*m_loteAbate, sql::kLotesAbate, p, QStringLiteral("ID_LOTE_ABATE"), [this](const QVariantMap &r) {
         return tr("Lote %1 de %2")
             .arg(numero(r.value(QStringLiteral("NUMERO_LOTE"))),
                  r.value(QStringLiteral("DATA_ABATE")).toDateTime().toString(QStringLiteral("dd/MM/yyyy")));
     });
-    carregarCombo(*m_linha, sql::kLinhas, p, QStringLiteral("ID_LINHA_PRODUCAO"), [](const QVariantMap &r) {
-        return numero(r.value(QStringLiteral("ID_LINHA_PRODUCAO"))) + QStringLiteral(" - ")
-               + r.value(QStringLiteral("DESCRICAO")).toString();
-    });
+    carregarCombo(*m_linha, sql::kLinhas, p, QStringLiteral("ID_LINHA_PRODUCAO"), codigoETexto("ID_LINHA_PRODUCAO", "DESCRICAO"));
 }
 
 void EstacaoProducao::linhaMudou()
@@ -426,11 +420,6 @@ void EstacaoProducao::itemMudou()
     if (!item.isEmpty())
         escolher(*m_produto, QStringLiteral("SEQUENCIAL_PRODUTO"), item.value(QStringLiteral("SEQUENCIAL_PRODUTO")));
     reabrirListas();
-}
-
-void EstacaoProducao::produtoMudou()
-{
-    atualizarValidade();
 }
 
 void EstacaoProducao::atualizarValidade()

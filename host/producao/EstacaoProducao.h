@@ -63,7 +63,6 @@ private:
     void unidadeMudou();
     void linhaMudou();
     void itemMudou();
-    void produtoMudou();
     void atualizarValidade();
     void atualizarPesoBruto();
     void atualizarOpcoes();

@@ -3,22 +3,12 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+#include "labels/Parametros.h"
 #include "platform/db/Query.h"
 
 namespace producao {
 
 namespace {
-
-void ligar(db::Query &q, const QString &nome, const QVariant &valor)
-{
-    db::Param &p = q.paramByName(nome);
-    if (valor.typeId() == QMetaType::QString)
-        p.setAsString(valor.toString());
-    else
-        p.setAsFloat(valor.toDouble());
-    if (valor.isNull())
-        p.clear();
-}
 
 bool mesmoValor(const QVariant &a, const QVariant &b)
 {
@@ -38,7 +28,7 @@ void carregarCombo(QComboBox &combo, const QString &sql, const QVariantMap &para
     db::Query q;
     q.setSql(sql);
     for (auto it = parametros.begin(); it != parametros.end(); ++it)
-        ligar(q, it.key(), it.value());
+        setFloatOuNulo(q.paramByName(it.key()), it.value());
     q.open();
     {
         // One change signal at the end, not one per row.

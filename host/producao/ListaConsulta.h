@@ -8,7 +8,7 @@ class QComboBox;
 
 namespace producao {
 
-// Fills a combo with a statement's rows; each item keeps its row (upper-case field name →
+// Fills a combo with a statement's rows (its parameters are numbers, null when absent); each item keeps its row (upper-case field name →
 // value). The item whose keyField holds preferido is chosen, else the one chosen before, else
 // the first; the combo then tells its change once.
 void carregarCombo(QComboBox &combo, const QString &sql, const QVariantMap &parametros, const QString &keyField,

@@ -363,8 +363,9 @@ TEST_F(ImprimeEtiqueta, PreviewRunsThePrintChecks)
             EXPECT_EQ(mensagens(), c.mensagens);
         });
         EXPECT_EQ(visualizadas.size(), c.erro.isEmpty() ? 0 : 1);
-        if (!visualizadas.isEmpty())
+        if (!visualizadas.isEmpty()) {
             EXPECT_EQ(visualizadas[0].erro, c.erro);
+        }
         db.exec(QStringLiteral("UPDATE voran_ven.layout_exp l SET ativo = 1, sql = d.sql FROM voran_ven.layout_exp d"
                                " WHERE l.id_layout_exp = 1 AND d.id_layout_exp = 2"));
     }
