@@ -4,7 +4,8 @@
 // planning and execution time), and closing a redispatch with 500 counted rows.
 // The purchase list runs side by side with the reference list that read the orders once per
 // part, sample by sample, and reports medians: e2e_ms (Localiza), server_ms and old_server_ms,
-// new_vs_old (server times) and e2e_vs_server.
+// new_vs_old (server times) and e2e_vs_server. On a shared machine other guests only ever add
+// time, so the fastest sample (server_best_ms, e2e_best_ms) is the nearest to a quiet one.
 // Connection: CONFERENCIA_BENCH_DB (a libpq connection string); scripts/bench.sh sets it.
 // CONFERENCIA_BENCH_PLANS=1 prints both plans (EXPLAIN ANALYZE, BUFFERS) of each list.
 #include <QApplication>
@@ -203,6 +204,8 @@ void BM_OpenCompras(benchmark::State &state)
     state.counters["old_server_ms"] = median(oldServer);
     state.counters["new_vs_old"] = median(server) / median(oldServer);
     state.counters["e2e_vs_server"] = median(e2e) / median(server);
+    state.counters["server_best_ms"] = *std::min_element(server.begin(), server.end());
+    state.counters["e2e_best_ms"] = *std::min_element(e2e.begin(), e2e.end());
 }
 
 void BM_OpenRedespachos(benchmark::State &state) { openList(state, 1, *console->Q_Redespacho); }
@@ -255,8 +258,8 @@ void BM_FecharRedespacho500(benchmark::State &state)
     state.counters["rows"] = itens->recordCount();
 }
 
-BENCHMARK(BM_OpenCompras)->Arg(30)->Iterations(15)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenCompras)->Arg(730)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCompras)->Arg(30)->Iterations(31)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCompras)->Arg(730)->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenRedespachos)->Arg(30)->Arg(730)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FecharRedespacho500)->Unit(benchmark::kMillisecond);
 
