@@ -64,6 +64,16 @@ QStringList ScopedDialogResponder::messageTexts() const
     return texts;
 }
 
+QStringList ScopedDialogResponder::messageTexts(MessageKind kind) const
+{
+    QStringList texts;
+    for (const MessageRequest &request : m_messages) {
+        if (request.kind == kind)
+            texts << request.text;
+    }
+    return texts;
+}
+
 void ScopedDialogResponder::clear()
 {
     m_messages.clear();

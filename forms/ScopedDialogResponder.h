@@ -34,6 +34,7 @@ public:
 
     const QList<MessageRequest> &messages() const { return m_messages; }
     QStringList messageTexts() const;
+    QStringList messageTexts(MessageKind kind) const;
     const QList<ModalRun> &modalRuns() const { return m_modalRuns; }
     void clear();
 

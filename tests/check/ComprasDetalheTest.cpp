@@ -151,15 +151,7 @@ protected:
     }
     QString me() { return db.scalar("SELECT session_user"); }
 
-    QStringList messagesOf(forms::MessageKind kind) const
-    {
-        QStringList texts;
-        for (const forms::MessageRequest &m : dialogs.messages()) {
-            if (m.kind == kind)
-                texts << m.text;
-        }
-        return texts;
-    }
+    QStringList messagesOf(forms::MessageKind kind) const { return dialogs.messageTexts(kind); }
     const QString semQuantidade = QStringLiteral("Atenção! Nenhuma \"Quantidade Conferida\" foi informada!");
 
     // The closing reviews asked for, and how they are answered.

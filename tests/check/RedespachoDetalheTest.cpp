@@ -105,15 +105,7 @@ protected:
     QList<QList<check::RevisaoFechamento::Diferenca>> revisoes;
     int respostaRevisao = QDialog::Accepted;
 
-    QStringList errorMessages() const
-    {
-        QStringList texts;
-        for (const forms::MessageRequest &m : dialogs.messages()) {
-            if (m.kind == forms::MessageKind::Error)
-                texts << m.text;
-        }
-        return texts;
-    }
+    QStringList errorMessages() const { return dialogs.messageTexts(forms::MessageKind::Error); }
 };
 
 TEST_F(RedespachoDetalhe, SituationDecidesButtonAndWhetherQuantitiesCanBeTyped)

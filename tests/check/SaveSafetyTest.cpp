@@ -151,15 +151,7 @@ protected:
         return db.scalar(QStringLiteral("SELECT coalesce(situacao_redespacho, 'P') FROM voran_mat.ordem_compra"
                                         " WHERE numero_ordem_compra = %1").arg(numero));
     }
-    QStringList messagesOf(forms::MessageKind kind) const
-    {
-        QStringList texts;
-        for (const forms::MessageRequest &m : dialogs.messages()) {
-            if (m.kind == kind)
-                texts << m.text;
-        }
-        return texts;
-    }
+    QStringList messagesOf(forms::MessageKind kind) const { return dialogs.messageTexts(kind); }
     void killScreensBackend()
     {
         const QString pid = sessionRows(QStringLiteral("SELECT pg_backend_pid()")).value(0);

@@ -356,28 +356,26 @@ private:
         op.orientation = isOrientation(o) ? o : m_defaultOrientation;
         auto yes = [&](int i, char fallback) { return letter(a.value(i), fallback) == 'Y'; };
         const int cap = m_limits.maxCanvasDots;
+        // Linear symbols: height, then the interpretation line and whether it goes above.
+        auto linear = [&](int heightAt) {
+            op.barHeight = std::clamp(dots(a.value(heightAt), m_barHeight, 1), 1, cap);
+            op.interpretation = yes(heightAt + 1, 'Y');
+            op.interpretationAbove = yes(heightAt + 2, 'N');
+        };
         if (n == "BC") {
             op.symbol.symbology = BARCODE_CODE128;
-            op.barHeight = std::clamp(dots(a.value(1), m_barHeight, 1), 1, cap);
-            op.interpretation = yes(2, 'Y');
-            op.interpretationAbove = yes(3, 'N');
+            linear(1);
         } else if (n == "BE" || n == "BU") {
             op.symbol.symbology = n == "BE" ? BARCODE_EANX : BARCODE_UPCA;
-            op.barHeight = std::clamp(dots(a.value(1), m_barHeight, 1), 1, cap);
-            op.interpretation = yes(2, 'Y');
-            op.interpretationAbove = yes(3, 'N');
+            linear(1);
         } else if (n == "B2") {
             op.symbol.symbology = BARCODE_C25INTER;
-            op.barHeight = std::clamp(dots(a.value(1), m_barHeight, 1), 1, cap);
-            op.interpretation = yes(2, 'Y');
-            op.interpretationAbove = yes(3, 'N');
+            linear(1);
             op.wideNarrow = true;
         } else if (n == "B3") {
             op.symbol.symbology = BARCODE_CODE39;
             op.symbol.option2 = yes(1, 'N') ? 1 : 0;
-            op.barHeight = std::clamp(dots(a.value(2), m_barHeight, 1), 1, cap);
-            op.interpretation = yes(3, 'Y');
-            op.interpretationAbove = yes(4, 'N');
+            linear(2);
             op.wideNarrow = true;
         } else if (n == "BQ") {
             op.symbol.symbology = BARCODE_QRCODE;
