@@ -44,7 +44,8 @@ ClientText ClientText::of(PGconn *conn)
             break;
         }
     }
-    if (!QStringDecoder(t.m_name.constData()).isValid())
+    t.m_decoder = std::make_shared<QStringDecoder>(t.m_name.constData());
+    if (!t.m_decoder->isValid())
         throw DbError(tr("A codificação de caracteres da conexão (%1) não é suportada pelo módulo.")
                           .arg(QString::fromLatin1(name)));
     return t;
@@ -78,8 +79,8 @@ QString ClientText::decode(const char *bytes, qsizetype size) const
         return QString::fromUtf8(bytes, size);
     if (m_hasBuiltin && m_builtin == QStringConverter::Latin1)
         return QString::fromLatin1(bytes, size);
-    QStringDecoder decoder(m_name.constData());
-    return decoder.decode(QByteArrayView(bytes, size));
+    m_decoder->resetState();
+    return m_decoder->decode(QByteArrayView(bytes, size));
 }
 
 DateStyle DateStyle::of(PGconn *conn)

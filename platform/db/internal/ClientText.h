@@ -6,12 +6,14 @@
 #include <QStringConverter>
 #include <QTimeZone>
 #include <QVariant>
+#include <memory>
 
 #include "platform/db/internal/PgHandles.h"
 
 namespace db::internal {
 
 // The connection's client_encoding: statements and values are sent in it, results read in it.
+// Copies share one decoder: use an object and its copies on one thread.
 class ClientText
 {
 public:
@@ -29,6 +31,8 @@ private:
     bool m_utf8 = true;
     QStringConverter::Encoding m_builtin = QStringConverter::Utf8;
     bool m_hasBuiltin = true;
+    // One decoder for every value read through this object (a result set's), not one per value.
+    std::shared_ptr<QStringDecoder> m_decoder;
 };
 
 // How the session writes dates (DateStyle) and in which zone it shows time-zone values.

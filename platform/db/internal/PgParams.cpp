@@ -131,6 +131,57 @@ PGresult *PgParams::exec(PGconn *conn) const
                         nullptr, nullptr, 0);
 }
 
+namespace {
+
+// Pipeline mode for one scope: however the scope ends, the pipeline is synced, every result up to
+// the sync is read and the connection is back in ordinary mode for the next statement.
+class PipelineScope
+{
+public:
+    explicit PipelineScope(PGconn *conn) : m_conn(conn)
+    {
+        if (PQenterPipelineMode(conn) != 1)
+            throw errorFrom(conn, nullptr);
+    }
+    ~PipelineScope()
+    {
+        // With no sync sent there is nothing to read up to (the connection is broken then).
+        if (!m_synced && PQpipelineSync(m_conn) != 1)
+            m_syncRead = true;
+        if (!m_syncRead)
+            readToSync();
+        PQexitPipelineMode(m_conn);
+    }
+    PipelineScope(const PipelineScope &) = delete;
+    PipelineScope &operator=(const PipelineScope &) = delete;
+
+    void sync()
+    {
+        if (PQpipelineSync(m_conn) != 1)
+            throw errorFrom(m_conn, nullptr);
+        m_synced = true;
+    }
+    // Reads what is left up to the sync's own result.
+    void readToSync() noexcept
+    {
+        while (PQstatus(m_conn) == CONNECTION_OK) {
+            PgResultPtr r(PQgetResult(m_conn));
+            if (r && PQresultStatus(r.get()) == PGRES_PIPELINE_SYNC)
+                break;
+            if (!r && PQpipelineStatus(m_conn) == PQ_PIPELINE_OFF)
+                break;
+        }
+        m_syncRead = true;
+    }
+
+private:
+    PGconn *m_conn;
+    bool m_synced = false;
+    bool m_syncRead = false;
+};
+
+} // namespace
+
 std::vector<int> execPipelined(PGconn *conn, const QString &text,
                                const std::vector<std::vector<std::pair<DataType, QVariant>>> &rows)
 {
@@ -142,9 +193,18 @@ std::vector<int> execPipelined(PGconn *conn, const QString &text,
     std::vector<Oid> oids;
     for (const auto &[type, value] : rows.front())
         oids.push_back(toWire(type, QVariant(), client).oid);
+    // Every value is encoded before anything is sent: one the connection's encoding cannot carry
+    // is refused with nothing of the save started.
+    std::vector<std::vector<WireValue>> wire;
+    wire.reserve(rows.size());
+    for (const auto &row : rows) {
+        std::vector<WireValue> &w = wire.emplace_back();
+        w.reserve(row.size());
+        for (const auto &[type, value] : row)
+            w.push_back(toWire(type, value, client));
+    }
 
-    if (PQenterPipelineMode(conn) != 1)
-        throw errorFrom(conn, nullptr);
+    PipelineScope pipeline(conn);
     std::optional<DbError> failure;
     // Reads the results of one sent statement (result, then the terminating null).
     auto drainOne = [&] {
@@ -165,20 +225,15 @@ std::vector<int> execPipelined(PGconn *conn, const QString &text,
         }
     };
 
-    if (PQsendPrepare(conn, "", sql.constData(), int(oids.size()), oids.data()) != 1) {
-        PQexitPipelineMode(conn);
+    if (PQsendPrepare(conn, "", sql.constData(), int(oids.size()), oids.data()) != 1)
         throw errorFrom(conn, nullptr);
-    }
     size_t sent = 1, read = 0;
     // Results are read in chunks so neither side's socket buffer can fill up and stall.
     constexpr size_t kChunk = 256;
-    for (const auto &row : rows) {
-        std::vector<WireValue> wire;
-        std::vector<const char *> values;
-        wire.reserve(row.size());
-        for (const auto &[type, value] : row)
-            wire.push_back(toWire(type, value, client));
-        for (const WireValue &w : wire)
+    std::vector<const char *> values;
+    for (const auto &row : wire) {
+        values.clear();
+        for (const WireValue &w : row)
             values.push_back(w.null ? nullptr : w.text.constData());
         if (PQsendQueryPrepared(conn, "", int(values.size()), values.data(), nullptr, nullptr, 0) != 1) {
             if (!failure)
@@ -195,17 +250,12 @@ std::vector<int> execPipelined(PGconn *conn, const QString &text,
             }
         }
     }
-    PQpipelineSync(conn);
+    pipeline.sync();
     while (read < sent) {
         drainOne();
         ++read;
     }
-    // The sync's own result ends the pipeline.
-    while (PgResultPtr r{PQgetResult(conn)}) {
-        if (PQresultStatus(r.get()) == PGRES_PIPELINE_SYNC)
-            break;
-    }
-    PQexitPipelineMode(conn);
+    pipeline.readToSync();
     if (failure)
         throw *failure;
     touched.erase(touched.begin()); // the statement's preparation

@@ -221,3 +221,34 @@ TEST_F(CachedUpdates, WithoutCacheAPostWritesAtOnceOrRefuses)
     live.post();
     EXPECT_EQ(stored(), QStringLiteral("8.000,0.000,0.000"));
 }
+
+// A host session in LATIN1 and a city name it cannot carry among two changed rows: the save is
+// refused with the value named, nothing of it is written, and the connection goes on working.
+TEST_F(CachedUpdates, AValueTheSessionEncodingCannotCarryIsRefusedAndTheConnectionGoesOn)
+{
+    db.exec(QStringLiteral("create table cidade(id int primary key, nome text not null);"
+                           "insert into cidade values (1, 'Porto'), (2, 'Lisboa')"));
+    alias.executeDirect(QStringLiteral("SET client_encoding TO 'LATIN1'"));
+    Query c;
+    db::UpdateSql nomes;
+    nomes.modifySql = QStringList{QStringLiteral("update cidade set nome = :nome where id = :OLD_id")};
+    c.setCachedUpdates(true);
+    c.setUpdateObject(&nomes);
+    c.setSql(QStringLiteral("select id, nome from cidade order by id"));
+    c.open();
+    const QString cidades[] = {QStringLiteral("São Paulo"), QStringLiteral("Łódź")};
+    for (int row = 0; row < 2; ++row) {
+        c.setRecNo(row);
+        c.edit();
+        c.fieldByName(QStringLiteral("nome")).setAsString(cidades[row]);
+        c.post();
+    }
+    try {
+        c.applyUpdates();
+        FAIL() << "the save went through";
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O texto \"Łódź\" tem caracteres que a codificação da conexão (LATIN1) não representa."));
+    }
+    EXPECT_EQ(one(QStringLiteral("select string_agg(nome, ',' order by id) from cidade")), QStringLiteral("Porto,Lisboa"));
+    EXPECT_EQ(one(QStringLiteral("select 'São Paulo'")), QStringLiteral("São Paulo"));
+}
