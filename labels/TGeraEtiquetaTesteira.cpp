@@ -5,12 +5,14 @@
 #include <set>
 
 #include "forms/TF_MensagemPadrao.h"
+#include "labels/ConexoesEtiqueta.h"
 #include "labels/PreparacaoJob.h"
 #include "labels/SecaoCriticaEtiqueta.h"
 #include "module/ModuleSettings.h"
 #include "platform/Error.h"
 #include "platform/db/AliasRegistry.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "module/AliasModulo.h"
 
 namespace {
@@ -39,11 +41,12 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta &etq, bool etqInter
     quantidadeEtiquetasInternas = PrepararRegistroJob(etiqueta, etqInterna);
     dataBaseNameThread = AliasDoJob(etiqueta);
 
-    // A libpq connection never serves two threads: the job gets its own, with the alias's
-    // settings and session state, opened here on the user-interface thread.
+    // A libpq connection never serves two threads: the job's thread takes one of the pool, given
+    // the login and session state its alias has now.
     db::Database &origem = db::aliases::resolve(dataBaseNameThread);
     origem.connection();
-    m_conexao = origem.openSibling();
+    m_receita = origem.recipe();
+    AtualizarConexoesEtiqueta();
 
     // Tests and benchmarks may shorten the pause; operators always get the full one.
     m_pausaConfirmacaoMs = moduleSettings()->value(QStringLiteral("labels/confirmationPauseMs"), kPausaConfirmacaoMs).toInt();
@@ -61,56 +64,122 @@ TGeraEtiquetaTesteira::~TGeraEtiquetaTesteira()
 
 void TGeraEtiquetaTesteira::EncerrarTodas()
 {
+    const QDeadlineTimer prazo = PrazoEncerramento();
+    const qint64 total = prazo.remainingTime();
     const std::set<TGeraEtiquetaTesteira *> running = jobs();
     for (TGeraEtiquetaTesteira *job : running) {
-        job->requestInterruption();
+        job->requestInterruption(); // printer writes and spooler waits give up too
         job->m_ui.stop();
     }
     // A job waiting for the operator is released already; its dialog goes too.
     FecharMensagensPadrao();
+    // Each stage gives the jobs time to undo their label and end before the next one is harsher:
+    // first they only stop waiting; then the statement they wait on is cancelled; then the
+    // connection is broken under a server that does not answer (it undoes the transaction).
+    auto aguardar = [&](qint64 ate) {
+        const QDeadlineTimer limite(qMax<qint64>(0, prazo.remainingTime() - (total - ate)));
+        for (TGeraEtiquetaTesteira *job : running)
+            job->wait(limite);
+    };
+    aguardar(total / 4);
     for (TGeraEtiquetaTesteira *job : running)
-        job->wait();
+        job->InterromperConexao(false);
+    aguardar(total * 2 / 3);
+    for (TGeraEtiquetaTesteira *job : running)
+        job->InterromperConexao(true);
     // Ended jobs go now, not at a later turn of the event loop that may come after unload; one
     // whose step is still on the stack (its message, being closed) goes as soon as it returns.
     for (TGeraEtiquetaTesteira *job : running) {
+        if (!job->wait(prazo)) {
+            qWarning("A label job did not end within the shutdown time; it is left to end by itself");
+            continue;
+        }
         QCoreApplication::removePostedEvents(job);
         if (job->m_ui.stepRunning())
             job->deleteLater();
         else
             delete job;
     }
+    ConexoesEtiqueta().closeIdle();
+}
+
+void TGeraEtiquetaTesteira::InterromperConexao(bool romper)
+{
+    std::lock_guard lock(m_conexaoMutex);
+    if (!m_conexao)
+        return;
+    if (romper)
+        m_conexao->breakConnection();
+    else
+        m_conexao->cancelRunning();
+}
+
+bool TGeraEtiquetaTesteira::AguardarPorta(std::unique_lock<QMutex> &porta)
+{
+    while (!porta.try_lock_for(std::chrono::milliseconds(100))) {
+        if (isInterruptionRequested())
+            return false;
+    }
+    return true;
 }
 
 void TGeraEtiquetaTesteira::run()
 {
-    {
-        db::ThreadAliasBinding alias(dataBaseNameThread, *m_conexao);
-        db::ThreadAliasBinding base(aliasModulo(), *m_conexao);
-        try {
-            Execute();
-        } catch (const platform::SilentAbort &) {
-        } catch (const std::exception &e) {
-            // The steps report what the operator must know; what escapes them ends the job.
-            qWarning("Label job ended by an error: %s", e.what());
-        } catch (...) {
-            qWarning("Label job ended by an unknown error");
-        }
+    try {
+        Executar();
+    } catch (const platform::SilentAbort &) {
+    } catch (const std::exception &e) {
+        // The steps report what the operator must know; what escapes them ends the job.
+        qWarning("Label job ended by an error: %s", e.what());
+    } catch (...) {
+        qWarning("Label job ended by an unknown error");
     }
-    m_conexao->close();
 }
 
-void TGeraEtiquetaTesteira::Execute()
+void TGeraEtiquetaTesteira::Executar()
 {
-    std::unique_lock<QMutex> secao(*SecaoCriticaEtiqueta, std::defer_lock);
-    if (!etiqueta.usaSpoolImpressora)
-        secao.lock();
-    // Runs before the lock is released, whatever ends the job.
+    std::unique_lock<QMutex> porta(*SecaoCriticaEtiqueta, std::defer_lock);
+    // Runs before the port is released, whatever ends the job.
     struct Encerramento
     {
         std::atomic<bool> &terminado;
         ~Encerramento() { terminado = true; }
     } encerramento{FprocessoTerminado};
 
+    if (!etiqueta.usaSpoolImpressora && !AguardarPorta(porta))
+        return;
+    db::ConnectionPool::Lease conexao;
+    try {
+        conexao = ConexoesEtiqueta().take(m_receita, [this] { return isInterruptionRequested(); });
+    } catch (const db::DbError &e) {
+        // No label was started: the operator hears why none will be.
+        Relatar(e.message(), 20, true);
+        return;
+    }
+    if (!conexao)
+        return;
+    // Ends before the lease, so that nobody interrupts a connection another job has taken.
+    struct EmUso
+    {
+        TGeraEtiquetaTesteira &job;
+        EmUso(TGeraEtiquetaTesteira &j, db::Database &d) : job(j)
+        {
+            std::lock_guard lock(job.m_conexaoMutex);
+            job.m_conexao = &d;
+        }
+        ~EmUso()
+        {
+            std::lock_guard lock(job.m_conexaoMutex);
+            job.m_conexao = nullptr;
+        }
+    } emUso(*this, conexao.database());
+    db::ThreadAliasBinding alias(dataBaseNameThread, conexao.database());
+    db::ThreadAliasBinding base(aliasModulo(), conexao.database());
+    Execute();
+}
+
+void TGeraEtiquetaTesteira::Execute()
+{
     PrepararGeracao();
     const qint32 total = etiqueta.qtdEtiquetas;
     for (qint32 i = 0; i < total; ++i) {
@@ -160,9 +229,17 @@ void TGeraEtiquetaTesteira::ProcessarEtiqueta()
             MarcarSegundaVia(1);
             RegistrarSegundaVia();
         }
-        bool impressa = ImprimirEtiqueta(0);
-        if (impressa)
-            impressa = ImprimirEtiqueta(1);
+        bool impressa = false;
+        try {
+            impressa = ImprimirEtiqueta(0);
+            if (impressa)
+                impressa = ImprimirEtiqueta(1);
+        } catch (...) {
+            // Unloading cut the print step short (a cancelled statement): undone as a failed print.
+            if (isInterruptionRequested())
+                CancelarImpressao(QStringLiteral("04-Falha na impressão"));
+            throw;
+        }
         if (!impressa && etiqueta.seta2ViaImpressa)
             MarcarSegundaVia(0);
     }

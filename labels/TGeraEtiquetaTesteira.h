@@ -1,17 +1,16 @@
 #pragma once
 
+#include <QMutex>
 #include <QString>
 #include <QThread>
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "labels/TEtiqueta.h"
 #include "labels/UiCall.h"
-
-namespace db {
-class Database;
-}
+#include "platform/db/SessionRecipe.h"
 
 // The generator of one label job: numbers, validates, records and prints each label of the job
 // on a thread of its own, and reports progress to the calling screen through steps that run on
@@ -23,18 +22,19 @@ class TGeraEtiquetaTesteira : public QThread
     Q_OBJECT
     Q_PROPERTY(bool processoTerminado READ processoTerminado WRITE setProcessoTerminado)
 public:
-    // Copies the record, opens the job's connection and starts the job; call on the
-    // user-interface thread. The caller must not free the result. Throws when the connection
-    // cannot be opened (no job is started then).
+    // Copies the record and what the job's connection needs (nothing is opened here) and starts
+    // the job; call on the user-interface thread. The caller must not free the result. Throws
+    // when the alias's session cannot be read (no job is started then).
     static TGeraEtiquetaTesteira *CriarEtq(const TEtiqueta &etq, bool etqInterna);
     ~TGeraEtiquetaTesteira() override;
 
     bool processoTerminado() const { return FprocessoTerminado; }
     void setProcessoTerminado(bool value) { FprocessoTerminado = value; }
 
-    // Asks every job to stop before its next label, releases the ones waiting for the screen
-    // and waits until all have ended. The module calls it before it releases anything.
-    // User-interface thread only.
+    // Asks every job to stop before its next label, releases the ones waiting for the screen,
+    // cancels their statements and printer waits, and waits until all have ended, for at most
+    // labels/shutdownSeconds whatever the printer or the server does; closes the idle
+    // connections. The module calls it before it releases anything. User-interface thread only.
     static void EncerrarTodas();
 
     TLoteAbate loteAbate; // part of the class's published shape; the generator does not use it
@@ -45,6 +45,12 @@ protected:
 private:
     TGeraEtiquetaTesteira(const TEtiqueta &etq, bool etqInterna);
 
+    void Executar();
+    // Waits for the process-wide port; false when the job is asked to stop meanwhile.
+    bool AguardarPorta(std::unique_lock<QMutex> &porta);
+    // From the user-interface thread: cancels the statement the job runs now, or breaks its
+    // connection under a statement that does not return.
+    void InterromperConexao(bool romper);
     void Execute();
     void PrepararGeracao();
     void ProcessarEtiqueta();
@@ -92,7 +98,9 @@ private:
     QString dataBaseNameThread;
     std::atomic<bool> FprocessoTerminado{false};
 
-    std::unique_ptr<db::Database> m_conexao;
+    db::SessionRecipe m_receita;
+    std::mutex m_conexaoMutex;
+    db::Database *m_conexao = nullptr; // the pool's connection while the job holds it
     UiCall m_ui;
     int m_pausaConfirmacaoMs = 800;
 };

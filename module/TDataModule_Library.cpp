@@ -19,6 +19,19 @@ void runSetEmpresa(const QString &alias, double empresa)
     q.execSql();
 }
 
+// A worker's session in one round trip: role, national-language settings, company, lock waits.
+const QStringList kSessaoTrabalho{
+    QStringLiteral("DO $$"),
+    QStringLiteral("BEGIN"),
+    QStringLiteral("  IF :papel <> '' THEN"),
+    QStringLiteral("    PERFORM set_config('role', :papel, false);"),
+    QStringLiteral("  END IF;"),
+    QStringLiteral("  CALL VORAN.SET_NLS_PARAMETERS();"),
+    QStringLiteral("  CALL VORAN.PKG_VORAN__SET_EMPRESA(:empresa);"),
+    QStringLiteral("  PERFORM set_config('lock_timeout', :espera, false);"),
+    QStringLiteral("END $$"),
+};
+
 } // namespace
 
 TDataModule_Library::TDataModule_Library(QObject *parent) : QObject(parent)
@@ -27,7 +40,7 @@ TDataModule_Library::TDataModule_Library(QObject *parent) : QObject(parent)
     m_dispatcher.setObjectName(QStringLiteral("siLangDispatcher_Main"));
     m_database1.setParams(designTimeParams());
     m_database1.setAfterConnect([this](db::Database &d) { Database1AfterConnect(d); });
-    m_database1.setSiblingSetup([this](const db::Database &origin, db::Database &sibling) { Database1SiblingSetup(origin, sibling); });
+    m_database1.setRecipeSetup([this](const db::Database &origin, db::SessionRecipe &r) { Database1RecipeSetup(origin, r); });
     m_database1.setSessionRestore([this](db::Database &d) { restaurarSessao(d); });
     bool ok = false;
     const double segundos =
@@ -152,7 +165,7 @@ void TDataModule_Library::Database1AfterConnect(db::Database &d)
     lembrarSessao();
 }
 
-void TDataModule_Library::Database1SiblingSetup(const db::Database &origin, db::Database &sibling)
+void TDataModule_Library::Database1RecipeSetup(const db::Database &origin, db::SessionRecipe &recipe)
 {
     // The session as the host left it: the role its statements run under and the company unit.
     QString papel;
@@ -164,20 +177,17 @@ void TDataModule_Library::Database1SiblingSetup(const db::Database &origin, db::
         papel = q.fieldByName(QStringLiteral("papel")).asString();
         empresa = q.fieldByName(QStringLiteral("empresa")).asFloat();
     }
-    // Statements on the alias reach the sibling while it is bound here.
-    db::ThreadAliasBinding bind(origin.databaseName(), sibling);
-    const QString alias = origin.databaseName();
-    {
-        db::Query q(alias);
-        q.setSql(QStringLiteral("select set_config('role', :papel, false)"));
-        q.paramByName(QStringLiteral("papel")).setAsString(papel);
-        q.open();
-    }
-    sibling.executeDirect(QStringLiteral("CALL VORAN.SET_NLS_PARAMETERS()"));
-    runSetEmpresa(alias, empresa);
     // The connection is the module's own, so its lock waits are bounded for the whole session.
-    db::Query q(alias);
-    q.setSql(QStringLiteral("select set_config('lock_timeout', :espera, false)"));
-    q.paramByName(QStringLiteral("espera")).setAsString(QStringLiteral("%1ms").arg(origin.lockTimeout()));
-    q.open();
+    const QString espera = QStringLiteral("%1ms").arg(origin.lockTimeout());
+    recipe.state = QStringList{papel, QString::number(empresa, 'g', 17), espera}.join(QLatin1Char('\n')).toUtf8();
+    recipe.apply = [papel, empresa, espera](db::Database &d) {
+        // Statements on the alias reach this connection while it is bound here.
+        db::ThreadAliasBinding bind(d.databaseName(), d);
+        db::Query q(d.databaseName());
+        q.setSql(kSessaoTrabalho);
+        q.paramByName(QStringLiteral("papel")).setAsString(papel);
+        q.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
+        q.paramByName(QStringLiteral("espera")).setAsString(espera);
+        q.execSql();
+    };
 }

@@ -35,7 +35,7 @@ private:
     void DataModuleCreate();
     void Database1AfterConnect(db::Database &db);
     // A connection of a worker thread gets the same role, settings and company as this one.
-    void Database1SiblingSetup(const db::Database &origin, db::Database &sibling);
+    void Database1RecipeSetup(const db::Database &origin, db::SessionRecipe &recipe);
 
     // What a session that comes back after a lost connection needs again: the role and the
     // company it had when the module took it over (or chose them).

@@ -1,6 +1,9 @@
 #include "platform/db/Database.h"
 
 #include <QCoreApplication>
+#include <mutex>
+#include <poll.h>
+#include <sys/socket.h>
 #include <utility>
 #include <vector>
 
@@ -29,12 +32,14 @@ constexpr LoginKey kLoginKeys[] = {
     {"APPLICATION_NAME", "application_name"},
 };
 
-PgConnPtr connectWith(const std::vector<QByteArray> &keys, const std::vector<QByteArray> &values)
+using KeyValues = std::vector<std::pair<QByteArray, QByteArray>>;
+
+PgConnPtr connectWith(const KeyValues &keyValues)
 {
     std::vector<const char *> k, v;
-    for (size_t i = 0; i < keys.size(); ++i) {
-        k.push_back(keys[i].constData());
-        v.push_back(values[i].constData());
+    for (const auto &[key, value] : keyValues) {
+        k.push_back(key.constData());
+        v.push_back(value.constData());
     }
     k.push_back(nullptr);
     v.push_back(nullptr);
@@ -48,10 +53,21 @@ PgConnPtr connectWith(const std::vector<QByteArray> &keys, const std::vector<QBy
     return conn;
 }
 
+struct CancelDeleter { void operator()(PGcancel *c) const noexcept { PQfreeCancel(c); } };
+
 } // namespace
 
+// Touched by other threads, so guarded: the owner swaps it whenever the handle's backend changes.
+struct Database::Interrupt
+{
+    std::mutex mutex;
+    std::unique_ptr<PGcancel, CancelDeleter> cancel;
+    int socket = -1;
+};
+
 Database::Database(QString databaseName, Registration reg)
-    : m_name(std::move(databaseName)), m_registration(reg), m_thread(QThread::currentThread())
+    : m_name(std::move(databaseName)), m_registration(reg), m_thread(QThread::currentThread()),
+      m_interrupt(std::make_unique<Interrupt>())
 {
     if (m_registration == Registration::Global)
         aliases::add(*this);
@@ -128,20 +144,52 @@ void Database::open()
 
 void Database::login()
 {
-    std::vector<QByteArray> keys, values;
+    KeyValues login;
     for (const LoginKey &lk : kLoginKeys) {
-        if (hasParam(QLatin1String(lk.param)) && !paramValue(QLatin1String(lk.param)).isEmpty()) {
-            keys.emplace_back(lk.keyword);
-            values.push_back(paramValue(QLatin1String(lk.param)).toUtf8());
-        }
+        if (hasParam(QLatin1String(lk.param)) && !paramValue(QLatin1String(lk.param)).isEmpty())
+            login.emplace_back(lk.keyword, paramValue(QLatin1String(lk.param)).toUtf8());
     }
-    m_conn = PgConnection::owned(connectWith(keys, values));
+    m_conn = PgConnection::owned(connectWith(login));
+    armInterrupt();
 }
 
 void Database::close()
 {
     closeDatasets();
+    disarmInterrupt();
     m_conn.reset();
+    m_sessionState.clear();
+}
+
+void Database::armInterrupt()
+{
+    PGconn *c = handle();
+    std::lock_guard lock(m_interrupt->mutex);
+    m_interrupt->cancel.reset(c && ownsConnection() ? PQgetCancel(c) : nullptr);
+    m_interrupt->socket = c && ownsConnection() ? PQsocket(c) : -1;
+}
+
+void Database::disarmInterrupt()
+{
+    std::lock_guard lock(m_interrupt->mutex);
+    m_interrupt->cancel.reset();
+    m_interrupt->socket = -1;
+}
+
+void Database::cancelRunning()
+{
+    std::lock_guard lock(m_interrupt->mutex);
+    if (!m_interrupt->cancel)
+        return;
+    char error[256];
+    PQcancel(m_interrupt->cancel.get(), error, sizeof error);
+}
+
+void Database::breakConnection()
+{
+    std::lock_guard lock(m_interrupt->mutex);
+    if (m_interrupt->socket >= 0)
+        ::shutdown(m_interrupt->socket, SHUT_RDWR);
 }
 
 void Database::closeDatasets()
@@ -169,6 +217,21 @@ pg_conn *Database::connection()
     return m_conn->get();
 }
 
+void Database::noticeLoss()
+{
+    // Only between transactions: a transaction the server lost must fail, not go on in a new one.
+    PGconn *c = m_conn->get();
+    if (PQstatus(c) != CONNECTION_OK || PQtransactionStatus(c) != PQTRANS_IDLE)
+        return;
+    // An idle session has nothing to hear from the server but notices and notifications; what a
+    // backend that was ended sends (its last error, then the end of the stream) is read here.
+    for (int reads = 0; reads < 3 && PQstatus(c) == CONNECTION_OK; ++reads) {
+        pollfd p{PQsocket(c), POLLIN, 0};
+        if (::poll(&p, 1, 0) <= 0 || PQconsumeInput(c) != 1)
+            return;
+    }
+}
+
 void Database::reset()
 {
     PGconn *c = m_conn->get();
@@ -180,7 +243,9 @@ void Database::reset()
         if (const char *value = PQparameterStatus(c, name))
             settings.emplace_back(name, value);
     }
+    disarmInterrupt();
     PQreset(c);
+    armInterrupt();
     if (PQstatus(c) != CONNECTION_OK)
         throw DbError(tr("Não foi possível restabelecer a conexão com o banco de dados.") + QLatin1Char('\n')
                           + QString::fromUtf8(PQerrorMessage(c)).trimmed(),
@@ -266,32 +331,58 @@ void Database::rollback()
     executeDirect(QStringLiteral("ROLLBACK"));
 }
 
-std::unique_ptr<Database> Database::openSibling() const
+SessionRecipe Database::recipe() const
 {
     if (!m_conn)
         throw DbError(tr("A conexão '%1' não está aberta").arg(m_name));
     PGconn *origin = m_conn->get();
-    std::vector<QByteArray> keys, values;
+    SessionRecipe r;
+    r.name = m_name;
+    r.params = m_params;
+    r.lockTimeoutMs = m_lockTimeoutMs;
     if (PQconninfoOption *opts = PQconninfo(origin)) {
         for (PQconninfoOption *o = opts; o->keyword; ++o) {
-            if (o->val && *o->val) {
-                keys.emplace_back(o->keyword);
-                values.emplace_back(o->val);
-            }
+            if (o->val && *o->val)
+                r.conninfo.emplace_back(o->keyword, o->val);
         }
         PQconninfoFree(opts);
     }
     // A password taken from the environment or a password file does not show in the options.
     if (const char *pass = PQpass(origin); pass && *pass) {
-        keys.emplace_back("password");
-        values.emplace_back(pass);
+        bool listed = false;
+        for (const auto &[key, value] : r.conninfo)
+            listed = listed || key == "password";
+        if (!listed)
+            r.conninfo.emplace_back("password", pass);
     }
-    auto sibling = std::make_unique<Database>(m_name, Registration::Private);
-    sibling->m_params = m_params;
-    sibling->m_conn = PgConnection::owned(connectWith(keys, values));
-    if (m_siblingSetup)
-        m_siblingSetup(*this, *sibling);
-    return sibling;
+    if (m_recipeSetup)
+        m_recipeSetup(*this, r);
+    return r;
+}
+
+std::unique_ptr<Database> Database::fromRecipe(const SessionRecipe &recipe)
+{
+    auto conexao = std::make_unique<Database>(recipe.name, Registration::Private);
+    conexao->m_params = recipe.params;
+    conexao->m_conn = PgConnection::owned(connectWith(recipe.conninfo));
+    conexao->armInterrupt();
+    conexao->takeSession(recipe);
+    return conexao;
+}
+
+void Database::takeSession(const SessionRecipe &recipe)
+{
+    // Its new user's first statement must not be the one that finds the session gone.
+    if (m_conn)
+        noticeLoss();
+    m_lockTimeoutMs = recipe.lockTimeoutMs;
+    m_sessionRestore = recipe.apply;
+    if (m_sessionState == recipe.state && !m_sessionState.isNull())
+        return;
+    m_sessionState.clear();
+    if (recipe.apply)
+        recipe.apply(*this);
+    m_sessionState = recipe.state.isNull() ? QByteArray("") : recipe.state;
 }
 
 } // namespace db

@@ -8,6 +8,8 @@
 #include <set>
 #include <vector>
 
+#include "platform/db/SessionRecipe.h"
+
 struct pg_conn;
 
 namespace db {
@@ -39,8 +41,9 @@ public:
 
     // Runs after the object has logged in by itself (never after adopting a handle).
     void setAfterConnect(std::function<void(Database &)> hook) { m_afterConnect = std::move(hook); }
-    // Runs on every sibling opened for a worker thread, to give it the same session state.
-    void setSiblingSetup(std::function<void(const Database &origin, Database &sibling)> hook) { m_siblingSetup = std::move(hook); }
+    // Completes the recipe of a worker's connection with this session's state (who it runs as,
+    // its company...): fills the recipe's state and apply. Runs on this connection's thread.
+    void setRecipeSetup(std::function<void(const Database &origin, SessionRecipe &recipe)> hook) { m_recipeSetup = std::move(hook); }
     // Runs after a lost connection has been re-established, to give the session back what it
     // needs (role, company). Settings the server reports (encoding, date style, time zone) are
     // put back before it runs.
@@ -81,9 +84,22 @@ public:
     // Sets a setting until the end of the current transaction; returns the value it had.
     QString setLocalSetting(const QString &name, const QString &value);
 
-    // A new connection with the same settings (and session state, through the sibling setup) for a
-    // worker thread. Opened here, on the calling thread; used afterwards only by the worker.
-    std::unique_ptr<Database> openSibling() const;
+    // What a worker thread needs to open a connection like this one with the same session; reads
+    // the open handle and runs the recipe setup, opens nothing. This connection's thread only.
+    SessionRecipe recipe() const;
+    // Logs in from a recipe on the calling thread and gives the connection the recipe's session,
+    // again after every reset. Not registered as an alias.
+    static std::unique_ptr<Database> fromRecipe(const SessionRecipe &recipe);
+    // A connection opened from a recipe goes on with another one of the same login (a pooled
+    // connection handed to the next worker): sets the session state when it differs, and notices
+    // a session the server ended meanwhile, so that the next statement resets it.
+    void takeSession(const SessionRecipe &recipe);
+
+    // From any thread: asks the server to cancel the statement running now, if any.
+    void cancelRunning();
+    // From any thread: breaks the connection under a statement that waits on a server which does
+    // not answer; the server undoes the open transaction. The owner resets it on its next use.
+    void breakConnection();
 
     // The libpq handle for this thread's use; opens the connection when needed, and resets one
     // that was lost (the same handle: a host that lent it gets it back working too).
@@ -100,6 +116,11 @@ private:
     void login();
     void checkUsable() const;
     void reset();
+    // Notices an idle connection the server has ended (its status turns bad).
+    void noticeLoss();
+    // Keeps what another thread needs to interrupt this connection in step with the handle.
+    void armInterrupt();
+    void disarmInterrupt();
 
     QString m_name;
     Registration m_registration;
@@ -108,8 +129,11 @@ private:
     QThread *m_thread;
     int m_lockTimeoutMs = 5000;
     std::function<void(Database &)> m_afterConnect;
-    std::function<void(const Database &, Database &)> m_siblingSetup;
+    std::function<void(const Database &, SessionRecipe &)> m_recipeSetup;
     std::function<void(Database &)> m_sessionRestore;
+    QByteArray m_sessionState;
+    struct Interrupt;
+    std::unique_ptr<Interrupt> m_interrupt;
     int m_units = 0;
     std::vector<std::function<void()>> m_onCommit, m_onUndo;
     std::set<Query *> m_datasets;

@@ -1,5 +1,7 @@
 #include "platform/print/FdIo.h"
 
+#include <QThread>
+
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
@@ -10,12 +12,25 @@
 
 namespace print {
 
+namespace {
+
+void throwIfInterrupted()
+{
+    if (QThread::currentThread()->isInterruptionRequested())
+        throw PrintError(PrintError::Step::Write, QStringLiteral("interrupted: the program is ending"));
+}
+
+} // namespace
+
 bool waitReady(int fd, short events, const QDeadlineTimer &deadline)
 {
+    // Short polls, so that a thread asked to stop gives up within a fraction of a second.
+    constexpr qint64 kSliceMs = 100;
     for (;;) {
+        throwIfInterrupted();
         pollfd p{fd, events, 0};
         const qint64 left = deadline.remainingTime();
-        const int r = ::poll(&p, 1, left < 0 ? -1 : int(qMin<qint64>(left, 60'000)));
+        const int r = ::poll(&p, 1, int(left < 0 ? kSliceMs : qMin(left, kSliceMs)));
         if (r > 0)
             return true;
         if (r < 0 && errno != EINTR)

@@ -10,7 +10,8 @@ namespace print {
 void writeAllBefore(int fd, const QByteArray &data, const QDeadlineTimer &deadline, bool socket);
 
 // Waits until the descriptor is ready for the events or the deadline passes: true when ready.
-// Throws PrintError(step) when poll itself fails.
+// Throws PrintError(Write) when poll itself fails, or when the calling thread has been asked to
+// stop (QThread::requestInterruption), which the waits of this folder check several times a second.
 bool waitReady(int fd, short events, const QDeadlineTimer &deadline);
 
 } // namespace print

@@ -69,6 +69,11 @@ void awaitCompletion(http_t *http, const QByteArray &printer, int jobId, int tim
         const JobState s = jobState(http, jobId);
         if (s.state == IPP_JSTATE_COMPLETED)
             return;
+        if (QThread::currentThread()->isInterruptionRequested()) {
+            cupsCancelJob2(http, printer.constData(), jobId, 0);
+            throw PrintError(Step::Schedule, QStringLiteral("job %1 on %2 cancelled: the program is ending").arg(jobId).arg(QString::fromUtf8(printer)),
+                             int(IPP_STATUS_ERROR_DEVICE));
+        }
         if (s.state >= IPP_JSTATE_STOPPED || deadline.hasExpired()) {
             cupsCancelJob2(http, printer.constData(), jobId, 0);
             const QString why = s.state >= IPP_JSTATE_STOPPED ? QStringLiteral("ended in state %1").arg(s.state)
@@ -78,7 +83,7 @@ void awaitCompletion(http_t *http, const QByteArray &printer, int jobId, int tim
                              int(IPP_STATUS_ERROR_DEVICE));
         }
         QThread::msleep(ulong(qMin<qint64>(pauseMs, qMax<qint64>(1, deadline.remainingTime()))));
-        pauseMs = qMin(pauseMs * 2, 200);
+        pauseMs = qMin(pauseMs * 2, 100);
     }
 }
 

@@ -31,7 +31,8 @@ enum class Format {
 
 // Submits one job and waits until the spooler has completed it. A job that has not completed
 // within the spool timeout (a printer that is off keeps it "processing") is cancelled and fails
-// with step Schedule. An empty printer name means the current printer.
+// with step Schedule, as does one whose thread is asked to stop (QThread::requestInterruption)
+// while it waits. An empty printer name means the current printer.
 void printJob(const QString &printer, const QByteArray &data, Format format, const QString &title,
               const PrintSettings &settings);
 

@@ -64,6 +64,8 @@ protected:
     }
     void TearDown() override
     {
+        // As the module does before it lets go: the jobs' idle connections close too.
+        TGeraEtiquetaTesteira::EncerrarTodas();
         ModuleFixture::TearDown();
         qputenv("CONFERENCIA_SETTINGS", previousSettings);
     }

@@ -22,16 +22,17 @@ TEST_F(DbFixture, WorkerStatementsRunOnTheirOwnConnection)
 {
     db.exec(QStringLiteral("create table seen(v int)"));
     const int uiPid = one(QStringLiteral("select pg_backend_pid()")).toInt();
-    int copiedSetting = 0;
-    alias.setSiblingSetup([&](const db::Database &, db::Database &) { ++copiedSetting; });
+    int sessionSet = 0;
+    alias.setRecipeSetup([&](const db::Database &, db::SessionRecipe &r) {
+        r.apply = [&](db::Database &) { ++sessionSet; };
+    });
 
     alias.startTransaction();
     Query ins;
     ins.setSql(QStringLiteral("insert into seen values (1)"));
     ins.execSql();
 
-    std::unique_ptr<db::Database> sibling = alias.openSibling(); // opened on the UI thread
-    EXPECT_EQ(copiedSetting, 1);
+    const db::SessionRecipe recipe = alias.recipe(); // read on the UI thread, opens nothing
     int workerPid = 0;
     QString workerCount;
     QString unboundError;
@@ -45,13 +46,15 @@ TEST_F(DbFixture, WorkerStatementsRunOnTheirOwnConnection)
                 unboundError = e.message();
             }
         }
-        db::ThreadAliasBinding bind(QStringLiteral("DATA_BASE"), *sibling);
+        std::unique_ptr<db::Database> own = db::Database::fromRecipe(recipe);
+        db::ThreadAliasBinding bind(QStringLiteral("DATA_BASE"), *own);
         Query q;
         q.setSql(QStringLiteral("select pg_backend_pid(), (select count(*) from seen)"));
         q.open();
         workerPid = q.field(0).asInteger();
         workerCount = q.field(1).asString();
     });
+    EXPECT_EQ(sessionSet, 1);
     EXPECT_FALSE(unboundError.isEmpty()) << "a worker never touches the UI thread's handle";
     EXPECT_NE(workerPid, 0);
     EXPECT_NE(workerPid, uiPid);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDeadlineTimer>
+
+#include "platform/db/ConnectionPool.h"
+
+// The label jobs' connections, one small pool for the whole process: the plant's database serves
+// every user of the ERP, so a print request of hundreds of labels must not take hundreds of
+// backends. Its size and idle time follow the settings each time a job is created.
+db::ConnectionPool &ConexoesEtiqueta();
+void AtualizarConexoesEtiqueta();
+
+// How long ending the jobs may take (labels/shutdownSeconds), from now.
+QDeadlineTimer PrazoEncerramento();
