@@ -20,6 +20,11 @@ const QStringList kBlocoPrateleira{
     QStringLiteral("  v_item      numeric;"),
     QStringLiteral("BEGIN"),
     QStringLiteral("  IF v_tipo IN ('P', 'A') THEN"),
+    // Stations give the slots of one set of shelves (a product's, or the loose ones) one at a time,
+    // until the block's COMMIT: the slot one picks from what it reads is then never one another has
+    // just taken, which would leave its box without a slot while the shelves still have a free one.
+    QStringLiteral("    PERFORM pg_advisory_xact_lock(hashtextextended('voran_pcp.item_prateleira '"),
+    QStringLiteral("      || CASE WHEN v_tipo = 'P' THEN v_produto::text ELSE 'A' END, 0));"),
     QStringLiteral("    SELECT EXISTS (SELECT 1"),
     QStringLiteral("                     FROM voran_pcp.item_prateleira ip"),
     QStringLiteral("                    WHERE ip.id_lote_entrada IS NOT NULL"),

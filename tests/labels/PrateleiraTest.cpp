@@ -1,8 +1,12 @@
+#include <atomic>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
+#include <thread>
+#include <vector>
 
 #include "LabelFixture.h"
 #include "labels/Prateleira.h"
+#include "platform/db/AliasRegistry.h"
 
 namespace {
 
@@ -82,4 +86,41 @@ TEST_F(Prateleiras, TwoStationsNeverShareASlot)
 
     EXPECT_EQ(slotDe(QStringLiteral("B8")), "21");
     EXPECT_EQ(slotDe(QStringLiteral("B9")), "11");
+}
+
+// Four stations giving slots of one product's shelves at once, as a plant's scales do: every box
+// gets a slot while the shelves have a free one, and no slot goes to two boxes.
+TEST_F(Prateleiras, FourStationsAtOnceGiveEveryBoxASlotOfItsOwn)
+{
+    db.exec(QStringLiteral(
+        "insert into voran_pcp.prateleira (id_prateleira, numero_prateleira, corredor, sequencial_produto)"
+        "  select 50 + n, 50 + n, 'C', 200 from generate_series(0, 3) n;"
+        "insert into voran_pcp.item_prateleira (id_item_prateleira, id_prateleira, ordem)"
+        "  select 1000 + n * 100 + o, 50 + n, o from generate_series(0, 3) n, generate_series(1, 60) o;"
+        "insert into voran_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto)"
+        "  select 1000 + n, 'S' || n, 200 from generate_series(1, 200) n;"));
+    const db::SessionRecipe receita = dm->Database1().recipe();
+    std::atomic<int> falhas{0};
+    std::vector<std::thread> estacoes;
+    for (int e = 0; e < 4; ++e) {
+        estacoes.emplace_back([&, e] {
+            const std::unique_ptr<db::Database> conexao = db::Database::fromRecipe(receita);
+            db::ThreadAliasBinding alias(QStringLiteral("Data_Base"), *conexao);
+            for (int caixa = 1 + e; caixa <= 200; caixa += 4) {
+                try {
+                    ExecutarBlocoPrateleira(QStringLiteral("Data_Base"), QStringLiteral("P"), 200, QStringLiteral("S%1").arg(caixa));
+                } catch (...) {
+                    ++falhas;
+                }
+            }
+        });
+    }
+    for (std::thread &t : estacoes)
+        t.join();
+    EXPECT_EQ(falhas.load(), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from voran_pcp.lote_entrada l where l.sequencial_produto = 200 and not exists "
+                                       "(select 1 from voran_pcp.item_prateleira i where i.id_lote_entrada = l.id_lote_entrada)")),
+              QStringLiteral("0"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(id_lote_entrada) - count(distinct id_lote_entrada) from voran_pcp.item_prateleira")),
+              QStringLiteral("0"));
 }
