@@ -1,16 +1,22 @@
 // The label engine printing for real: time per label from CriarEtq to the label's bytes at a
 // network printer on the loopback (box number, lot entry, template layout; confirmation pause
-// 0), the same with a field layout, and the resident memory over one 1,000-label job.
+// 0), the same with a field layout, the time per label and the resident memory over one
+// 1,000-label job, and four station processes printing 250 box labels each at once (lot entry,
+// product shelf, box number) against one station alone.
 // Connection: CONFERENCIA_BENCH_DB (a libpq connection string); scripts/bench.sh sets it.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QPointer>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
 
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "module/TDataModule_Library.h"
@@ -20,6 +26,8 @@
 namespace {
 
 testsupport::RawPrinter *printer = nullptr;
+double umaEtiquetaMs = 0; // mean of the one-label template jobs, for the 1,000-label job's ratio
+const char *const kEstacao = "--estacao";
 
 void exec(const QString &sql)
 {
@@ -53,6 +61,20 @@ void prepararPlanta()
 END $$)SQL"));
 }
 
+// Shelves of the benchmark's product: four of 260 slots, all free, and no box of the product.
+void prepararPrateleiras()
+{
+    exec(QStringLiteral(R"SQL(DO $$ BEGIN
+  DELETE FROM voran_pcp.item_prateleira WHERE id_prateleira BETWEEN 9001 AND 9004;
+  DELETE FROM voran_pcp.prateleira WHERE id_prateleira BETWEEN 9001 AND 9004;
+  DELETE FROM voran_pcp.lote_entrada WHERE sequencial_produto = 9001;
+  INSERT INTO voran_pcp.prateleira (id_prateleira, numero_prateleira, corredor, sequencial_produto)
+    SELECT 9000 + n, 9000 + n, 'B', 9001 FROM generate_series(1, 4) n;
+  INSERT INTO voran_pcp.item_prateleira (id_item_prateleira, id_prateleira, ordem)
+    SELECT 900000 + n * 1000 + o, 9000 + n, o FROM generate_series(1, 4) n, generate_series(1, 260) o;
+END $$)SQL"));
+}
+
 TEtiqueta etiqueta(double layout, int quantidade)
 {
     TEtiqueta e;
@@ -75,12 +97,71 @@ TEtiqueta etiqueta(double layout, int quantidade)
 }
 
 // Runs one job and waits, with the event loop running, until its labels reached the printer.
-void imprimir(double layout, int quantidade)
+void imprimir(const TEtiqueta &e)
 {
     const int antes = int(printer->jobs().size());
-    QPointer<TGeraEtiquetaTesteira> job = TGeraEtiquetaTesteira::CriarEtq(etiqueta(layout, quantidade), false);
-    while (printer->jobs().size() < antes + quantidade || job)
+    QPointer<TGeraEtiquetaTesteira> job = TGeraEtiquetaTesteira::CriarEtq(e, false);
+    while (printer->jobs().size() < antes + e.qtdEtiquetas || job)
         QTest::qWait(1);
+}
+
+void imprimir(double layout, int quantidade)
+{
+    imprimir(etiqueta(layout, quantidade));
+}
+
+double percentil(std::vector<double> valores, double p)
+{
+    if (valores.empty())
+        return 0;
+    std::sort(valores.begin(), valores.end());
+    return valores[std::min(valores.size() - 1, size_t(p * double(valores.size() - 1) + 0.5))];
+}
+
+// A station: the given number of box labels, one job each as a scale prints them, with lot entry,
+// product shelf and box number. Writes each label's milliseconds, one a line.
+int estacao(int quantidade)
+{
+    TEtiqueta e = etiqueta(9001, 1);
+    e.atualizaPrateleira = true;
+    e.tipoPrateleira = QStringLiteral("P");
+    QFile saida;
+    saida.open(stdout, QIODevice::WriteOnly);
+    for (int i = 0; i < quantidade; ++i) {
+        QElapsedTimer t;
+        t.start();
+        imprimir(e);
+        saida.write(QByteArray::number(double(t.nsecsElapsed()) / 1e6) + '\n');
+    }
+    return 0;
+}
+
+// Starts the stations at once and waits for them: the seconds all took and every label's time.
+double estacoes(int quantas, int etiquetas, std::vector<double> &tempos)
+{
+    std::vector<std::unique_ptr<QProcess>> processos;
+    QElapsedTimer relogio;
+    relogio.start();
+    for (int i = 0; i < quantas; ++i) {
+        auto &p = processos.emplace_back(std::make_unique<QProcess>());
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kEstacao), QString::number(etiquetas)});
+    }
+    for (auto &p : processos) {
+        p->waitForFinished(-1);
+        for (const QByteArray &linha : p->readAllStandardOutput().split('\n'))
+            if (!linha.isEmpty())
+                tempos.push_back(linha.toDouble());
+    }
+    return double(relogio.nsecsElapsed()) / 1e9;
+}
+
+QString um(const QString &sql)
+{
+    db::Query q(QStringLiteral("Data_Base"));
+    q.setSql(sql);
+    q.open();
+    return q.field(0).asString();
 }
 
 qint64 residenteKb()
@@ -95,8 +176,11 @@ qint64 residenteKb()
 
 void BM_EtiquetaModelo(benchmark::State &state)
 {
+    QElapsedTimer t;
+    t.start();
     for (auto _ : state)
         imprimir(9001, 1);
+    umaEtiquetaMs = double(t.nsecsElapsed()) / 1e6 / double(state.iterations());
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EtiquetaModelo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(100);
@@ -113,14 +197,52 @@ BENCHMARK(BM_EtiquetaCampos)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 void BM_Trabalho1000Etiquetas(benchmark::State &state)
 {
     for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
         imprimir(9001, 100);
         const qint64 depois100 = residenteKb();
         imprimir(9001, 900);
+        const double porEtiqueta = double(t.nsecsElapsed()) / 1e6 / 1000;
+        state.counters["ms_per_label"] = porEtiqueta;
+        if (umaEtiquetaMs > 0)
+            state.counters["one_label_job_vs_label_in_job"] = umaEtiquetaMs / porEtiqueta;
         state.counters["rss_kb_after_100"] = double(depois100);
         state.counters["rss_kb_after_1000"] = double(residenteKb());
     }
 }
 BENCHMARK(BM_Trabalho1000Etiquetas)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// One station of 250 box labels alone, then four at once, each its own process as on the plant
+// floor: labels per second, the 99th percentile per label, and boxes or slots given twice.
+void BM_QuatroEstacoes(benchmark::State &state)
+{
+    constexpr int kPorEstacao = 250;
+    for (auto _ : state) {
+        prepararPrateleiras();
+        std::vector<double> sozinha;
+        const double segundosSozinha = estacoes(1, kPorEstacao, sozinha);
+        prepararPrateleiras();
+        std::vector<double> juntas;
+        const double segundosJuntas = estacoes(4, kPorEstacao, juntas);
+        const double umaPorSegundo = double(sozinha.size()) / segundosSozinha;
+        const double quatroPorSegundo = double(juntas.size()) / segundosJuntas;
+        state.counters["labels_printed"] = double(juntas.size());
+        state.counters["one_station_labels_per_s"] = umaPorSegundo;
+        state.counters["four_stations_labels_per_s"] = quatroPorSegundo;
+        state.counters["four_vs_one"] = quatroPorSegundo / umaPorSegundo;
+        state.counters["p99_ms_one_station"] = percentil(sozinha, 0.99);
+        state.counters["p99_ms_four_stations"] = percentil(juntas, 0.99);
+        state.counters["boxes_given_twice"] = um(QStringLiteral(
+            "select count(*) - count(distinct numero_caixa) from voran_pcp.lote_entrada where sequencial_produto = 9001")).toDouble();
+        state.counters["slots_given_twice"] = um(QStringLiteral(
+            "select count(id_lote_entrada) - count(distinct id_lote_entrada) from voran_pcp.item_prateleira "
+            "where id_prateleira between 9001 and 9004")).toDouble();
+        state.counters["boxes_without_slot"] = um(QStringLiteral(
+            "select count(*) from voran_pcp.lote_entrada l where l.sequencial_produto = 9001 and not exists "
+            "(select 1 from voran_pcp.item_prateleira i where i.id_lote_entrada = l.id_lote_entrada)")).toDouble();
+    }
+}
+BENCHMARK(BM_QuatroEstacoes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 
@@ -145,6 +267,12 @@ int main(int argc, char **argv)
     DataModule_Library = &dm;
     dm.Database1().setParams({QStringLiteral("SERVER NAME=") + QString::fromUtf8(qgetenv("CONFERENCIA_BENCH_DB"))});
     dm.Database1().open();
+    if (argc == 3 && qstrcmp(argv[1], kEstacao) == 0) {
+        const int r = estacao(QByteArray(argv[2]).toInt());
+        TGeraEtiquetaTesteira::EncerrarTodas();
+        DataModule_Library = nullptr;
+        return r;
+    }
     prepararPlanta();
 
     benchmark::Initialize(&argc, argv);
