@@ -12,7 +12,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QThread>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -96,18 +96,30 @@ TEtiqueta etiqueta(double layout, int quantidade)
     return e;
 }
 
-// Runs one job and waits, with the event loop running, until its labels reached the printer.
-void imprimir(const TEtiqueta &e)
+// Runs one job and waits, with the event loop running, until its labels reached the printer and
+// the job has gone. Returns the milliseconds from CriarEtq to the last label's bytes at the printer.
+double imprimir(const TEtiqueta &e)
 {
     const int antes = int(printer->jobs().size());
+    QElapsedTimer t;
+    t.start();
     QPointer<TGeraEtiquetaTesteira> job = TGeraEtiquetaTesteira::CriarEtq(e, false);
-    while (printer->jobs().size() < antes + e.qtdEtiquetas || job)
-        QTest::qWait(1);
+    double ms = -1;
+    for (;;) {
+        if (ms < 0 && printer->jobs().size() >= antes + e.qtdEtiquetas)
+            ms = double(t.nsecsElapsed()) / 1e6;
+        if (ms >= 0 && !job)
+            return ms;
+        // A short turn, so that the job's steps on this thread and the clock wait little.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::usleep(100);
+    }
 }
 
-void imprimir(double layout, int quantidade)
+double imprimir(double layout, int quantidade)
 {
-    imprimir(etiqueta(layout, quantidade));
+    return imprimir(etiqueta(layout, quantidade));
 }
 
 double percentil(std::vector<double> valores, double p)
@@ -128,10 +140,7 @@ int estacao(int quantidade)
     QFile saida;
     saida.open(stdout, QIODevice::WriteOnly);
     for (int i = 0; i < quantidade; ++i) {
-        QElapsedTimer t;
-        t.start();
-        imprimir(e);
-        saida.write(QByteArray::number(double(t.nsecsElapsed()) / 1e6) + '\n');
+        saida.write(QByteArray::number(imprimir(e)) + '\n');
     }
     return 0;
 }
@@ -176,33 +185,32 @@ qint64 residenteKb()
 
 void BM_EtiquetaModelo(benchmark::State &state)
 {
-    QElapsedTimer t;
-    t.start();
-    for (auto _ : state)
-        imprimir(9001, 1);
-    umaEtiquetaMs = double(t.nsecsElapsed()) / 1e6 / double(state.iterations());
+    double total = 0;
+    for (auto _ : state) {
+        const double ms = imprimir(9001, 1);
+        total += ms;
+        state.SetIterationTime(ms / 1000);
+    }
+    umaEtiquetaMs = total / double(state.iterations());
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_EtiquetaModelo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(100);
+BENCHMARK(BM_EtiquetaModelo)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
 
 void BM_EtiquetaCampos(benchmark::State &state)
 {
     for (auto _ : state)
-        imprimir(9002, 1);
+        state.SetIterationTime(imprimir(9002, 1) / 1000);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_EtiquetaCampos)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(100);
+BENCHMARK(BM_EtiquetaCampos)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
 
 // One job of 1,000 labels: resident memory after 100 labels and at the end.
 void BM_Trabalho1000Etiquetas(benchmark::State &state)
 {
     for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        imprimir(9001, 100);
+        const double primeiras = imprimir(9001, 100);
         const qint64 depois100 = residenteKb();
-        imprimir(9001, 900);
-        const double porEtiqueta = double(t.nsecsElapsed()) / 1e6 / 1000;
+        const double porEtiqueta = (primeiras + imprimir(9001, 900)) / 1000;
         state.counters["ms_per_label"] = porEtiqueta;
         if (umaEtiquetaMs > 0)
             state.counters["one_label_job_vs_label_in_job"] = umaEtiquetaMs / porEtiqueta;
