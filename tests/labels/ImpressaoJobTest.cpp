@@ -145,8 +145,9 @@ TEST_F(ImpressaoJob, FiveHundredLabelJobsShareThePoolsConnections)
     for (int i = 0; i < kEtiquetas; ++i)
         jobs << TGeraEtiquetaTesteira::CriarEtq(e, false);
     QDeadlineTimer limite(240000);
+    // Short turns: each label waits on this thread for its progress steps.
     while (std::any_of(jobs.begin(), jobs.end(), [](const auto &j) { return !j.isNull(); }) && !limite.hasExpired())
-        QTest::qWait(20);
+        QTest::qWait(1);
     parar = true;
     amostrador.join();
 
