@@ -1,6 +1,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <libpq-fe.h>
 
 #include "LabelFixture.h"
@@ -154,6 +155,26 @@ TEST_F(EncerramentoLimitado, LibExitCancelsAStatementWaitingOnAHeldRow)
                                         "and wait_event_type = 'Lock'")) == QStringLiteral("1");
     }));
     EXPECT_LT(encerrar(), kEncerramentoMs + 1000);
+    EXPECT_TRUE(job.isNull());
+    PQclear(PQexec(outra.get(), "rollback"));
+    EXPECT_EQ(lotes(), QStringLiteral("0"));
+}
+
+// The server stops answering while the job waits on it (its backend is frozen, so the cancel is
+// never acted on): the connection is broken under the statement and LibExit still returns in time.
+TEST_F(EncerramentoLimitado, LibExitReturnsWhenTheServerNoLongerAnswers)
+{
+    testsupport::PgConnection outra = db.connect();
+    PQclear(PQexec(outra.get(), "begin; select * from voran_ven.produto where sequencial_produto = 100 for update"));
+    QPointer<TGeraEtiquetaTesteira> job = TGeraEtiquetaTesteira::CriarEtq(etiquetaImpressa(), false);
+    const QString esperando = QStringLiteral("select pid from pg_stat_activity where datname = current_database() and wait_event_type = 'Lock'");
+    ASSERT_TRUE(aguardar([&] { return !db.scalar(esperando).isEmpty(); }));
+    const pid_t backend = pid_t(db.scalar(esperando).toInt());
+    if (::kill(backend, SIGSTOP) != 0)
+        GTEST_SKIP() << "cannot freeze the server's backend here";
+    const qint64 ms = encerrar();
+    ::kill(backend, SIGCONT);
+    EXPECT_LT(ms, kEncerramentoMs + 1000);
     EXPECT_TRUE(job.isNull());
     PQclear(PQexec(outra.get(), "rollback"));
     EXPECT_EQ(lotes(), QStringLiteral("0"));
