@@ -2,7 +2,8 @@
 // text; Fetch10k_RawTyped also turns each value into what the layer hands out (a double, a
 // QString, a local QDateTime) the quickest way by hand, so Layer / RawTyped is the layer's own
 // cost. The raw updates run
-// in one transaction, as the layer's do.
+// in one transaction, as the layer's do. Fetch200kText_Win1252_Layer reads text on a connection
+// whose client encoding is not UTF-8.
 // Connection: CONFERENCIA_BENCH_DB (a libpq connection string); scripts/bench.sh sets it.
 #include <QCoreApplication>
 #include <QDateTime>
@@ -152,6 +153,21 @@ void BM_Fetch10k_Layer(benchmark::State &state)
     }
 }
 
+// 200,000 text values read through the layer on a connection whose client encoding is WIN1252,
+// as some hosts leave it: the cost of decoding each value from the connection's encoding.
+void BM_Fetch200kText_Win1252_Layer(benchmark::State &state)
+{
+    layer().executeDirect(QStringLiteral("SET client_encoding TO 'WIN1252'"));
+    for (auto _ : state) {
+        db::Query q;
+        q.setSql(QStringLiteral("select 'Coração ' || g from generate_series(1, 200000) g"));
+        q.open();
+        for (q.first(); !q.eof(); q.next())
+            benchmark::DoNotOptimize(q.value(q.recNo(), 0));
+    }
+    layer().executeDirect(QStringLiteral("SET client_encoding TO 'UTF8'"));
+}
+
 void BM_Update500_Raw(benchmark::State &state)
 {
     double v = 0;
@@ -197,6 +213,7 @@ BENCHMARK(BM_SelectByKey_Layer);
 BENCHMARK(BM_Fetch10k_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fetch10k_RawTyped)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fetch10k_Layer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fetch200kText_Win1252_Layer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Update500_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Update500_Layer)->Unit(benchmark::kMillisecond);
 
