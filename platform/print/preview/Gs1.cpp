@@ -89,14 +89,19 @@ QString detail(const QString &zintDetail)
         {"^Unknown country code '(.*)'", QT_TRANSLATE_NOOP("LabelPreview", "código de país '%1' desconhecido")},
         {"^Unknown currency code '(.*)'", QT_TRANSLATE_NOOP("LabelPreview", "código de moeda '%1' desconhecido")},
     };
-    for (const Pattern &p : patterns) {
-        const QRegularExpression re(QLatin1String(p.regex));
-        const auto m = re.match(zintDetail);
+    static const QList<QRegularExpression> compiled = [] {
+        QList<QRegularExpression> out;
+        for (const Pattern &p : patterns)
+            out << QRegularExpression(QLatin1String(p.regex));
+        return out;
+    }();
+    for (qsizetype i = 0; i < compiled.size(); ++i) {
+        const auto m = compiled[i].match(zintDetail);
         if (!m.hasMatch())
             continue;
-        QString text = tr(p.text);
-        for (int i = 1; i <= m.lastCapturedIndex(); ++i)
-            text = text.arg(m.captured(i));
+        QString text = tr(patterns[i].text);
+        for (int c = 1; c <= m.lastCapturedIndex(); ++c)
+            text = text.arg(m.captured(c));
         return text;
     }
     // A rule of a rarely used AI: zint's own words.
