@@ -1,9 +1,11 @@
 // The demo plant's template layouts, filled with their statements' data and printed to the
 // virtual printer at 203 and at 300 dpi, give the same label at two scales.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -155,14 +157,24 @@ TEST_F(DemoPreview, BoxLabelsCarryGs1128)
     }
 }
 
-// The Fraldinha's GTIN has a wrong check digit: its box label shows the problem.
+// The Fraldinha's GTIN has a wrong check digit: its box label shows the problem, in the
+// interface language.
 TEST_F(DemoPreview, AWrongGtinIsAProblemOfTheBoxLabel)
 {
     const QString fraldinha = db.scalar(QStringLiteral("SELECT sequencial_produto FROM voran_ven.produto WHERE codigo_produto = '10005'"));
-    const auto label = print::preview::renderLabel(print(10, parametrosCaixa(fraldinha.toDouble()), "1"), 0);
+    const QByteArray text = print(10, parametrosCaixa(fraldinha.toDouble()), "1");
+    const auto label = print::preview::renderLabel(text, 0);
     ASSERT_EQ(label.gs1Problems.size(), 1) << label.gs1Problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(label.gs1Problems.first(),
               QStringLiteral("Código GS1 ^BC em 40,550: AI (01) \"17891234300070\": posição 14: dígito verificador '0' errado, o certo é '9'"));
+
+    QTranslator spanish;
+    ASSERT_TRUE(spanish.load(QStringLiteral(":/i18n/print_preview_es.qm")));
+    QCoreApplication::installTranslator(&spanish);
+    const QStringList problemas = print::preview::gs1Problems(text);
+    QCoreApplication::removeTranslator(&spanish);
+    EXPECT_EQ(problemas, QStringList{QStringLiteral(
+                             "Código GS1 ^BC en 40,550: AI (01) \"17891234300070\": posición 14: dígito verificador '0' erróneo, el correcto es '9'")});
 }
 
 } // namespace
