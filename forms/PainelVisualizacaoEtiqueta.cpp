@@ -31,6 +31,14 @@ PainelVisualizacaoEtiqueta::PainelVisualizacaoEtiqueta(QWidget *parent) : QWidge
     negrito.setBold(true);
     m_titulo->setFont(negrito);
     coluna->addWidget(m_titulo);
+    // What would make a scanner refuse the box is said beside the picture, in red.
+    m_problemasGs1 = new QLabel(direita);
+    m_problemasGs1->setObjectName(QStringLiteral("lblProblemasGs1"));
+    m_problemasGs1->setWordWrap(true);
+    m_problemasGs1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_problemasGs1->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    m_problemasGs1->hide();
+    coluna->addWidget(m_problemasGs1);
     m_imagem = new ImagemVisualizacaoEtiqueta(direita);
     coluna->addWidget(m_imagem, 1);
     m_medidas = new QLabel(direita);
@@ -67,6 +75,7 @@ void PainelVisualizacaoEtiqueta::mostrar(const QList<forms::EtiquetaVisualizada>
         m_titulo->clear();
         m_medidas->clear();
         m_problemas->clear();
+        m_problemasGs1->hide();
         m_imagem->mostrar({}, tr("Nenhuma etiqueta para visualizar."));
         return;
     }
@@ -89,6 +98,8 @@ void PainelVisualizacaoEtiqueta::mostrarSelecionada()
         return;
     const forms::EtiquetaVisualizada &e = m_etiquetas[linha];
     m_titulo->setText(e.titulo);
+    m_problemasGs1->clear();
+    m_problemasGs1->hide();
     if (!e.erro.isEmpty()) {
         m_imagem->mostrar({}, e.erro);
         m_medidas->clear();
@@ -106,4 +117,6 @@ void PainelVisualizacaoEtiqueta::mostrarSelecionada()
         medidas += QStringLiteral(", ") + tr("%1 cópias").arg(d.quantity);
     m_medidas->setText(medidas);
     m_problemas->setPlainText(d.problems.join(QLatin1Char('\n')));
+    m_problemasGs1->setText(d.gs1Problems.join(QLatin1Char('\n')));
+    m_problemasGs1->setVisible(!d.gs1Problems.isEmpty());
 }

@@ -50,6 +50,7 @@ private:
     int m_dpi = 0;
     QListWidget *m_lista;
     QLabel *m_titulo;
+    QLabel *m_problemasGs1;
     ImagemVisualizacaoEtiqueta *m_imagem;
     QLabel *m_medidas;
     QPlainTextEdit *m_problemas;

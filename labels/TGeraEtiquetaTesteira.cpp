@@ -8,6 +8,7 @@
 #include "labels/ConexoesEtiqueta.h"
 #include "labels/PreparacaoJob.h"
 #include "labels/SecaoCriticaEtiqueta.h"
+#include "labels/VerificacaoGs1.h"
 #include "module/ModuleSettings.h"
 #include "platform/Error.h"
 #include "platform/db/AliasRegistry.h"
@@ -191,7 +192,10 @@ void TGeraEtiquetaTesteira::Execute()
             etiqueta.numeroCaixa = GerarNumeroCaixa();
         validouEtq = true;
         etiqueta.retornoValidacaoTesteira = true;
-        if (etiqueta.validaTesteira) {
+        // Before the label records anything, so a refused label leaves nothing behind.
+        if (const QString gs1 = RecusaGs1(etiqueta, quantidadeEtiquetasInternas, dataBaseNameThread); !gs1.isEmpty())
+            Rejeitar(gs1, 18);
+        if (validouEtq && etiqueta.validaTesteira) {
             ValidarEtiqueta();
             if (etiqueta.etiquetaRetornoMateriaPrima) {
                 etiqueta.pesoRetornoMateriaPrima -= double(etiqueta.pesoLiquido);

@@ -79,5 +79,89 @@
         <source>Texto sem etiqueta (^XA ... ^XZ)</source>
         <translation>Text without a label (^XA ... ^XZ)</translation>
     </message>
+    <message>
+        <source>caractere não numérico '%1'</source>
+        <translation>non-numeric character '%1'</translation>
+    </message>
+    <message>
+        <source>caractere '%1' não permitido</source>
+        <translation>character '%1' not allowed</translation>
+    </message>
+    <message>
+        <source>dígito verificador '%1' errado, o certo é '%2'</source>
+        <translation>wrong check digit '%1', it should be '%2'</translation>
+    </message>
+    <message>
+        <source>mês '%1' inválido</source>
+        <translation>invalid month '%1'</translation>
+    </message>
+    <message>
+        <source>dia '%1' inválido</source>
+        <translation>invalid day '%1'</translation>
+    </message>
+    <message>
+        <source>hora '%1' inválida</source>
+        <translation>invalid hour '%1'</translation>
+    </message>
+    <message>
+        <source>minutos '%1' inválidos</source>
+        <translation>invalid minutes '%1'</translation>
+    </message>
+    <message>
+        <source>segundos '%1' inválidos</source>
+        <translation>invalid seconds '%1'</translation>
+    </message>
+    <message>
+        <source>código de país '%1' desconhecido</source>
+        <translation>unknown country code '%1'</translation>
+    </message>
+    <message>
+        <source>código de moeda '%1' desconhecido</source>
+        <translation>unknown currency code '%1'</translation>
+    </message>
+    <message>
+        <source>comprimento %1 não permitido</source>
+        <translation>length %1 not allowed</translation>
+    </message>
+    <message>
+        <source>AI desconhecido</source>
+        <translation>unknown AI</translation>
+    </message>
+    <message>
+        <source>sem dados</source>
+        <translation>no data</translation>
+    </message>
+    <message>
+        <source>os dados não começam com um AI entre parênteses</source>
+        <translation>the data does not start with an AI in parentheses</translation>
+    </message>
+    <message>
+        <source>parênteses sem par</source>
+        <translation>unmatched parentheses</translation>
+    </message>
+    <message>
+        <source>AI inválido entre os parênteses</source>
+        <translation>invalid AI in the parentheses</translation>
+    </message>
+    <message>
+        <source>caracteres que o GS1 não permite</source>
+        <translation>characters GS1 does not allow</translation>
+    </message>
+    <message>
+        <source>posição %1: %2</source>
+        <translation>position %1: %2</translation>
+    </message>
+    <message>
+        <source>dados GS1 &quot;%1&quot;: %2</source>
+        <translation>GS1 data &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>AI (%1) &quot;%2&quot;: %3</source>
+        <translation>AI (%1) &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Código GS1 ^%1 em %2,%3: %4</source>
+        <translation>GS1 code ^%1 at %2,%3: %4</translation>
+    </message>
 </context>
 </TS>

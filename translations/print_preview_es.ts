@@ -79,5 +79,89 @@
         <source>Texto sem etiqueta (^XA ... ^XZ)</source>
         <translation>Texto sin etiqueta (^XA ... ^XZ)</translation>
     </message>
+    <message>
+        <source>caractere não numérico '%1'</source>
+        <translation>carácter no numérico '%1'</translation>
+    </message>
+    <message>
+        <source>caractere '%1' não permitido</source>
+        <translation>carácter '%1' no permitido</translation>
+    </message>
+    <message>
+        <source>dígito verificador '%1' errado, o certo é '%2'</source>
+        <translation>dígito verificador '%1' erróneo, el correcto es '%2'</translation>
+    </message>
+    <message>
+        <source>mês '%1' inválido</source>
+        <translation>mes '%1' inválido</translation>
+    </message>
+    <message>
+        <source>dia '%1' inválido</source>
+        <translation>día '%1' inválido</translation>
+    </message>
+    <message>
+        <source>hora '%1' inválida</source>
+        <translation>hora '%1' inválida</translation>
+    </message>
+    <message>
+        <source>minutos '%1' inválidos</source>
+        <translation>minutos '%1' inválidos</translation>
+    </message>
+    <message>
+        <source>segundos '%1' inválidos</source>
+        <translation>segundos '%1' inválidos</translation>
+    </message>
+    <message>
+        <source>código de país '%1' desconhecido</source>
+        <translation>código de país '%1' desconocido</translation>
+    </message>
+    <message>
+        <source>código de moeda '%1' desconhecido</source>
+        <translation>código de moneda '%1' desconocido</translation>
+    </message>
+    <message>
+        <source>comprimento %1 não permitido</source>
+        <translation>longitud %1 no permitida</translation>
+    </message>
+    <message>
+        <source>AI desconhecido</source>
+        <translation>AI desconocido</translation>
+    </message>
+    <message>
+        <source>sem dados</source>
+        <translation>sin datos</translation>
+    </message>
+    <message>
+        <source>os dados não começam com um AI entre parênteses</source>
+        <translation>los datos no empiezan con un AI entre paréntesis</translation>
+    </message>
+    <message>
+        <source>parênteses sem par</source>
+        <translation>paréntesis sin pareja</translation>
+    </message>
+    <message>
+        <source>AI inválido entre os parênteses</source>
+        <translation>AI inválido entre los paréntesis</translation>
+    </message>
+    <message>
+        <source>caracteres que o GS1 não permite</source>
+        <translation>caracteres que GS1 no permite</translation>
+    </message>
+    <message>
+        <source>posição %1: %2</source>
+        <translation>posición %1: %2</translation>
+    </message>
+    <message>
+        <source>dados GS1 &quot;%1&quot;: %2</source>
+        <translation>datos GS1 &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>AI (%1) &quot;%2&quot;: %3</source>
+        <translation>AI (%1) &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Código GS1 ^%1 em %2,%3: %4</source>
+        <translation>Código GS1 ^%1 en %2,%3: %4</translation>
+    </message>
 </context>
 </TS>

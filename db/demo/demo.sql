@@ -305,17 +305,19 @@ INSERT INTO voran_pcp.grupo (id_grupo, id_familia, descricao) VALUES
   (1, 1, 'Cortes do traseiro'), (2, 1, 'Cortes do dianteiro'), (3, 1, 'Matéria-prima bovina'),
   (4, 2, 'Hambúrgueres');
 
+-- GTIN-14 of each box; the Fraldinha's ends in 0 where its check digit is 9, so the box labels'
+-- preview shows a GS1 problem and the GS1 check (labels/gs1Check = refuse) turns its labels down.
 INSERT INTO voran_ven.produto
   (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, id_grupo, codigo_material,
-   codigo_almoxarifado, tipo_peca, peso_padrao, dias_validade)
+   codigo_almoxarifado, tipo_peca, peso_padrao, dias_validade, gtin)
 VALUES
-  (1, '10001', 'Picanha bovina resfriada', 'KG', 1, 3001, 10, 'TR', 1.200, 60),
-  (2, '10002', 'Contrafilé bovino resfriado', 'KG', 1, 3002, 10, 'TR', 4.500, 60),
-  (3, '10003', 'Acém bovino congelado', 'KG', 2, 3003, 11, 'DT', 5.000, 365),
-  (4, '10004', 'Músculo bovino congelado', 'KG', 2, 3004, 11, 'DT', 3.000, 365),
-  (5, '90001', 'Meia carcaça bovina', 'KG', 3, 2001, 12, 'MC', 120.000, 7),
-  (6, '30001', 'Hambúrguer bovino 56 g', 'U', 4, 3006, 11, NULL, 0.056, 180),
-  (7, '10005', 'Fraldinha bovina resfriada', 'KG', 1, 3007, 20, 'TR', 1.500, 60);
+  (1, '10001', 'Picanha bovina resfriada', 'KG', 1, 3001, 10, 'TR', 1.200, 60, '17891234300017'),
+  (2, '10002', 'Contrafilé bovino resfriado', 'KG', 1, 3002, 10, 'TR', 4.500, 60, '17891234300024'),
+  (3, '10003', 'Acém bovino congelado', 'KG', 2, 3003, 11, 'DT', 5.000, 365, '17891234300031'),
+  (4, '10004', 'Músculo bovino congelado', 'KG', 2, 3004, 11, 'DT', 3.000, 365, '17891234300048'),
+  (5, '90001', 'Meia carcaça bovina', 'KG', 3, 2001, 12, 'MC', 120.000, 7, '17891234300055'),
+  (6, '30001', 'Hambúrguer bovino 56 g', 'U', 4, 3006, 11, NULL, 0.056, 180, '17891234300062'),
+  (7, '10005', 'Fraldinha bovina resfriada', 'KG', 1, 3007, 20, 'TR', 1.500, 60, '17891234300070');
 
 -- Descriptions: 1 Portuguese, 2 Spanish, 3 English, 4 Chinese (printed through Unicode).
 INSERT INTO voran_ven.produto_pcp (sequencial_produto, id_idioma, descricao) VALUES
@@ -540,7 +542,16 @@ INSERT INTO demo_layout_caixa VALUES (
     || '       e.razao_social as empresa,' || chr(10)
     || '       e.sif,' || chr(10)
     || '       lpad(p.codigo_produto, 6, ''0'') || lpad(coalesce(cast(:NUMERO_CAIXA as varchar(30)), ''''), 10, ''0'')' || chr(10)
-    || '         || lpad(cast(round(coalesce(cast(:PESO_LIQUIDO as numeric), 0) * 1000) as text), 6, ''0'') as codigo_barras' || chr(10)
+    || '         || lpad(cast(round(coalesce(cast(:PESO_LIQUIDO as numeric), 0) * 1000) as text), 6, ''0'') as codigo_barras,' || chr(10)
+    -- GS1-128 of the box: GTIN, net weight in kg with two decimals, packing and expiry dates;
+    -- then lot and, once the box has one, its number as the serial. Two symbols, as on carton
+    -- labels: all six element strings at two dots a bar are wider than a 4-inch label.
+    || '       ''(01)'' || coalesce(p.gtin, '''')' || chr(10)
+    || '         || ''(3102)'' || lpad(cast(round(coalesce(cast(:PESO_LIQUIDO as numeric), 0) * 100) as text), 6, ''0'')' || chr(10)
+    || '         || coalesce(''(13)'' || to_char(cast(:DATA_PRODUCAO as timestamp), ''YYMMDD''), '''')' || chr(10)
+    || '         || coalesce(''(17)'' || to_char(cast(:DATA_VALIDADE as timestamp), ''YYMMDD''), '''') as gs1_produto,' || chr(10)
+    || '       coalesce(''(10)'' || to_char(cast(:NUMERO_LOTE as numeric), ''FM9999999990''), '''')' || chr(10)
+    || '         || coalesce(''(21)'' || nullif(cast(:NUMERO_CAIXA as varchar(30)), ''''), '''') as gs1_caixa' || chr(10)
     || '  from voran_ven.produto p' || chr(10)
     || '  left join voran_ven.produto_pcp d' || chr(10)
     || '    on d.sequencial_produto = p.sequencial_produto and d.id_idioma = cast(:ID_IDIOMA as numeric)' || chr(10)
@@ -554,6 +565,8 @@ INSERT INTO demo_layout_caixa VALUES (
     || '^FO40,250^A0N,30,30^FDPeso liquido: <<PESO_LIQUIDO>> kg   Pecas: <<QUANTIDADE>>^FS' || chr(10)
     || '^FO40,300^A0N,30,30^FDProducao: <<PRODUCAO>>   Validade: <<VALIDADE>>^FS' || chr(10)
     || '^FO40,370^BY3^BCN,120,Y,N,N^FD<<CODIGO_BARRAS>>^FS' || chr(10)
+    || '^FO40,550^BY2^BCN,110,Y,N,N,D^FD<<GS1_PRODUTO>>^FS' || chr(10)
+    || '^FO40,720^BY2^BCN,110,Y,N,N,D^FD<<GS1_CAIXA>>^FS' || chr(10)
     || '^XZ',
        '^XA' || chr(10) || '^CI28' || chr(10) || '^PW812' || chr(10)
     || '^FO40,30^A0N,28,28^FD<<EMPRESA>>^FS' || chr(10)
@@ -561,6 +574,8 @@ INSERT INTO demo_layout_caixa VALUES (
     || '^FO40,200^A0N,30,30^FDProduto: <<CODIGO_PRODUTO>>   Caixa: <<NUMERO_CAIXA>>^FS' || chr(10)
     || '^FO40,250^A0N,30,30^FDPeso liquido: <<PESO_LIQUIDO>> kg^FS' || chr(10)
     || '^FO40,370^BY3^BCN,120,Y,N,N^FD<<CODIGO_BARRAS>>^FS' || chr(10)
+    || '^FO40,550^BY2^BCN,110,Y,N,N,D^FD<<GS1_PRODUTO>>^FS' || chr(10)
+    || '^FO40,720^BY2^BCN,110,Y,N,N,D^FD<<GS1_CAIXA>>^FS' || chr(10)
     || '^XZ');
 
 INSERT INTO voran_ven.layout_exp

@@ -24,6 +24,7 @@ protected:
             {"QUANTIDADE", "6"},
             {"DATA_PRODUCAO", "timestamp '2026-03-05 10:31'"},
             {"DATA_VALIDADE", "timestamp '2026-05-04'"},
+            {"NUMERO_LOTE", "101"},
             {"ID_IDIOMA", "2"},
             {"CODIGO_EMPRESA", "1"},
             {"SEQUENCIAL_PRODUTO", "1"},

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSettings>
@@ -206,4 +207,50 @@ TEST_F(EstacaoProducaoTest, SecondCopyReprintsAnExistingBoxOnly)
     EXPECT_EQ(conta(QStringLiteral("select count(*) from voran_pcp.segunda_via where id_lote_entrada = 2")), QStringLiteral("1"));
     EXPECT_EQ(conta(QStringLiteral("select segunda_via from voran_pcp.lote_entrada where id_lote_entrada = 2")), QStringLiteral("1"));
     EXPECT_EQ(conta(QStringLiteral("select count(*) from voran_pcp.lote_entrada")), entradas);
+}
+
+// The Fraldinha's GTIN has a wrong check digit. Visualizar shows the problem in red beside the
+// label; with labels/gs1Check = refuse its label is rejected before anything is recorded, with
+// the default (warn) it prints.
+TEST_F(EstacaoProducaoTest, GtinWithAWrongCheckDigitIsShownAndRefusedWhenAsked)
+{
+    QString vermelho;
+    answers.answerModalsWith([&](QDialog &d) {
+        if (auto *m = qobject_cast<TF_MensagemPadrao *>(&d))
+            mensagens << m->mensagem();
+        if (auto *v = qobject_cast<TF_VisualizarEtiqueta *>(&d)) {
+            const auto *gs1 = v->findChild<QLabel *>(QStringLiteral("lblProblemasGs1"));
+            if (gs1 && !gs1->isHidden() && gs1->styleSheet().contains(QStringLiteral("color: #c00000")))
+                vermelho = gs1->text();
+        }
+        return int(QDialog::Accepted);
+    });
+    escolherItem(1);
+    ASSERT_TRUE(producao::escolher(*campo<QComboBox>("cbProduto"), QStringLiteral("SEQUENCIAL_PRODUTO"), 7));
+    campo<QCheckBox>("ckValidar")->setChecked(false);
+    campo<QCheckBox>("ckLoteEntrada")->setChecked(true);
+    campo<QSpinBox>("sePecas")->setValue(4);
+    campo<QDoubleSpinBox>("sePesoLiquido")->setValue(12.5);
+
+    estacao->visualizar();
+    EXPECT_TRUE(vermelho.contains(QStringLiteral("AI (01) \"17891234300070\": posição 14: dígito verificador '0' errado, o certo é '9'")))
+        << vermelho.toStdString();
+
+    const QString ini = settingsDir.filePath(QStringLiteral("conferencia.ini"));
+    const QString entradas = conta(QStringLiteral("select count(*) from voran_pcp.lote_entrada"));
+    QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("labels/gs1Check"), QStringLiteral("refuse"));
+    imprimir();
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens.first().startsWith(QStringLiteral("Etiqueta não impressa: código GS1 com erro!\r")));
+    EXPECT_TRUE(mensagens.first().contains(QStringLiteral("AI (01)"))) << mensagens.first().toStdString();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from voran_pcp.lote_entrada")), entradas);
+    EXPECT_TRUE(printer.jobs().isEmpty());
+
+    mensagens.clear();
+    QSettings(ini, QSettings::IniFormat).remove(QStringLiteral("labels/gs1Check"));
+    imprimir();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(printer.waitForJobs(1).size(), 1);
+    EXPECT_TRUE(printer.jobs().first().contains("(01)17891234300070"));
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from voran_pcp.lote_entrada")), QString::number(entradas.toInt() + 1));
 }

@@ -1,13 +1,16 @@
 // The demo plant's template layouts, filled with their statements' data and printed to the
 // virtual printer at 203 and at 300 dpi, give the same label at two scales.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "BarcodeReader.h"
 #include "labels/TParametrosEtiqueta.h"
 #include "labels/U_EtiquetaZPL.h"
 #include "module/ModuleFixture.h"
@@ -96,7 +99,8 @@ TEST_F(DemoPreview, ItemLabelLayoutAtTwoResolutions)
     EXPECT_TRUE(barcode);
 }
 
-TEST_F(DemoPreview, BoxLabelLayoutsAtTwoResolutions)
+// The job's values for a box of a demo product.
+TParametrosEtiquetaList parametrosCaixa(double produto)
 {
     TParametrosEtiquetaList p;
     p.Add(QStringLiteral("NUMERO_CAIXA"), DataType::String, QStringLiteral("1234567"));
@@ -105,14 +109,72 @@ TEST_F(DemoPreview, BoxLabelLayoutsAtTwoResolutions)
     p.Add(QStringLiteral("QUANTIDADE"), DataType::Float, 12.0);
     p.Add(QStringLiteral("DATA_PRODUCAO"), DataType::DateTime, QDateTime(QDate(2026, 12, 15), QTime(8, 0)));
     p.Add(QStringLiteral("DATA_VALIDADE"), DataType::DateTime, QDateTime(QDate(2027, 2, 15), QTime(8, 0)));
+    p.Add(QStringLiteral("NUMERO_LOTE"), DataType::Float, 101.0);
     p.Add(QStringLiteral("ID_IDIOMA"), DataType::Float, 1.0);
     p.Add(QStringLiteral("CODIGO_EMPRESA"), DataType::Float, 1.0);
-    const QString produto = db.scalar(QStringLiteral("SELECT min(sequencial_produto) FROM voran_ven.produto"));
-    p.Add(QStringLiteral("SEQUENCIAL_PRODUTO"), DataType::Float, produto.toDouble());
-    for (double layout : {10.0, 15.0}) {
+    p.Add(QStringLiteral("SEQUENCIAL_PRODUTO"), DataType::Float, produto);
+    return p;
+}
+
+const double kTemplateBoxLayouts[] = {10.0, 12.0, 15.0};
+
+TEST_F(DemoPreview, BoxLabelLayoutsAtTwoResolutions)
+{
+    const TParametrosEtiquetaList p = parametrosCaixa(1);
+    for (double layout : kTemplateBoxLayouts) {
         SCOPED_TRACE(layout);
         expectScaled(print(layout, p, "1"), print(layout, p, "2"));
     }
+}
+
+// The box's GS1-128 symbols carry the product's GTIN, the weight and the dates, then the lot and
+// the box number, and a scanner reads them back as element strings.
+TEST_F(DemoPreview, BoxLabelsCarryGs1128)
+{
+    const TParametrosEtiquetaList p = parametrosCaixa(1);
+    const QStringList esperados{QStringLiteral("(01)17891234300017(3102)001825(13)261215(17)270215"),
+                                QStringLiteral("(10)101(21)1234567")};
+    const QStringList lidos{QStringLiteral("011789123430001731020018251326121517270215"),
+                            QStringLiteral("10101\x1d" "211234567")};
+    for (double layout : kTemplateBoxLayouts) {
+        for (const char *resolucao : {"1", "2"}) {
+            SCOPED_TRACE(std::to_string(layout) + " at " + resolucao);
+            const auto label = print::preview::renderLabel(print(layout, p, resolucao), 0);
+            EXPECT_TRUE(label.gs1Problems.isEmpty()) << label.gs1Problems.join(QLatin1Char('\n')).toStdString();
+            QStringList dados, lidas;
+            for (const auto &e : label.elements) {
+                if (!e.data.startsWith(QLatin1Char('(')))
+                    continue;
+                dados << e.data;
+                for (const ReadSymbol &r : readSymbols(label.image, e.box)) {
+                    EXPECT_TRUE(r.gs1) << r.data.toStdString();
+                    lidas << r.data;
+                }
+            }
+            EXPECT_EQ(dados, esperados);
+            EXPECT_EQ(lidas, lidos);
+        }
+    }
+}
+
+// The Fraldinha's GTIN has a wrong check digit: its box label shows the problem, in the
+// interface language.
+TEST_F(DemoPreview, AWrongGtinIsAProblemOfTheBoxLabel)
+{
+    const QString fraldinha = db.scalar(QStringLiteral("SELECT sequencial_produto FROM voran_ven.produto WHERE codigo_produto = '10005'"));
+    const QByteArray text = print(10, parametrosCaixa(fraldinha.toDouble()), "1");
+    const auto label = print::preview::renderLabel(text, 0);
+    ASSERT_EQ(label.gs1Problems.size(), 1) << label.gs1Problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(label.gs1Problems.first(),
+              QStringLiteral("Código GS1 ^BC em 40,550: AI (01) \"17891234300070\": posição 14: dígito verificador '0' errado, o certo é '9'"));
+
+    QTranslator spanish;
+    ASSERT_TRUE(spanish.load(QStringLiteral(":/i18n/print_preview_es.qm")));
+    QCoreApplication::installTranslator(&spanish);
+    const QStringList problemas = print::preview::gs1Problems(text);
+    QCoreApplication::removeTranslator(&spanish);
+    EXPECT_EQ(problemas, QStringList{QStringLiteral(
+                             "Código GS1 ^BC en 40,550: AI (01) \"17891234300070\": posición 14: dígito verificador '0' erróneo, el correcto es '9'")});
 }
 
 } // namespace

@@ -45,6 +45,8 @@ struct DrawOp
     bool interpretation = false;
     bool interpretationAbove = false;
     bool wideNarrow = false; // bars are narrow or wide elements (Code 39, 2 of 5)
+    char codeMode = 'N';     // ^BC mode: D is GS1 with the AIs in parentheses
+    char escape = 0;         // ^BX at quality 200: its escape character (escape + "1" is FNC1)
 };
 
 } // namespace print::preview

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/print/CodePage.h"
+#include "platform/print/preview/Gs1.h"
 
 namespace print::preview {
 
@@ -365,6 +366,7 @@ private:
         if (n == "BC") {
             op.symbol.symbology = BARCODE_CODE128;
             linear(1);
+            op.codeMode = letter(a.value(5), 'N');
         } else if (n == "BE" || n == "BU") {
             op.symbol.symbology = n == "BE" ? BARCODE_EANX : BARCODE_UPCA;
             linear(1);
@@ -389,6 +391,10 @@ private:
             op.symbol.option3 = DM_SQUARE;
             if (cols > 0 && rows > 0 && cols != rows)
                 op.symbol.option3 = 0;
+            if (number(a.value(2), 0) == 200) {
+                const QByteArray escape = a.value(6).trimmed();
+                op.escape = escape.isEmpty() ? '~' : escape[0];
+            }
         } else { // B7
             op.symbol.symbology = BARCODE_PDF417;
             op.moduleSize = std::clamp(dots(a.value(1), 0), 0, cap);
@@ -490,6 +496,13 @@ private:
         op.width = std::max(1, w ? w : op.height);
     }
 
+    static QString gs1(DrawOp &op, int symbology, const QString &bracketed)
+    {
+        op.symbol.symbology = symbology;
+        op.symbol.gs1 = true;
+        return bracketed;
+    }
+
     // The data a symbol encodes, without the printer's own prefixes.
     static QString barcodeData(DrawOp &op, QString data)
     {
@@ -513,24 +526,49 @@ private:
         }
         if (op.command == "BC") {
             // Subset and function invocations: ">;" start C, ">:" start B, ">9" start A,
-            // ">5" ">6" ">7" switches, ">8" FNC1; ">>" is a literal ">".
-            QString out;
+            // ">5" ">6" ">7" switches, ">8" FNC1; ">>" is a literal ">". FNC1 before any
+            // data makes the symbol GS1-128, and each later FNC1 ends an element string.
+            QStringList segments{QString()};
+            bool fnc1First = false;
             for (qsizetype i = 0; i < data.size(); ++i) {
                 if (data[i] == QLatin1Char('>') && i + 1 < data.size()) {
                     const QChar next = data[i + 1];
-                    if (QStringLiteral(":;56789").contains(next)) {
+                    if (next == QLatin1Char('8')) {
+                        if (segments.size() == 1 && segments.first().isEmpty())
+                            fnc1First = true;
+                        else if (fnc1First)
+                            segments.append(QString());
+                        ++i;
+                        continue;
+                    }
+                    if (QStringLiteral(":;5679").contains(next)) {
                         ++i;
                         continue;
                     }
                     if (next == QLatin1Char('>')) {
-                        out += next;
+                        segments.last() += next;
                         ++i;
                         continue;
                     }
                 }
-                out += data[i];
+                segments.last() += data[i];
             }
-            return out;
+            if (op.codeMode == 'D') {
+                // The printer's GS1 mode: AIs in parentheses, spaces only for the eye.
+                QString joined = segments.join(QString());
+                joined.remove(QLatin1Char(' '));
+                if (!joined.startsWith(QLatin1Char('(')))
+                    joined = gs1FromFnc1(segments);
+                return gs1(op, BARCODE_GS1_128, joined);
+            }
+            if (fnc1First)
+                return gs1(op, BARCODE_GS1_128, gs1FromFnc1(segments));
+            return segments.join(QString());
+        }
+        if (op.command == "BX" && op.escape) {
+            const QString fnc1 = QString(QLatin1Char(op.escape)) + QLatin1Char('1');
+            if (data.startsWith(fnc1))
+                return gs1(op, BARCODE_DATAMATRIX, gs1FromFnc1(data.mid(2).split(fnc1)));
         }
         return data;
     }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/print/preview/Gs1.h"
 #include "platform/print/preview/LabelFont.h"
 #include "platform/print/preview/ZintSymbol.h"
 
@@ -229,14 +230,15 @@ void paintMatrix(QPainter &g, const SymbolModules &s, qreal moduleW, qreal rowH,
     }
 }
 
+// False when nothing can be drawn; error() also holds a warning of a symbol that is drawn.
 bool placeBarcode(const DrawOp &op, Placed &p, QString *error)
 {
     SymbolModules s;
     ZintSymbol symbol;
-    if (!symbol.encode(op.symbol, &s) || s.rows <= 0 || s.width <= 0) {
-        *error = symbol.error();
+    const bool encoded = symbol.encode(op.symbol, &s);
+    *error = symbol.error();
+    if (!encoded || s.rows <= 0 || s.width <= 0)
         return false;
-    }
     p.element.kind = PreviewElement::Kind::Barcode;
     p.element.data = QString::fromUtf8(op.symbol.utf8);
     p.element.symbology = QString::fromLatin1(op.command);
@@ -320,9 +322,15 @@ LabelPreview paintLabel(const InterpretedLabel &label, int dpi, const PreviewLim
                 continue;
             }
             QString error;
-            if (!placeBarcode(op, p, &error)) {
-                out.problems << tr("Código de barras ^%1 não gerado: %2")
-                                    .arg(QString::fromLatin1(op.command), error);
+            const bool placed = placeBarcode(op, p, &error);
+            // zint names only the first problem of GS1 data; the operator needs them all.
+            const QStringList gs1 = op.symbol.gs1 && !error.isEmpty() ? gs1FieldProblems(op) : QStringList();
+            out.gs1Problems << gs1;
+            out.problems << gs1;
+            if (!placed) {
+                if (gs1.isEmpty())
+                    out.problems << tr("Código de barras ^%1 não gerado: %2")
+                                        .arg(QString::fromLatin1(op.command), error);
                 continue;
             }
         } else {
@@ -382,6 +390,7 @@ LabelPreview paintLabel(const InterpretedLabel &label, int dpi, const PreviewLim
     if (outside)
         out.problems << tr("Campos fora da etiqueta não foram desenhados");
     out.problems.removeDuplicates();
+    out.gs1Problems.removeDuplicates();
     return out;
 }
 

@@ -26,6 +26,7 @@ struct LabelPreview
     int dpi = 203;
     int quantity = 1;      // copies asked for
     QStringList problems;  // what could not be shown, in the interface language
+    QStringList gs1Problems; // of those, what zint finds wrong in the GS1 symbols' data
     QList<PreviewElement> elements;
 };
 
@@ -49,5 +50,9 @@ LabelPreview renderLabel(const QByteArray &printerText, int dpi, const PreviewLi
 // Every label of the text (each ^XA ... ^XZ), up to limits.maxLabels.
 QList<LabelPreview> renderLabels(const QByteArray &printerText, int dpi,
                                  const PreviewLimits &limits = {});
+
+// What zint finds wrong in the GS1 symbols of every label of the text (up to limits.maxLabels),
+// without drawing anything: the same texts as LabelPreview::gs1Problems.
+QStringList gs1Problems(const QByteArray &printerText, const PreviewLimits &limits = {});
 
 } // namespace print::preview

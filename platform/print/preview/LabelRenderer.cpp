@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include "platform/print/preview/Gs1.h"
 #include "platform/print/preview/LabelInterpreter.h"
 #include "platform/print/preview/LabelPainter.h"
 #include "platform/print/preview/LabelPreview.h"
@@ -34,11 +35,17 @@ int supportedDpi(int dpi, QStringList *problems)
     return chosen;
 }
 
-QList<LabelPreview> render(const QByteArray &printerText, int dpi, const PreviewLimits &limits,
-                           bool reportDropped)
+struct Labels
 {
-    QStringList textProblems;
-    dpi = dpi == 0 ? dpiOfText(printerText) : supportedDpi(dpi, &textProblems);
+    QList<QList<ZplCommand>> commands; // each label's commands
+    QStringList problems;              // of the text as a whole
+    bool dropped = false;              // labels beyond the limit were left out
+};
+
+Labels splitLabels(const QByteArray &printerText, const PreviewLimits &limits)
+{
+    Labels out;
+    QStringList &textProblems = out.problems;
     bool capped = false;
     const QList<ZplCommand> commands = readZplCommands(printerText, limits.maxCommands, &capped);
     if (capped)
@@ -46,10 +53,9 @@ QList<LabelPreview> render(const QByteArray &printerText, int dpi, const Preview
 
     // A label runs from ^XA to ^XZ; commands outside labels are read as a label of their own
     // only when nothing else is there, so a fragment still shows.
-    QList<QList<ZplCommand>> labels;
+    QList<QList<ZplCommand>> &labels = out.commands;
     QList<ZplCommand> current;
     bool open = false;
-    bool dropped = false;
     for (const ZplCommand &c : commands) {
         const bool start = c.prefix == '^' && c.name == "XA";
         const bool end = c.prefix == '^' && c.name == "XZ";
@@ -70,7 +76,7 @@ QList<LabelPreview> render(const QByteArray &printerText, int dpi, const Preview
             open = false;
         }
         if (labels.size() > limits.maxLabels) {
-            dropped = true;
+            out.dropped = true;
             labels.removeLast();
             break;
         }
@@ -84,7 +90,18 @@ QList<LabelPreview> render(const QByteArray &printerText, int dpi, const Preview
         if (draws)
             labels.append(std::move(current));
     }
-    if (dropped && reportDropped)
+    return out;
+}
+
+QList<LabelPreview> render(const QByteArray &printerText, int dpi, const PreviewLimits &limits,
+                           bool reportDropped)
+{
+    QStringList textProblems;
+    dpi = dpi == 0 ? dpiOfText(printerText) : supportedDpi(dpi, &textProblems);
+    const Labels split = splitLabels(printerText, limits);
+    const QList<QList<ZplCommand>> &labels = split.commands;
+    textProblems << split.problems;
+    if (split.dropped && reportDropped)
         textProblems << tr("Mais de %1 etiquetas: as demais não foram desenhadas").arg(limits.maxLabels);
 
     QList<LabelPreview> out;
@@ -105,6 +122,26 @@ QList<LabelPreview> render(const QByteArray &printerText, int dpi, const Preview
 QList<LabelPreview> renderLabels(const QByteArray &printerText, int dpi, const PreviewLimits &limits)
 {
     return render(printerText, dpi, limits, true);
+}
+
+QStringList gs1Problems(const QByteArray &printerText, const PreviewLimits &limits)
+{
+    QStringList out;
+    const Labels split = splitLabels(printerText, limits);
+    const int dpi = dpiOfText(printerText);
+    for (const auto &commands : split.commands) {
+        const InterpretedLabel label = interpretLabel(commands, dpi, limits);
+        int barcodes = 0;
+        for (const DrawOp &op : label.ops) {
+            // As many symbols as a picture encodes, no more.
+            if (op.kind != DrawOp::Kind::Barcode || ++barcodes > limits.maxBarcodes)
+                continue;
+            if (op.symbol.gs1)
+                out << gs1FieldProblems(op);
+        }
+    }
+    out.removeDuplicates();
+    return out;
 }
 
 LabelPreview renderLabel(const QByteArray &printerText, int dpi, const PreviewLimits &limits)

@@ -13,26 +13,31 @@ ZintSymbol::ZintSymbol() : m_symbol(ZBarcode_Create()) {}
 
 ZintSymbol::~ZintSymbol() = default;
 
-bool ZintSymbol::encode(const SymbolRequest &request, SymbolModules *out)
+int ZintSymbol::verify(const SymbolRequest &request)
 {
     zint_symbol *s = m_symbol.get();
     if (!s) {
         m_error = QStringLiteral("zint");
-        return false;
+        return ZINT_ERROR_MEMORY;
     }
     ZBarcode_Clear(s);
     s->symbology = request.symbology;
-    s->input_mode = UNICODE_MODE;
+    s->input_mode = request.gs1 ? GS1_MODE | GS1PARENS_MODE : UNICODE_MODE;
     s->option_1 = request.option1;
     s->option_2 = request.option2;
     s->option_3 = request.option3;
     s->eci = request.eci;
     const int rc = ZBarcode_Encode(s, reinterpret_cast<const unsigned char *>(request.utf8.constData()),
                                    int(request.utf8.size()));
-    if (rc >= ZINT_ERROR) {
-        m_error = QString::fromUtf8(s->errtxt);
+    m_error = rc == 0 ? QString() : QString::fromUtf8(s->errtxt);
+    return rc;
+}
+
+bool ZintSymbol::encode(const SymbolRequest &request, SymbolModules *out)
+{
+    if (verify(request) >= ZINT_ERROR)
         return false;
-    }
+    const zint_symbol *s = m_symbol.get();
     out->rows = s->rows;
     out->width = s->width;
     out->dark.resize(s->rows);

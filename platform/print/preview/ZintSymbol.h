@@ -27,6 +27,7 @@ struct SymbolRequest
     int option2 = 0;
     int option3 = 0;
     int eci = 0;
+    bool gs1 = false;    // content is GS1 element strings, AIs in parentheses
 };
 
 // Owns one zint_symbol for the length of an encoding.
@@ -38,8 +39,11 @@ public:
     ZintSymbol(const ZintSymbol &) = delete;
     ZintSymbol &operator=(const ZintSymbol &) = delete;
 
-    // Encodes; false with error() set when the data cannot be encoded.
+    // Encodes; false with error() set when the data cannot be encoded. A symbol encoded with a
+    // warning (GS1 data that breaks a rule of its AI) is drawn, and error() holds the warning.
     bool encode(const SymbolRequest &request, SymbolModules *out);
+    // Only checks the data: zint's return code (0, a warning or an error) with error() set.
+    int verify(const SymbolRequest &request);
     QString error() const { return m_error; }
 
 private:

@@ -23,7 +23,7 @@ struct ImageDeleter { void operator()(zbar::zbar_image_t *i) const { zbar::zbar_
 
 } // namespace
 
-QStringList readBarcodes(const QImage &label, const QRect &area)
+QList<ReadSymbol> readSymbols(const QImage &label, const QRect &area)
 {
     QImage grey = quietCopy(label, area, 40);
     // zbar wants tightly packed rows.
@@ -38,9 +38,18 @@ QStringList readBarcodes(const QImage &label, const QRect &area)
     zbar::zbar_image_set_size(image.get(), grey.width(), grey.height());
     zbar::zbar_image_set_data(image.get(), pixels.constData(), pixels.size(), nullptr);
     zbar::zbar_scan_image(scanner.get(), image.get());
-    QStringList out;
+    QList<ReadSymbol> out;
     for (auto *s = zbar::zbar_image_first_symbol(image.get()); s; s = zbar::zbar_symbol_next(s))
-        out << QString::fromUtf8(zbar::zbar_symbol_get_data(s), zbar::zbar_symbol_get_data_length(s));
+        out.append({QString::fromUtf8(zbar::zbar_symbol_get_data(s), zbar::zbar_symbol_get_data_length(s)),
+                    (zbar::zbar_symbol_get_modifiers(s) & (1 << zbar::ZBAR_MOD_GS1)) != 0});
+    return out;
+}
+
+QStringList readBarcodes(const QImage &label, const QRect &area)
+{
+    QStringList out;
+    for (const ReadSymbol &s : readSymbols(label, area))
+        out << s.data;
     return out;
 }
 

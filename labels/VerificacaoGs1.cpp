@@ -1,0 +1,30 @@
+#include "labels/VerificacaoGs1.h"
+
+#include <QCoreApplication>
+
+#include "labels/ImpressaoEtiqueta.h"
+#include "module/ModuleSettings.h"
+#include "platform/print/preview/LabelPreview.h"
+
+QString RecusaGs1(const TEtiqueta &etiqueta, qint32 quantidadeEtiquetasInternas, const QString &alias)
+{
+    const QString modo = moduleSettings()->value(QStringLiteral("labels/gs1Check"), QStringLiteral("warn")).toString();
+    if (modo.trimmed().compare(QLatin1String("refuse"), Qt::CaseInsensitive) != 0 || !etiqueta.imprimeTesteira)
+        return {};
+    TEtiqueta copia = etiqueta;
+    bool impressa = false;
+    bool direto = false;
+    QByteArray texto;
+    try {
+        // Building a label neither shows nor cancels anything: those two steps stay unset.
+        ContextoImpressao contexto{copia, impressa, direto, quantidadeEtiquetasInternas, alias, {}, {}};
+        texto = ImpressaoEtiqueta(std::move(contexto)).MontarPrimeiraEtiqueta();
+    } catch (const std::exception &) {
+        return {};
+    }
+    const QStringList problemas = print::preview::gs1Problems(texto);
+    if (problemas.isEmpty())
+        return {};
+    return QCoreApplication::translate("VerificacaoGs1", "Etiqueta não impressa: código GS1 com erro!\r%1")
+        .arg(problemas.join(QLatin1Char('\r')));
+}
