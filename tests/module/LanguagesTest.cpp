@@ -22,7 +22,7 @@ TEST_F(Languages, OneScreenInEachLanguage)
         const char *title, *sair, *tab, *toolkitCancel;
     };
     const Case cases[] = {
-        {2, "Conferencia Física de Suministros", "&Salir", "Redespachos", "Cancelar"},
+        {2, "Verificación Física de Suministros", "&Salir", "Redespachos", "Cancelar"},
         {3, "Physical Check of Supplies", "E&xit", "Redispatches", "Cancel"},
         {1, "Conferência Física de Suprimentos", "&Sair", "Redespachos", "Cancelar"},
     };
