@@ -21,7 +21,7 @@ constexpr double kMaiorQuantidade = 99999999999.9999;
 // A scanner sends a code's characters and its Enter a few milliseconds apart; a person's fastest
 // keystrokes are several times slower, and no quantity is typed in four of them and Enter at
 // that pace.
-constexpr qint64 kIntervaloRajadaMs = 30;
+constexpr qint64 kIntervaloRajadaMs = 50;
 constexpr int kMinimoRajada = 4;
 
 bool confirmKey(const QKeyEvent *key)

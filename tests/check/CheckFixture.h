@@ -13,7 +13,7 @@
 
 // Milliseconds between the keys a person types into a count cell; faster, and four characters
 // with Enter are a scanner's burst, read as a scan.
-inline constexpr int kPausaDigitacaoMs = 40;
+inline constexpr int kPausaDigitacaoMs = 80;
 
 // A fresh database with the demo plant (see db/demo/demo.sql for what each order shows), the
 // alias Data_Base logged in to it, and every message box and modal run answered and recorded.

@@ -920,12 +920,12 @@ TEST_F(ComprasDetalhe, AScanIntoACountCellIsReadAsAScanAndCountsFollowTheLanguag
         const Caso casos[] = {
             {1, material2, 0, 0, 1, false},                 // a scan of row 2's code typed into row 1's cell
             {1, barras2, 0, 0, 2, false},                   // a registered barcode, just as well
-            {1, material1, 60, material1.toDouble(), 2, false}, // typed by hand: a count
-            {1, "12,5", 60, 12.5, 2, false},
-            {1, "2.5", 60, 2.5, 2, false},                  // a keypad's point
-            {2, "7,25", 60, 7.25, 2, false},
-            {3, "3.5", 60, 3.5, 2, false},
-            {3, "3,5", 60, 3.5, 2, true},                   // refused in English, never 35
+            {1, material1, kPausaDigitacaoMs, material1.toDouble(), 2, false}, // typed by hand: a count
+            {1, "12,5", kPausaDigitacaoMs, 12.5, 2, false},
+            {1, "2.5", kPausaDigitacaoMs, 2.5, 2, false},                  // a keypad's point
+            {2, "7,25", kPausaDigitacaoMs, 7.25, 2, false},
+            {3, "3.5", kPausaDigitacaoMs, 3.5, 2, false},
+            {3, "3,5", kPausaDigitacaoMs, 3.5, 2, true},                   // refused in English, never 35
         };
         for (const Caso &c : casos) {
             SCOPED_TRACE(c.texto.toStdString() + " in language " + std::to_string(c.idioma));
