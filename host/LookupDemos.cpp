@@ -83,7 +83,7 @@ void LookupDemos::retranslateUi()
 {
     if (!m_menu)
         return;
-    m_menu->setTitle(tr("Pe&squisas")); // Alt+P opens "Produção"
+    m_menu->setTitle(tr("P&esquisas")); // Alt+P opens "Produção", Alt+S "Suprimentos"
     m_fornecedores->setText(tr("Fornecedores (busca por palavra)"));
     m_ordens->setText(tr("Ordens de compra"));
     m_fornecedoresPorCodigo->setText(tr("Fornecedores (ordenados por código)"));

@@ -402,7 +402,7 @@
     <name>LookupDemos</name>
     <message>
         <location filename="../host/LookupDemos.cpp" line="+86"/>
-        <source>Pe&amp;squisas</source>
+        <source>P&amp;esquisas</source>
         <translation>&amp;Búsquedas</translation>
     </message>
     <message>
