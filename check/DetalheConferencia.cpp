@@ -114,7 +114,7 @@ void DetalheConferencia::mostrarValores(db::Query &cabecalho)
         const QString field = value->objectName();
         const db::Field f = cabecalho.fieldByName(field);
         if (f.kind() == db::ColumnKind::DateTime)
-            value->setText(f.isNull() ? QString() : platform::dateText(f.asDateTime().date()));
+            value->setText(f.isNull() ? QString() : platform::displayDateText(f.asDateTime().date()));
         else if (m_rotulos.contains(field))
             value->setText(translatedLabel(f.asString()));
         else

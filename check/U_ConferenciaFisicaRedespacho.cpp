@@ -9,6 +9,7 @@
 #include "forms/DataGrid.h"
 #include "forms/Dialogs.h"
 #include "forms/QueryGrid.h"
+#include "platform/DateTime.h"
 #include "module/SharedRoutines.h"
 #include "platform/Error.h"
 #include "platform/db/Query.h"
@@ -249,7 +250,7 @@ QDateEdit *newDateEdit(const char *name, QWidget *parent)
 {
     auto *edit = new QDateEdit(parent);
     edit->setObjectName(QLatin1String(name));
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edit->setDisplayFormat(platform::displayDateFormat());
     edit->setCalendarPopup(true);
     return edit;
 }

@@ -18,6 +18,7 @@
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/VisualizacaoEtiqueta.h"
 #include "platform/Error.h"
+#include "platform/DateTime.h"
 #include "platform/db/Query.h"
 #include "platform/db/ValueText.h"
 #include "module/AliasModulo.h"
@@ -431,7 +432,7 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::mostrarCabecalho()
         QString texto = db::valueText(q.fieldByName(campo).value());
         const QVariant v = q.fieldByName(campo).value();
         if (v.metaType().id() == QMetaType::QDateTime)
-            texto = platform::dateText(v.toDateTime().date());
+            texto = platform::displayDateText(v.toDateTime().date());
         if (campo == QLatin1String("SITUACAO_DESCRICAO"))
             texto = check::translatedLabel(texto);
         edit->setText(texto);

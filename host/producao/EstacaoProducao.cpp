@@ -28,6 +28,7 @@
 #include "labels/VisualizacaoEtiqueta.h"
 #include "module/ModuleSettings.h"
 #include "module/SharedRoutines.h"
+#include "platform/DateTime.h"
 #include "platform/Error.h"
 #include "platform/db/Query.h"
 
@@ -121,7 +122,7 @@ void EstacaoProducao::montarTela()
     m_dataValidade = new QDateEdit(QDate::currentDate(), etiqueta);
     for (QDateEdit *d : {m_dataProducao, m_dataValidade}) {
         d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setDisplayFormat(platform::displayDateFormat());
     }
     m_idioma = new QComboBox(etiqueta);
     m_layout = new QComboBox(etiqueta);
@@ -311,6 +312,8 @@ void EstacaoProducao::retranslateUi()
     m_fechar->setText(tr("&Fechar"));
     m_confirmacao->setText(tr("Etiqueta confirmada!"));
     mostrarRecusadas();
+    for (QDateEdit *d : {m_dataProducao, m_dataValidade})
+        d->setDisplayFormat(platform::displayDateFormat());
 
     m_saldoBox->setTitle(tr("Saldo da ordem"));
     m_resumoBox->setTitle(tr("Hoje na linha"));
@@ -404,7 +407,7 @@ void EstacaoProducao::unidadeMudou()
     carregarCombo(*m_loteAbate, sql::kLotesAbate, p, QStringLiteral("ID_LOTE_ABATE"), [this](const QVariantMap &r) {
         return tr("Lote %1 de %2")
             .arg(numero(r.value(QStringLiteral("NUMERO_LOTE"))),
-                 r.value(QStringLiteral("DATA_ABATE")).toDateTime().toString(QStringLiteral("dd/MM/yyyy")));
+                 platform::displayDateText(r.value(QStringLiteral("DATA_ABATE")).toDateTime().date()));
     });
     carregarCombo(*m_linha, sql::kLinhas, p, QStringLiteral("ID_LINHA_PRODUCAO"), codigoETexto("ID_LINHA_PRODUCAO", "DESCRICAO"));
 }

@@ -2,6 +2,7 @@
 // network printer, the engine's rejections, second copies and the station's own checks.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDeadlineTimer>
 #include <QApplication>
 #include <QLabel>
@@ -287,9 +288,12 @@ TEST_F(EstacaoProducaoTest, EnterMovesOnAndTextsFollowTheLanguage)
     QCoreApplication::processEvents();
     EXPECT_EQ(estacao->findChild<QPushButton *>(QStringLiteral("B_Imprimir"))->text(), QStringLiteral("&Print"));
     EXPECT_EQ(campo<forms::CampoNumero>("seTaraCaixa")->text(), QStringLiteral("0.800"));
+    auto *producao = campo<QDateEdit>("deDataProducao");
+    EXPECT_EQ(producao->text(), producao->date().toString(Qt::ISODate)); // English dates: ISO
     dados->siLangDispatcher_Main().setActiveLanguage(1);
     QCoreApplication::processEvents();
     EXPECT_EQ(estacao->findChild<QPushButton *>(QStringLiteral("B_Imprimir"))->text(), QStringLiteral("&Imprimir"));
+    EXPECT_EQ(producao->text(), producao->date().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 // A job of 70 labels to a port with no mapping: the operator sees the message once, saying how

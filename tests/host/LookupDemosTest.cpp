@@ -20,7 +20,29 @@
 
 namespace {
 
-using LookupDemosTest = testsupport::DatabaseTest;
+// The host's "Pesquisas" menu over a host session on the demo plant.
+class LookupDemosTest : public testsupport::DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        db.loadDemoPlant();
+        host = db.connect();
+        ASSERT_EQ(PQstatus(host.get()), CONNECTION_OK);
+        dados = std::make_unique<TDataModule_Library>();
+        dados->AdoptConnection(host.get());
+        demos.addMenu(bar);
+        menu = bar.actions().value(0) ? bar.actions().value(0)->menu() : nullptr;
+        ASSERT_NE(menu, nullptr);
+    }
+
+    testsupport::PgConnection host;
+    std::unique_ptr<TDataModule_Library> dados;
+    QWidget window;
+    QMenuBar bar{&window};
+    LookupDemos demos{&window};
+    QMenu *menu = nullptr;
+};
 
 } // namespace
 
@@ -28,18 +50,6 @@ using LookupDemosTest = testsupport::DatabaseTest;
 // row the user took.
 TEST_F(LookupDemosTest, EachEntryRunsItsLookupOnTheDemoPlant)
 {
-    db.loadDemoPlant();
-    testsupport::PgConnection host = db.connect();
-    ASSERT_EQ(PQstatus(host.get()), CONNECTION_OK);
-
-    TDataModule_Library dados;
-    dados.AdoptConnection(host.get());
-    QWidget window;
-    QMenuBar bar(&window);
-    LookupDemos demos(&window);
-    demos.addMenu(bar);
-    QMenu *menu = bar.actions().value(0) ? bar.actions().value(0)->menu() : nullptr;
-    ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().size(), 4);
 
     forms::ScopedDialogResponder answers;
@@ -61,21 +71,11 @@ TEST_F(LookupDemosTest, EachEntryRunsItsLookupOnTheDemoPlant)
 }
 
 // "Ordens de compra" opens on "Contendo"; "gaucha" finds the orders of "Embalagens Serra Gaúcha"
-// and its branch
-// in either case mode, through the supplier-name index, while "Idêntico" stays exact; a search
-// that finds nothing says so.
+// and its branch in either case mode, through the supplier-name index, while "Idêntico" stays
+// exact; a search that finds nothing says so.
 TEST_F(LookupDemosTest, OrderLookupIgnoresAccentsThroughItsIndex)
 {
-    db.loadDemoPlant();
-    testsupport::PgConnection host = db.connect();
-    ASSERT_EQ(PQstatus(host.get()), CONNECTION_OK);
-    TDataModule_Library dados;
-    dados.AdoptConnection(host.get());
-    QWidget window;
-    QMenuBar bar(&window);
-    LookupDemos demos(&window);
-    demos.addMenu(bar);
-    QAction *ordens = bar.actions().value(0)->menu()->actions().value(1);
+    QAction *ordens = menu->actions().value(1);
     ASSERT_NE(ordens, nullptr);
 
     forms::ScopedDialogResponder answers;
