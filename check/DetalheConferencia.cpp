@@ -37,11 +37,10 @@ public:
     using Error::Error;
 };
 
+// Grey says the counts can no longer change; they stay as easy to read as the open ones.
 forms::DataGrid::Style estiloSomenteLeitura()
 {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSize(8);
-    return {QColor(212, 208, 200), QColor(Qt::black), font};
+    return {QColor(212, 208, 200), QColor(Qt::black), std::nullopt};
 }
 
 } // namespace
@@ -80,6 +79,12 @@ DetalheConferencia::DetalheConferencia(const QString &itensName, const QStringLi
     View_ItensOrdemCompra->setItemDelegateForColumn(View_ItensOrdemCompra->modelColumn(quantidade), editor);
     // Enter in the editor confirms the quantity and posts the row, which moves on to the next.
     forms::onEvent(editor, &QuantidadeDelegate::quantidadeConfirmada, this, [this] { m_itens->post(); });
+    // A scan that went into a count cell counts as a scan.
+    forms::onEvent(editor, &QuantidadeDelegate::leituraNaCelula, this, [this](const QString &codigo) {
+        pnlLeitura->caixa()->setText(codigo);
+        pnlLeitura->caixa()->setFocus();
+        pnlLeitura->ler();
+    });
 
     pnlLeitura = new LeituraCodigo(*m_itens, [this](int row, double quantidade) { somarLeitura(row, quantidade); },
                                    clientArea());
@@ -109,7 +114,7 @@ void DetalheConferencia::mostrarValores(db::Query &cabecalho)
         const QString field = value->objectName();
         const db::Field f = cabecalho.fieldByName(field);
         if (f.kind() == db::ColumnKind::DateTime)
-            value->setText(f.isNull() ? QString() : platform::dateText(f.asDateTime().date()));
+            value->setText(f.isNull() ? QString() : platform::displayDateText(f.asDateTime().date()));
         else if (m_rotulos.contains(field))
             value->setText(translatedLabel(f.asString()));
         else
@@ -136,7 +141,11 @@ void DetalheConferencia::setQuantidadeEditavel(bool editavel)
 void DetalheConferencia::focarItens()
 {
     View_ItensOrdemCompra->setCurrentRow(0);
-    View_ItensOrdemCompra->setFocus();
+    // Counting starts with the scanner: its reads must land in the scan box.
+    if (pnlLeitura->isEnabled())
+        pnlLeitura->caixa()->setFocus();
+    else
+        View_ItensOrdemCompra->setFocus();
 }
 
 void DetalheConferencia::FormKeyPress(QWidget *focused, QChar &key)
@@ -344,9 +353,10 @@ bool DetalheConferencia::gravarAoSair()
 
 bool DetalheConferencia::descartarQuantidades()
 {
+    // Keeping them is the answer Enter gives: a scanner's Enter never wipes the counts.
     const auto resposta = forms::showMessage(forms::MessageKind::Confirmation,
                                              tr("Descartar as quantidades não gravadas?"),
-                                             QMessageBox::Yes | QMessageBox::No, this);
+                                             QMessageBox::Yes | QMessageBox::No, this, QMessageBox::No);
     if (resposta != QMessageBox::Yes)
         return false;
     m_itens->cancelUpdates();

@@ -52,6 +52,9 @@ LeituraCodigo::LeituraCodigo(db::Query &itens, Somar somar, QWidget *parent)
     lblLeitura = new QLabel(this);
     lblLeitura->setObjectName(QStringLiteral("lblLeitura"));
     lblLeitura->setTextFormat(Qt::PlainText);
+    // A long message is cut at the screen's edge (its whole text is the tooltip); it never
+    // widens the window.
+    lblLeitura->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -153,6 +156,7 @@ void LeituraCodigo::recusar(const QString &problema)
     palette.setColor(QPalette::WindowText, Qt::red);
     lblLeitura->setPalette(palette);
     lblLeitura->setText(problema);
+    lblLeitura->setToolTip(problema);
     Edt_Leitura->selectAll();
 }
 
@@ -160,6 +164,7 @@ void LeituraCodigo::informar(const QString &texto)
 {
     lblLeitura->setPalette(QPalette());
     lblLeitura->setText(texto);
+    lblLeitura->setToolTip(texto);
 }
 
 } // namespace check

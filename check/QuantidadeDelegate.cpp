@@ -18,6 +18,11 @@ namespace {
 // The counting columns are NUMERIC(15, 4).
 constexpr int kCasasDecimais = 4;
 constexpr double kMaiorQuantidade = 99999999999.9999;
+// A scanner sends a code's characters and its Enter a few milliseconds apart; a person's fastest
+// keystrokes are several times slower, and no quantity is typed in four of them and Enter at
+// that pace.
+constexpr qint64 kIntervaloRajadaMs = 50;
+constexpr int kMinimoRajada = 4;
 
 bool confirmKey(const QKeyEvent *key)
 {
@@ -129,11 +134,43 @@ void QuantidadeDelegate::avisarQuantidadeInvalida(const QString &problema) const
     forms::showMessage(forms::MessageKind::Warning, problema, QMessageBox::Ok, parent() ? static_cast<QWidget *>(parent()) : nullptr);
 }
 
+bool QuantidadeDelegate::fimDeRajada(QObject *editor, const QKeyEvent *key)
+{
+    const bool seguida = m_rajada.editor == editor && m_rajada.desdeUltima.isValid()
+                         && m_rajada.desdeUltima.elapsed() <= kIntervaloRajadaMs;
+    m_rajada.desdeUltima.start();
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        const bool leitura = seguida && m_rajada.texto.size() >= kMinimoRajada;
+        m_rajada = {};
+        return leitura;
+    }
+    const QString texto = key->text();
+    if (texto.isEmpty() || !texto.at(0).isPrint() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        m_rajada.texto.clear();
+        m_rajada.editor = editor;
+        return false;
+    }
+    if (!seguida)
+        m_rajada.texto.clear();
+    m_rajada.editor = editor;
+    m_rajada.texto += texto;
+    return false;
+}
+
 bool QuantidadeDelegate::eventFilter(QObject *object, QEvent *event)
 {
     auto *edit = qobject_cast<QLineEdit *>(object);
     if (!edit)
         return forms::DataGridDelegate::eventFilter(object, event);
+    if (event->type() == QEvent::KeyPress) {
+        const QString codigo = m_rajada.texto;
+        if (fimDeRajada(edit, static_cast<QKeyEvent *>(event))) {
+            // The cell keeps what it had; the code goes where scans go.
+            Q_EMIT closeEditor(edit, QAbstractItemDelegate::NoHint);
+            Q_EMIT leituraNaCelula(codigo);
+            return true;
+        }
+    }
     // The message box takes the focus for a moment; the editor stays open under it.
     if (m_avisando && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide))
         return true;

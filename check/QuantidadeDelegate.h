@@ -2,16 +2,20 @@
 
 #include "forms/DataGridDelegate.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <optional>
 
 namespace check {
 
-// Edits a counted quantity. The text is read in the user's number format ("1.234,5" in
-// Portuguese; "12.5" as typed on a keypad with a point is read too) and must be a number of zero
+// Edits a counted quantity. The text is read in the user's number format ("12,5" in Portuguese;
+// a keypad's point is the decimal point, digit grouping is refused) and must be a number of zero
 // or more that the counting columns can hold. Enter or Tab confirm the value, Esc drops it;
 // text that is not such a number is refused with a message saying why and never reaches the
 // model, and neither does anything left in an editor that closes without a valid value.
+// A scanner's burst (characters, then Enter, each within a few milliseconds of the one before)
+// typed into the editor is never a count: the editor closes unchanged and the code is handed on
+// as a scan (leituraNaCelula).
 class QuantidadeDelegate : public forms::DataGridDelegate
 {
     Q_OBJECT
@@ -36,6 +40,8 @@ public:
 Q_SIGNALS:
     // Enter confirmed a valid quantity: it is in the model, the editor has closed.
     void quantidadeConfirmada();
+    // A scanner's burst ended with Enter in the editor: the code read, the cell unchanged.
+    void leituraNaCelula(const QString &codigo);
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
@@ -43,7 +49,17 @@ protected:
 private:
     void avisarQuantidadeInvalida(const QString &problema) const;
 
+    // Whether the key ends, with Enter, a burst of characters a person cannot type; keeps
+    // track of the burst of the editor's keys.
+    bool fimDeRajada(QObject *editor, const QKeyEvent *key);
+
     mutable bool m_avisando = false;
+    struct Rajada
+    {
+        QObject *editor = nullptr;
+        QElapsedTimer desdeUltima;
+        QString texto;
+    } m_rajada;
 };
 
 } // namespace check

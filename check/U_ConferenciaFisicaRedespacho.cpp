@@ -9,6 +9,7 @@
 #include "forms/DataGrid.h"
 #include "forms/Dialogs.h"
 #include "forms/QueryGrid.h"
+#include "platform/DateTime.h"
 #include "module/SharedRoutines.h"
 #include "platform/Error.h"
 #include "platform/db/Query.h"
@@ -249,7 +250,7 @@ QDateEdit *newDateEdit(const char *name, QWidget *parent)
 {
     auto *edit = new QDateEdit(parent);
     edit->setObjectName(QLatin1String(name));
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edit->setDisplayFormat(platform::displayDateFormat());
     edit->setCalendarPopup(true);
     return edit;
 }
@@ -314,6 +315,8 @@ QWidget *TF_ConferenciaFisicaRedespacho::buildFilterPanel(QWidget *parent)
     cmbEmpresa->setObjectName(QStringLiteral("cmbEmpresa"));
     cmbEmpresa->setMinimumWidth(320);
     empresaLabel->setBuddy(cmbEmpresa);
+    // The list always shows the unit on screen.
+    forms::onEvent(cmbEmpresa, &QComboBox::currentIndexChanged, this, [this] { B_LocalizaClick(); });
 
     auto *dataLabel = new QLabel(tr("Previsão Entrega"), panel);
     edtDataInicial = newDateEdit("edtDataInicial", panel);
@@ -413,9 +416,11 @@ void TF_ConferenciaFisicaRedespacho::FormCreate()
 {
     TF_Single_Form5::FormCreate();
     setWindowState(windowState() | Qt::WindowMaximized);
-    reopen(*Q_Empresa);
-    const int sessao = cmbEmpresa->findData(GetEmpresa());
-    cmbEmpresa->setCurrentIndex(sessao);
+    {
+        const QSignalBlocker carregando(cmbEmpresa);
+        reopen(*Q_Empresa);
+        cmbEmpresa->setCurrentIndex(cmbEmpresa->findData(GetEmpresa()));
+    }
     const QDate hoje = GetDataHoraServidor().date();
     edtDataInicial->setDate(hoje);
     edtDataFinal->setDate(hoje);
@@ -427,6 +432,8 @@ void TF_ConferenciaFisicaRedespacho::FormShow()
     TF_Single_Form5::FormShow();
     const QSignalBlocker noPageChange(PgC_Suprimentos);
     PgC_Suprimentos->setCurrentWidget(TabS_Compra);
+    // The arrows move through the orders, not through the units.
+    View_Compras->setFocus();
 }
 
 void TF_ConferenciaFisicaRedespacho::FormKeyPress(QWidget *focused, QChar &key)
@@ -443,6 +450,7 @@ void TF_ConferenciaFisicaRedespacho::FormKeyPress(QWidget *focused, QChar &key)
 
 void TF_ConferenciaFisicaRedespacho::carregarEmpresas()
 {
+    const QSignalBlocker carregando(cmbEmpresa);
     const QVariant atual = cmbEmpresa->currentData();
     cmbEmpresa->clear();
     for (Q_Empresa->first(); !Q_Empresa->eof(); Q_Empresa->next()) {
@@ -675,5 +683,10 @@ void TF_ConferenciaFisicaRedespacho::B_ImprimirEtiquetaClick()
     const auto forget = qScopeGuard([] { F_ConferenciaFisicaRedespachoImprimeEtiqueta = nullptr; });
     tela->Redespacho = paginaComprasAtiva() ? 0 : 1;
     tela->pnlDocumento->setVisible(tela->Redespacho == 1);
+    // An empty request would leave the user guessing why.
+    if (const QString motivo = tela->motivoSemEtiquetas(); !motivo.isEmpty()) {
+        forms::showMessage(forms::MessageKind::Information, motivo, QMessageBox::Ok, this);
+        return;
+    }
     forms::execModal(*tela);
 }

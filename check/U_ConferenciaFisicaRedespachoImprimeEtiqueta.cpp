@@ -1,6 +1,7 @@
 #include "check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.h"
 
 #include "check/OrdemCompraSql.h"
+#include "check/PortaEtiqueta.h"
 #include "check/QuantidadeDelegate.h"
 #include "check/RotulosSituacao.h"
 #include "forms/QueryGrid.h"
@@ -9,6 +10,7 @@
 #include "forms/DataGridDelegate.h"
 #include "forms/Dialogs.h"
 #include "forms/EventGuard.h"
+#include "forms/GrupoMensagens.h"
 #include "labels/Parametros.h"
 #include "labels/TEtiqueta.h"
 #include "forms/TF_VisualizarEtiqueta.h"
@@ -16,9 +18,11 @@
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/VisualizacaoEtiqueta.h"
 #include "platform/Error.h"
+#include "platform/DateTime.h"
 #include "platform/db/Query.h"
 #include "platform/db/ValueText.h"
 #include "module/AliasModulo.h"
+#include "module/ModuleSettings.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -29,7 +33,9 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QScopeGuard>
+#include <memory>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -151,6 +157,8 @@ const QStringList kPortas = {
     QStringLiteral("COM2"), QStringLiteral("COM3"),  QStringLiteral("COM4"),
 };
 
+const QString kChavePorta = QStringLiteral("etiquetas/porta");
+
 const QColor kAmareloCabecalho(255, 255, 128);
 
 // Light yellow of the editable columns at a given lightness.
@@ -190,6 +198,23 @@ private:
     TF_ConferenciaFisicaRedespachoImprimeEtiqueta *m_tela;
 };
 
+// "Quantidade" starts as the counted quantity; it shows the whole labels that will print.
+void mostrarEtiquetasInteiras(db::Query &q)
+{
+    const int campo = q.fieldIndex(QStringLiteral("QTDE_IMPRESSAO"));
+    for (int r = 0; r < q.recordCount(); ++r) {
+        const double etiquetas = q.value(r, campo).toDouble();
+        if (etiquetas == qRound(etiquetas))
+            continue;
+        q.setRecNo(r);
+        q.edit();
+        q.setFieldValue(campo, double(qRound(etiquetas)));
+        q.post();
+    }
+    if (!q.isEmpty())
+        q.setRecNo(0);
+}
+
 QString trechoParametros()
 {
     return QCoreApplication::translate("TF_ConferenciaFisicaRedespachoImprimeEtiqueta",
@@ -216,6 +241,7 @@ TF_ConferenciaFisicaRedespachoImprimeEtiqueta::TF_ConferenciaFisicaRedespachoImp
     Q_ItemConferenciaFisica->setSql(kSqlItemConferenciaFisica);
     Q_ItemConferenciaFisica->setCachedUpdates(true);
     Q_ItemConferenciaFisica->beforeOpen = [this](db::Query &) { Q_ItemConferenciaFisicaBeforeOpen(); };
+    Q_ItemConferenciaFisica->afterOpen = [](db::Query &q) { mostrarEtiquetasInteiras(q); };
 
     Q_Layout = new db::Query(kAlias, this);
     Q_Layout->setObjectName(QStringLiteral("Q_Layout"));
@@ -250,6 +276,8 @@ QWidget *TF_ConferenciaFisicaRedespachoImprimeEtiqueta::buildHeader(QWidget *par
         auto *edit = new QLineEdit(owner);
         edit->setObjectName(QStringLiteral("Edt_") + QLatin1String(field));
         edit->setReadOnly(true);
+        // Tab and Enter go from one field the user fills to the next.
+        edit->setFocusPolicy(Qt::NoFocus);
         m_valores.append({QLatin1String(field), edit});
         return edit;
     };
@@ -306,6 +334,15 @@ QWidget *TF_ConferenciaFisicaRedespachoImprimeEtiqueta::buildHeader(QWidget *par
     cbPorta->setCurrentIndex(-1);
     cbPorta->setMinimumContentsLength(24);
     porta->addWidget(cbPorta, 1);
+    pbEtiquetas = new QProgressBar(pnlPorta);
+    pbEtiquetas->setObjectName(QStringLiteral("pbEtiquetas"));
+    pbEtiquetas->setVisible(false);
+    porta->addWidget(pbEtiquetas, 1);
+    lblRecusadas = new QLabel(pnlPorta);
+    lblRecusadas->setObjectName(QStringLiteral("lblRecusadas"));
+    lblRecusadas->setStyleSheet(QStringLiteral("color: #b00020; font-weight: bold;"));
+    lblRecusadas->setVisible(false);
+    porta->addWidget(lblRecusadas);
     grid->addWidget(pnlPorta, 4, 0, 1, 4);
 
     grid->setColumnStretch(1, 1);
@@ -395,7 +432,7 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::mostrarCabecalho()
         QString texto = db::valueText(q.fieldByName(campo).value());
         const QVariant v = q.fieldByName(campo).value();
         if (v.metaType().id() == QMetaType::QDateTime)
-            texto = platform::dateText(v.toDateTime().date());
+            texto = platform::displayDateText(v.toDateTime().date());
         if (campo == QLatin1String("SITUACAO_DESCRICAO"))
             texto = check::translatedLabel(texto);
         edit->setText(texto);
@@ -473,11 +510,50 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::FormShow()
             throw platform::Error(tr("Não foi possível ler o arquivo %1: %2").arg(arquivo.fileName(), arquivo.errorString()));
         const QString linha = QString::fromLocal8Bit(arquivo.readLine()).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
         cbPorta->setEditText(linha.mid(7).trimmed());
+    } else {
+        cbPorta->setEditText(moduleSettings()->value(kChavePorta).toString());
     }
     Q_CabecalhoDetalhes->close();
     Q_CabecalhoDetalhes->open();
     Q_ItemConferenciaFisica->close();
     Q_ItemConferenciaFisica->open();
+    if (cbPorta->currentText().trimmed().isEmpty() || Q_ItemConferenciaFisica->isEmpty()) {
+        cbPorta->setFocus();
+    } else {
+        view_RecepcaoFisicaMaterial->setCurrentRow(0);
+        view_RecepcaoFisicaMaterial->setFocus();
+    }
+}
+
+QString TF_ConferenciaFisicaRedespachoImprimeEtiqueta::motivoSemEtiquetas()
+{
+    const Origem o = origem();
+    const QString pedido = QStringLiteral("%1/%2").arg(o.ano, 0, 'f', 0).arg(o.numero, 0, 'f', 0);
+    if (o.idConferencia == 0)
+        return tr("O pedido %1 ainda não tem conferência física: não há quantidades conferidas para etiquetar.").arg(pedido);
+    Q_ItemConferenciaFisica->close();
+    Q_ItemConferenciaFisica->open();
+    if (Q_ItemConferenciaFisica->isEmpty())
+        return tr("Nenhum material conferido do pedido %1 tem etiqueta configurada para esta unidade "
+                  "(\"Parâmetros de Materiais\": código de barras do material).")
+            .arg(pedido);
+    return {};
+}
+
+void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::FormKeyPress(QWidget *focused, QChar &key)
+{
+    forms::DataGrid *grid = view_RecepcaoFisicaMaterial;
+    if (key == u'\r' && focused && focused != grid && grid->isAncestorOf(focused)) {
+        key = QChar();
+        const QString problema = grid->commitOpenEditor();
+        if (!problema.isEmpty()) {
+            forms::showMessage(forms::MessageKind::Warning, problema, QMessageBox::Ok, this);
+            return;
+        }
+        grid->setFocus();
+        return;
+    }
+    TF_Single_Form5::FormKeyPress(focused, key);
 }
 
 qint32 TF_ConferenciaFisicaRedespachoImprimeEtiqueta::ArredondaEtiquetas(double valor)
@@ -536,7 +612,8 @@ qint32 TF_ConferenciaFisicaRedespachoImprimeEtiqueta::QuantidadeSelecionada() co
 
 void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_ImprimirClick()
 {
-    if (cbPorta->currentText().isEmpty()) {
+    const QString porta = cbPorta->currentText().trimmed();
+    if (porta.isEmpty()) {
         forms::showMessage(forms::MessageKind::Warning, tr("A porta de impressão não foi selecionada!"), QMessageBox::Ok, this);
         throw platform::SilentAbort();
     }
@@ -546,8 +623,63 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_ImprimirClick()
         != QMessageBox::Yes)
         return;
 
-    PercorrerMarcados([this] { GerarEtiquetasItem(); });
-    forms::showMessage(forms::MessageKind::Information, tr("Impressão enviada!"), QMessageBox::Ok, this);
+    // Every ticked row passes its checks, and the port resolves, before any job starts.
+    QList<EtiquetasItem> itens;
+    PercorrerMarcados([&] { itens.append(PrepararEtiquetasItem()); });
+    if (const QString problema = check::problemaPorta(porta); !problema.isEmpty()) {
+        forms::showMessage(forms::MessageKind::Warning, problema, QMessageBox::Ok, this);
+        cbPorta->setFocus();
+        throw platform::SilentAbort();
+    }
+    moduleSettings()->setValue(kChavePorta, porta);
+    const int iniciadas = IniciarEtiquetas(std::move(itens));
+    forms::showMessage(forms::MessageKind::Information,
+                       tr("Impressão enviada!") + QLatin1Char('\n') + tr("Etiquetas iniciadas: %1.").arg(iniciadas),
+                       QMessageBox::Ok, this);
+}
+
+int TF_ConferenciaFisicaRedespachoImprimeEtiqueta::IniciarEtiquetas(QList<EtiquetasItem> itens)
+{
+    int total = 0;
+    for (const EtiquetasItem &item : std::as_const(itens))
+        total += item.quantidade;
+    // The request's messages are grouped for as long as any of its jobs lives.
+    auto solicitacao = std::make_shared<QObject>();
+    auto trabalhos = std::make_shared<QList<QPointer<TGeraEtiquetaTesteira>>>();
+    forms::GrupoMensagensConfig grupo;
+    grupo.etiquetas = total;
+    grupo.parar = [trabalhos] {
+        for (const QPointer<TGeraEtiquetaTesteira> &t : std::as_const(*trabalhos))
+            if (t)
+                t->requestInterruption();
+    };
+    const QPointer<QLabel> recusadas(lblRecusadas);
+    grupo.recusada = [recusadas](int n) {
+        if (!recusadas)
+            return;
+        recusadas->setText(tr("Etiquetas rejeitadas: %1").arg(n));
+        recusadas->setVisible(true);
+    };
+    lblRecusadas->setVisible(false);
+    const quint64 id = forms::AbrirGrupoMensagens(solicitacao.get(), std::move(grupo));
+
+    pbEtiquetas->setRange(0, total);
+    pbEtiquetas->setValue(0);
+    pbEtiquetas->setFormat(tr("%v de %m etiquetas"));
+    pbEtiquetas->setVisible(total > 0);
+    const QPointer<QProgressBar> progresso(pbEtiquetas);
+    for (EtiquetasItem &item : itens) {
+        item.etiqueta.grupoMensagens = id;
+        for (int i = 0; i < item.quantidade; ++i) {
+            TGeraEtiquetaTesteira *job = TGeraEtiquetaTesteira::CriarEtq(item.etiqueta, false);
+            trabalhos->append(job);
+            connect(job, &QObject::destroyed, [solicitacao, progresso] {
+                if (progresso)
+                    progresso->setValue(progresso->value() + 1);
+            });
+        }
+    }
+    return total;
 }
 
 void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::ExigirMarcados(const QString &mensagem)
@@ -600,13 +732,6 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_VisualizarClick()
     });
     const int dpi = DpiEstacao();
     forms::mostrarVisualizacao(this, etiquetas, dpi);
-}
-
-void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::GerarEtiquetasItem()
-{
-    const EtiquetasItem item = PrepararEtiquetasItem();
-    for (int i = 0; i < item.quantidade; ++i)
-        TGeraEtiquetaTesteira::CriarEtq(item.etiqueta, false);
 }
 
 TF_ConferenciaFisicaRedespachoImprimeEtiqueta::EtiquetasItem TF_ConferenciaFisicaRedespachoImprimeEtiqueta::PrepararEtiquetasItem()

@@ -9,7 +9,9 @@
 #include "labels/TEtiqueta.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QWidget;
 
 namespace db {
@@ -35,11 +37,17 @@ public:
 
     // Handlers.
     void FormShow() override;
+    // Enter in a grid editor confirms it and stays in the grid.
+    void FormKeyPress(QWidget *focused, QChar &key) override;
     void B_ImprimirClick();
     // Shows the first label of each ticked row as it would print, printing nothing.
     void B_VisualizarClick();
     // The editor of "Peças" confirmed a text.
     void view_RecepcaoFisicaMaterialPECASPropertiesEditValueChanged(const QString &texto);
+
+    // Why the request would list nothing to label (no check of the order, or no counted material
+    // with a label setting for the unit); empty when it lists something.
+    QString motivoSemEtiquetas();
 
     // Labels for a quantity split into labels: the whole part, one more from a tenth left over.
     static qint32 ArredondaEtiquetas(double valor);
@@ -55,6 +63,8 @@ public:
     forms::DataGrid *view_RecepcaoFisicaMaterial;
     QToolButton *B_Imprimir;
     QToolButton *B_Visualizar;
+    QProgressBar *pbEtiquetas; // labels of the last request that have ended
+    QLabel *lblRecusadas;      // and those of them not printed
 
 protected:
     void Q_CabecalhoDetalhesBeforeOpen();
@@ -65,7 +75,6 @@ private:
     void buildGrid();
     void mostrarCabecalho();
     qint32 QuantidadeSelecionada() const;
-    void GerarEtiquetasItem();
     // The current row's job record after the layout checks, and how many labels the row prints.
     // A check that fails shows its message and stops silently.
     struct EtiquetasItem
@@ -74,6 +83,9 @@ private:
         int quantidade = 0;
     };
     EtiquetasItem PrepararEtiquetasItem();
+    // Starts the jobs of the prepared rows as one request: its operator messages shown once,
+    // its progress on screen. Returns how many labels were started.
+    int IniciarEtiquetas(QList<EtiquetasItem> itens);
     // Runs a step on each ticked row as the current row, the grid detached meanwhile.
     // Posts the row being edited; warns with the message and aborts when no row is ticked.
     void ExigirMarcados(const QString &mensagem);

@@ -205,6 +205,10 @@ bool DataGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event
 {
     if (index.isValid() && !isCellEditable(index))
         return false;
+    // A click on the current row's cell opens its editor at once: the toolkit's delayed opening
+    // would take the digits typed meanwhile as a keyboard search and drop them.
+    if (trigger == SelectedClicked && editTriggers().testFlag(SelectedClicked))
+        trigger = EditKeyPressed;
     return QTableView::edit(index, trigger, event);
 }
 

@@ -22,9 +22,9 @@ QString DataGridDelegate::displayText(const QVariant &value, const QLocale &loca
     plain.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     switch (value.metaType().id()) {
     case QMetaType::QDate:
-        return platform::dateText(value.toDate());
+        return platform::displayDateText(value.toDate());
     case QMetaType::QDateTime:
-        return platform::dateText(value.toDateTime().date());
+        return platform::displayDateText(value.toDateTime().date());
     case QMetaType::Double:
     case QMetaType::Float:
         return db::numberText(value.toDouble());

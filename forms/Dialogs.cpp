@@ -62,17 +62,22 @@ QString messageTitle(MessageKind kind)
 }
 
 QMessageBox::StandardButton showMessage(MessageKind kind, const QString &text,
-                                        QMessageBox::StandardButtons buttons, QWidget *parent)
+                                        QMessageBox::StandardButtons buttons, QWidget *parent,
+                                        QMessageBox::StandardButton defaultButton)
 {
     assertGuiThread();
     if (const MessageResponder &responder = messageResponder())
-        return responder(MessageRequest{kind, text, buttons, parent});
+        return responder(MessageRequest{kind, text, buttons, parent, defaultButton});
 
     // Messages end their lines with CR LF; a label would show the CR.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QMessageBox box(iconOf(kind), messageTitle(kind), shown, buttons, messageOwner(parent));
     box.setTextFormat(Qt::PlainText);
+    if (defaultButton != QMessageBox::NoButton) {
+        box.setDefaultButton(defaultButton);
+        box.setEscapeButton(defaultButton);
+    }
     placeMessageBox(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

@@ -20,6 +20,7 @@ struct MessageRequest
     QString text;
     QMessageBox::StandardButtons buttons;
     QPointer<QWidget> parent; // as given by the caller; may be null
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton; // what Enter presses
 };
 
 using MessageResponder = std::function<QMessageBox::StandardButton(const MessageRequest &)>;
@@ -29,10 +30,13 @@ using ModalResponder = std::function<int(QDialog &)>;
 // Shows a message box and returns the button pressed. The box belongs to the window of the
 // widget that raised it (parent), else to the active window, else to the module's window
 // (setDialogParent), and is centred on that window, or on its screen when the window is not on
-// screen (the module's own window never is).
+// screen (the module's own window never is). A question that destroys data names its safe
+// answer as the default button, so that Enter (a scanner's last key) gives that one; Esc gives
+// it too.
 QMessageBox::StandardButton showMessage(MessageKind kind, const QString &text,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                        QWidget *parent = nullptr);
+                                        QWidget *parent = nullptr,
+                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 // Runs a dialog modally and returns its result code.
 int execModal(QDialog &dialog);

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
@@ -48,6 +49,8 @@ LookupFieldDialog::LookupFieldDialog(const QStringList &operators, QWidget *pare
     CB_Campo = new QComboBox(Panel_Pesquisa);
     CB_Campo->setObjectName(QStringLiteral("CB_Campo"));
     CB_Campo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The column names show whole however narrow the window: the search box gives way.
+    CB_Campo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     CB_Operador = new QComboBox(Panel_Pesquisa);
     CB_Operador->setObjectName(QStringLiteral("CB_Operador"));
     for (const QString &key : operators)
@@ -60,6 +63,9 @@ LookupFieldDialog::LookupFieldDialog(const QStringList &operators, QWidget *pare
     RB_Minusculas = radio("RB_Minusculas", Panel_Pesquisa);
     RB_Identico = radio("RB_Identico", Panel_Pesquisa);
     RB_Maiusculas->setChecked(true);
+    lblResultado = new QLabel(Panel_Pesquisa);
+    lblResultado->setObjectName(QStringLiteral("lblResultado"));
+    lblResultado->setVisible(false);
 
     panelLayout->addWidget(CB_Campo);
     panelLayout->addWidget(CB_Operador);
@@ -67,6 +73,7 @@ LookupFieldDialog::LookupFieldDialog(const QStringList &operators, QWidget *pare
     panelLayout->addWidget(RB_Maiusculas);
     panelLayout->addWidget(RB_Minusculas);
     panelLayout->addWidget(RB_Identico);
+    panelLayout->addWidget(lblResultado);
 
     bindSearchBox(Edt_Pesquisa);
     LookupFieldDialog::retranslateUi();
@@ -124,6 +131,8 @@ void LookupFieldDialog::search(bool byUser)
                                           Edt_Pesquisa->text(), modoCaixa()));
     extendCondition(lines);
     reopen(lines);
+    // An empty grid alone could pass for a search that did not run.
+    lblResultado->setVisible(Q_Pesquisa->isEmpty());
     afterSearch(byUser);
 }
 
@@ -217,6 +226,7 @@ void LookupFieldDialog::retranslateUi()
     RB_Maiusculas->setText(tr("&Maiúsculas"));
     RB_Minusculas->setText(tr("Mi&núsculas"));
     RB_Identico->setText(tr("&Idêntico"));
+    lblResultado->setText(tr("Nenhum registro encontrado."));
     for (int i = 0; i < CB_Operador->count(); ++i) {
         const QByteArray key = CB_Operador->itemData(i).toString().toUtf8();
         CB_Operador->setItemText(i, QCoreApplication::translate(operatorContext, key.constData()));

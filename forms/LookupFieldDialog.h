@@ -10,6 +10,7 @@
 class QComboBox;
 class QFrame;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -74,6 +75,7 @@ protected:
     QRadioButton *RB_Maiusculas;
     QRadioButton *RB_Minusculas;
     QRadioButton *RB_Identico;
+    QLabel *lblResultado; // says so when a search finds nothing
 
 private:
     void sortByTitle(int section);

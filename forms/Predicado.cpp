@@ -70,11 +70,18 @@ QString nomeColunaSql(const QString &coluna)
     return identificadorSql(folded ? name.toLower() : name);
 }
 
+QString semAcento(const QString &texto)
+{
+    QString decomposto = texto.normalized(QString::NormalizationForm_D);
+    decomposto.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    return decomposto.normalized(QString::NormalizationForm_C);
+}
+
 QString valorConformeCaixa(const QString &valor, ModoCaixa modo)
 {
     switch (modo) {
-    case ModoCaixa::Maiusculas: return valor.toUpper();
-    case ModoCaixa::Minusculas: return valor.toLower();
+    case ModoCaixa::Maiusculas: return semAcento(valor).toUpper();
+    case ModoCaixa::Minusculas: return semAcento(valor).toLower();
     case ModoCaixa::Identico: return valor;
     }
     return valor;
@@ -83,9 +90,10 @@ QString valorConformeCaixa(const QString &valor, ModoCaixa modo)
 QString ExpressaoColunaSql(const QString &colunaSql, ModoCaixa modo, const QString &operador)
 {
     const QString asText = QStringLiteral("CAST(%1 AS text)").arg(colunaSql);
+    // The same expressions as the indexes of db/ that serve the searches.
     switch (modo) {
-    case ModoCaixa::Maiusculas: return QStringLiteral("Upper(%1)").arg(asText);
-    case ModoCaixa::Minusculas: return QStringLiteral("Lower(%1)").arg(asText);
+    case ModoCaixa::Maiusculas: return QStringLiteral("Upper(voran.sem_acento(%1))").arg(asText);
+    case ModoCaixa::Minusculas: return QStringLiteral("Lower(voran.sem_acento(%1))").arg(asText);
     case ModoCaixa::Identico: return isPatternOperator(operador) ? asText : colunaSql;
     }
     return colunaSql;

@@ -40,10 +40,13 @@ QString nomeColunaSql(const QString &coluna);
 // caller's name (nomeColunaSql).
 QString colunaDaConsulta(const db::Query &query, const QString &coluna);
 
-// The typed text in the case the search compares in.
+// The text without accents ("Gaúcha" -> "Gaucha"), as voran.sem_acento gives it.
+QString semAcento(const QString &texto);
+
+// The typed text in the case the search compares in; the case modes drop accents too.
 QString valorConformeCaixa(const QString &valor, ModoCaixa modo);
 
-// The column side: Upper or Lower of the column as text, or the column itself. Pattern
+// The column side: Upper or Lower of the column as text without accents, or the column itself. Pattern
 // operators always compare the column as text (PostgreSQL has no implicit cast to text).
 QString expressaoColuna(const QString &coluna, ModoCaixa modo, const QString &operador);
 

@@ -44,7 +44,7 @@ QueryTableModel *showQuery(DataGrid &grid, db::Query &query, const QList<GridCol
         const db::Query &q = model->query();
         const QVariant value = q.value(index.row(), q.fieldIndex(model->column(index.column()).fieldName));
         if (value.metaType().id() == QMetaType::QDateTime)
-            option.text = platform::dateText(value.toDateTime().date());
+            option.text = platform::displayDateText(value.toDateTime().date());
         else if (isLabel.value(index.column()))
             option.text = labelText(value.toString());
     });

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "forms/Dialogs.h"
+#include "forms/GrupoMensagens.h"
 #include "module/ModuleSettings.h"
 
 namespace {
@@ -66,6 +67,10 @@ TF_MensagemPadrao::TF_MensagemPadrao(QWidget *parent)
     btnOk->setAutoDefault(true);
     btnSim = makeButton("btnSim", 250);
     btnNao = makeButton("btnNao", 360);
+    btnParar = makeButton("btnParar", 280);
+    btnParar->resize(270, btnParar->height());
+    btnParar->setVisible(false);
+    connect(btnParar, &QPushButton::clicked, this, [this] { done(ResultadoParar); });
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnSim, &QPushButton::clicked, this, [this] { done(QDialog::Accepted + 5); });
     connect(btnNao, &QPushButton::clicked, this, [this] { done(QDialog::Accepted + 6); });
@@ -79,6 +84,8 @@ void TF_MensagemPadrao::retranslateUi()
     btnOk->setText(tr("Ok"));
     btnSim->setText(tr("&Sim"));
     btnNao->setText(tr("&Não"));
+    btnParar->setText(tr("&Parar as etiquetas restantes"));
+    mostrarTexto();
 }
 
 void TF_MensagemPadrao::changeEvent(QEvent *event)
@@ -95,9 +102,30 @@ void TF_MensagemPadrao::setMensagem(const QString &texto, int tamanhoFonte)
     if (tamanhoFonte > 0)
         f.setPointSize(tamanhoFonte);
     lblMsg->setFont(f);
+    mostrarTexto();
+}
+
+void TF_MensagemPadrao::setEtiquetas(int etiquetas, int total)
+{
+    m_etiquetas = etiquetas;
+    m_totalEtiquetas = total;
+    mostrarTexto();
+}
+
+void TF_MensagemPadrao::permitirParar()
+{
+    btnOk->move(160, btnOk->y());
+    btnParar->move(280, btnParar->y());
+    btnParar->setVisible(true);
+}
+
+void TF_MensagemPadrao::mostrarTexto()
+{
     QString shown = m_mensagem;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (m_etiquetas > 0)
+        shown += QLatin1String("\n\n") + tr("Etiquetas com esta mensagem: %1 de %2").arg(m_etiquetas).arg(m_totalEtiquetas);
     lblMsg->setText(shown);
 }
 
@@ -138,7 +166,15 @@ TF_MensagemPadrao::Som TF_MensagemPadrao::TocaSomErro()
     }
 }
 
-void ExibeMensagemPadrao(const QString &mensagem, int tamanhoFonte, bool disparaSomErro)
+void ExibeMensagemPadrao(const QString &mensagem, int tamanhoFonte, bool disparaSomErro, quint64 grupo)
+{
+    if (grupo != 0 && forms::ExibirMensagemDoGrupo(grupo, mensagem, tamanhoFonte, disparaSomErro))
+        return;
+    MostrarMensagemPadrao(mensagem, tamanhoFonte, disparaSomErro);
+}
+
+int MostrarMensagemPadrao(const QString &mensagem, int tamanhoFonte, bool disparaSomErro,
+                          const std::function<void(TF_MensagemPadrao &)> &preparar)
 {
     struct DeferredDelete
     {
@@ -151,7 +187,9 @@ void ExibeMensagemPadrao(const QString &mensagem, int tamanhoFonte, bool dispara
     dialog->btnSim->setVisible(false);
     dialog->btnNao->setVisible(false);
     dialog->btnOk->setVisible(true);
-    forms::execModal(*dialog);
+    if (preparar)
+        preparar(*dialog);
+    return forms::execModal(*dialog);
 }
 
 void FecharMensagensPadrao()

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QString>
+#include <QtGlobal>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -16,9 +18,16 @@ class TF_MensagemPadrao : public QDialog
 public:
     enum class Som { Nenhum, Arquivo, Beep };
 
+    // What the dialog returns when the operator stops the labels still to come.
+    static constexpr int ResultadoParar = QDialog::Accepted + 7;
+
     explicit TF_MensagemPadrao(QWidget *parent = nullptr);
 
     void setMensagem(const QString &texto, int tamanhoFonte);
+    // Shows, under the message, how many labels of how many it concerns.
+    void setEtiquetas(int etiquetas, int total);
+    // Offers "Parar" beside "Ok".
+    void permitirParar();
     // The text as given, blanks at both ends removed (the label shows its line breaks).
     const QString &mensagem() const { return m_mensagem; }
 
@@ -30,6 +39,7 @@ public:
     QPushButton *btnOk;
     QPushButton *btnSim;
     QPushButton *btnNao;
+    QPushButton *btnParar; // shown for the messages of a group of labels
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -39,15 +49,23 @@ private:
     void FormShow();
     Som TocaSomErro();
     void retranslateUi();
+    void mostrarTexto();
 
     QFrame *pnlMsg;
     QSoundEffect *PlayerErro = nullptr; // made on the first sound
     QString m_mensagem;
+    int m_etiquetas = 0;
+    int m_totalEtiquetas = 0;
     Som m_somTocado = Som::Nenhum;
 };
 
-// Shows the message modally and waits until the operator closes it. User-interface thread only.
-void ExibeMensagemPadrao(const QString &mensagem, int tamanhoFonte, bool disparaSomErro);
+// Shows the message modally and waits until the operator closes it. A message of a group of
+// labels (forms/GrupoMensagens.h) is shown once for the group. User-interface thread only.
+void ExibeMensagemPadrao(const QString &mensagem, int tamanhoFonte, bool disparaSomErro, quint64 grupo = 0);
+
+// Makes the dialog, lets preparar set it up, shows it modally and returns its result.
+int MostrarMensagemPadrao(const QString &mensagem, int tamanhoFonte, bool disparaSomErro,
+                          const std::function<void(TF_MensagemPadrao &)> &preparar = {});
 
 // Closes every open standard message (the module is going away).
 void FecharMensagensPadrao();

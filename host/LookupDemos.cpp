@@ -61,7 +61,7 @@ void LookupDemos::addMenu(QMenuBar &bar)
         });
     });
     m_ordens = m_menu->addAction(QString(), this, [this] {
-        run([this] { return picked(m_global2->Open(kOrdens, 1, 2, 3, pgWordSearch)); });
+        run([this] { return picked(m_global2->Open(kOrdens, 1, 2, 1, pgWordSearch)); }); // "Contendo"
     });
     m_fornecedoresPorCodigo = m_menu->addAction(QString(), this, [this] {
         run([this] { return picked(m_global5->Open(kFornecedores, 2, 2, 3, pgWordSearch, QStringLiteral("Código"))); });
@@ -83,7 +83,7 @@ void LookupDemos::retranslateUi()
 {
     if (!m_menu)
         return;
-    m_menu->setTitle(tr("&Pesquisas"));
+    m_menu->setTitle(tr("P&esquisas")); // Alt+P opens "Produção", Alt+S "Suprimentos"
     m_fornecedores->setText(tr("Fornecedores (busca por palavra)"));
     m_ordens->setText(tr("Ordens de compra"));
     m_fornecedoresPorCodigo->setText(tr("Fornecedores (ordenados por código)"));

@@ -129,7 +129,7 @@ void TGeraEtiquetaTesteira::OcultarConfirmaPesagem()
 
 void TGeraEtiquetaTesteira::MostrarMensagem()
 {
-    Sincronizar([texto = mensagemSincronizada, fonte = tamanhoFonteMsg, som = disparaSomErro] {
-        ExibeMensagemPadrao(texto, fonte, som);
+    Sincronizar([texto = mensagemSincronizada, fonte = tamanhoFonteMsg, som = disparaSomErro, grupo = etiqueta.grupoMensagens] {
+        ExibeMensagemPadrao(texto, fonte, som, grupo);
     });
 }

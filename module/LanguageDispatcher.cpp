@@ -12,6 +12,8 @@ LanguageDispatcher::~LanguageDispatcher()
 {
     removeTranslators();
     db::setNumberLocale(QLocale());
+    if (m_localeAnterior)
+        QLocale::setDefault(*m_localeAnterior);
 }
 
 QLocale LanguageDispatcher::languageLocale(int language)
@@ -47,6 +49,9 @@ void LanguageDispatcher::setActiveLanguage(int language)
     m_active = language;
     // Numbers are read and shown as the user's language writes them: "12,5" or "12.5".
     db::setNumberLocale(languageLocale(language));
+    if (!m_localeAnterior)
+        m_localeAnterior = QLocale();
+    QLocale::setDefault(languageLocale(language));
     auto install = [this](const QString &file, const QString &dir) {
         auto t = std::make_unique<QTranslator>();
         if (t->load(file, dir) && QCoreApplication::installTranslator(t.get()))

@@ -1,5 +1,7 @@
 #include "platform/DateTime.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace platform {
@@ -33,6 +35,16 @@ QDateTime fromTDateTime(TDateTime value)
 QString dateText(const QDate &d)
 {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString displayDateFormat()
+{
+    return QLocale().language() == QLocale::English ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("dd/MM/yyyy");
+}
+
+QString displayDateText(const QDate &d)
+{
+    return d.toString(displayDateFormat());
 }
 
 QString dateTimeText(const QDateTime &dt)

@@ -276,7 +276,7 @@
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="251"/>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="445"/>
         <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
+        <translation>&amp;Close check</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="280"/>
@@ -391,7 +391,7 @@
         <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="93"/>
         <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="162"/>
         <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
+        <translation>&amp;Close check</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="117"/>

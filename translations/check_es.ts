@@ -64,7 +64,7 @@
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="227"/>
         <source>Conferência Física de Suprimentos</source>
-        <translation>Conferencia Física de Suministros</translation>
+        <translation>Verificación Física de Suministros</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="239"/>
@@ -79,7 +79,7 @@
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="241"/>
         <source>&amp;Conferir</source>
-        <translation>&amp;Conferir</translation>
+        <translation>&amp;Verificar</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="243"/>
@@ -116,7 +116,7 @@
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="324"/>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="337"/>
         <source>Conferência Física</source>
-        <translation>Conferencia Física</translation>
+        <translation>Verificación Física</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="316"/>
@@ -256,7 +256,7 @@
     <name>TF_ConferenciaFisicaRedespachoComprasDetalhe</name>
     <message>
         <source>%1 alterou os dados da nota desta conferência depois que esta tela os leu; nada foi gravado. Os dados foram lidos de novo e os que você digitou continuam na tela: confira e grave novamente.</source>
-        <translation>%1 cambió los datos de la factura de esta conferencia después de que esta pantalla los leyó; no se grabó nada. Los datos se leyeron de nuevo y los que usted digitó siguen en la pantalla: verifíquelos y grabe de nuevo.</translation>
+        <translation>%1 cambió los datos de la factura de esta verificación después de que esta pantalla los leyó; no se grabó nada. Los datos se leyeron de nuevo y los que usted digitó siguen en la pantalla: verifíquelos y grabe de nuevo.</translation>
     </message>
     <message>
         <source>Outro usuário</source>
@@ -276,7 +276,7 @@
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="251"/>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="445"/>
         <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
+        <translation>&amp;Cerrar verificación</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="280"/>
@@ -347,7 +347,7 @@
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="580"/>
         <source>Atenção! Não foi possível Fechar a Conferência porque a Chave de Acesso não foi informada!</source>
-        <translation>¡Atención! No fue posible Cerrar la Conferencia porque no se informó la Clave de Acceso.</translation>
+        <translation>¡Atención! No fue posible Cerrar la Verificación porque no se informó la Clave de Acceso.</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="583"/>
@@ -377,7 +377,7 @@
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="634"/>
         <source>Atenção! Nenhuma &quot;Quantidade Conferida&quot; foi informada!</source>
-        <translation>¡Atención! ¡No se informó ninguna &quot;Cantidad Conferida&quot;!</translation>
+        <translation>¡Atención! ¡No se informó ninguna &quot;Cantidad Verificada&quot;!</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="669"/>
@@ -391,7 +391,7 @@
         <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="93"/>
         <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="162"/>
         <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
+        <translation>&amp;Cerrar verificación</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="117"/>
@@ -442,11 +442,11 @@
     </message>
     <message>
         <source>Outro usuário alterou a situação desta conferência para &quot;%1&quot; depois que esta tela foi aberta. Nada foi gravado.</source>
-        <translation>Otro usuario cambió la situación de esta conferencia a &quot;%1&quot; después de que se abrió esta pantalla. No se grabó nada.</translation>
+        <translation>Otro usuario cambió la situación de esta verificación a &quot;%1&quot; después de que se abrió esta pantalla. No se grabó nada.</translation>
     </message>
     <message>
         <source>%1 alterou a situação desta conferência para &quot;%2&quot; depois que esta tela foi aberta. Nada foi gravado.</source>
-        <translation>%1 cambió la situación de esta conferencia a &quot;%2&quot; después de que se abrió esta pantalla. No se grabó nada.</translation>
+        <translation>%1 cambió la situación de esta verificación a &quot;%2&quot; después de que se abrió esta pantalla. No se grabó nada.</translation>
     </message>
     <message>
         <source>%1 - %2: %3, gravado por %4</source>
@@ -462,7 +462,7 @@
 %1
 
 As quantidades foram lidas de novo e as que você digitou continuam na tela: confira e grave novamente.</source>
-        <translation>Otro usuario grabó cantidades de esta conferencia después de que esta pantalla las leyó; no se grabó nada.
+        <translation>Otro usuario grabó cantidades de esta verificación después de que esta pantalla las leyó; no se grabó nada.
 
 %1
 
@@ -471,7 +471,7 @@ Las cantidades se leyeron de nuevo y las que usted digitó siguen en la pantalla
     <message>
         <location filename="../check/DetalheConferencia.cpp" line="36"/>
         <source>Detalhes Conferência Física de Suprimentos</source>
-        <translation>Detalles Conferencia Física de Suministros</translation>
+        <translation>Detalles Verificación Física de Suministros</translation>
     </message>
     <message>
         <location filename="../check/DetalheConferencia.cpp" line="51"/>
@@ -491,7 +491,7 @@ Las cantidades se leyeron de nuevo y las que usted digitó siguen en la pantalla
     <message>
         <location filename="../check/DetalheConferencia.cpp" line="54"/>
         <source>Quantidade Conferida</source>
-        <translation>Cantidad Conferida</translation>
+        <translation>Cantidad Verificada</translation>
     </message>
     <message>
         <location filename="../check/DetalheConferencia.cpp" line="183"/>
@@ -517,7 +517,7 @@ Las cantidades se leyeron de nuevo y las que usted digitó siguen en la pantalla
     <message>
         <location filename="../check/QueryGrid.cpp" line="18"/>
         <source>Conferência Física</source>
-        <translation>Conferencia Física</translation>
+        <translation>Verificación Física</translation>
     </message>
     <message>
         <location filename="../check/QueryGrid.cpp" line="19"/>
@@ -613,7 +613,7 @@ Las cantidades se leyeron de nuevo y las que usted digitó siguen en la pantalla
     <message>
         <location filename="../check/LeituraCodigo.cpp" line="117"/>
         <source>%1 %2: +%3, conferida %4</source>
-        <translation>%1 %2: +%3, conferida %4</translation>
+        <translation>%1 %2: +%3, verificada %4</translation>
     </message>
     <message>
         <location filename="../check/LeituraCodigo.cpp" line="136"/>
@@ -623,7 +623,7 @@ Las cantidades se leyeron de nuevo y las que usted digitó siguen en la pantalla
     <message>
         <location filename="../check/LeituraCodigo.cpp" line="144"/>
         <source>O material %1 não faz parte desta conferência (código lido: %2).</source>
-        <translation>El material %1 no forma parte de esta conferencia (código leído: %2).</translation>
+        <translation>El material %1 no forma parte de esta verificación (código leído: %2).</translation>
     </message>
 </context>
 <context>
@@ -636,12 +636,12 @@ Las cantidades se leyeron de nuevo y las que usted digitó siguen en la pantalla
     <message>
         <location filename="../check/RevisaoFechamento.cpp" line="119"/>
         <source>A quantidade conferida destes itens difere da quantidade ainda em aberto no pedido (recebimento parcial).</source>
-        <translation>La cantidad conferida de estos ítems difiere de la cantidad aún pendiente en el pedido (recepción parcial).</translation>
+        <translation>La cantidad verificada de estos ítems difiere de la cantidad aún pendiente en el pedido (recepción parcial).</translation>
     </message>
     <message>
         <location filename="../check/RevisaoFechamento.cpp" line="121"/>
         <source>A quantidade conferida destes itens difere da quantidade pedida.</source>
-        <translation>La cantidad conferida de estos ítems difiere de la cantidad pedida.</translation>
+        <translation>La cantidad verificada de estos ítems difiere de la cantidad pedida.</translation>
     </message>
     <message>
         <location filename="../check/RevisaoFechamento.cpp" line="20"/>
@@ -671,7 +671,7 @@ Las cantidades se leyeron de nuevo y las que usted digitó siguen en la pantalla
     <message>
         <location filename="../check/RevisaoFechamento.cpp" line="128"/>
         <source>Conferida</source>
-        <translation>Conferida</translation>
+        <translation>Verificada</translation>
     </message>
     <message>
         <location filename="../check/RevisaoFechamento.cpp" line="129"/>
@@ -681,7 +681,7 @@ Las cantidades se leyeron de nuevo y las que usted digitó siguen en la pantalla
     <message>
         <location filename="../check/RevisaoFechamento.cpp" line="138"/>
         <source>Fechar a conferência mesmo assim?</source>
-        <translation>¿Cerrar la conferencia de todos modos?</translation>
+        <translation>¿Cerrar la verificación de todos modos?</translation>
     </message>
     <message>
         <location filename="../check/RevisaoFechamento.cpp" line="140"/>

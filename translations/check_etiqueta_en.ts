@@ -219,5 +219,48 @@
         <source>, ele no campo codigo_barras não possui os campos &quot;(2)&quot; e &quot;(Q)&quot;.</source>
         <translation>, its field codigo_barras lacks the parts &quot;(2)&quot; and &quot;(Q)&quot;.</translation>
     </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="0"/>
+        <source>Etiquetas iniciadas: %1.</source>
+        <translation>Labels started: %1.</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="0"/>
+        <source>%v de %m etiquetas</source>
+        <translation>%v of %m labels</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="0"/>
+        <source>O pedido %1 ainda não tem conferência física: não há quantidades conferidas para etiquetar.</source>
+        <translation>Order %1 has no physical check yet: there are no checked quantities to label.</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="0"/>
+        <source>Nenhum material conferido do pedido %1 tem etiqueta configurada para esta unidade (&quot;Parâmetros de Materiais&quot;: código de barras do material).</source>
+        <translation>No checked material of order %1 has a label set up for this unit (&quot;Material Parameters&quot;: the material&apos;s barcode).</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="0"/>
+        <source>Etiquetas rejeitadas: %1</source>
+        <translation>Labels rejected: %1</translation>
+    </message>
+</context>
+<context>
+    <name>check::PortaEtiqueta</name>
+    <message>
+        <location filename="../check/PortaEtiqueta.cpp" line="0"/>
+        <source>ela não está ligada a nenhuma impressora nas configurações (ports/%1)</source>
+        <translation>it is not mapped to any printer in the settings (ports/%1)</translation>
+    </message>
+    <message>
+        <location filename="../check/PortaEtiqueta.cpp" line="0"/>
+        <source>o endereço não é válido (%1)</source>
+        <translation>the address is not valid (%1)</translation>
+    </message>
+    <message>
+        <location filename="../check/PortaEtiqueta.cpp" line="0"/>
+        <source>A porta %1 não pode ser usada: %2. Nenhuma etiqueta foi enviada.</source>
+        <translation>Port %1 cannot be used: %2. No label was sent.</translation>
+    </message>
 </context>
 </TS>

@@ -11,7 +11,7 @@
     <message>
         <location line="+10"/>
         <source>Detalhes Conferência Física de Suprimentos</source>
-        <translation>Detalles Conferencia Física de Suministros</translation>
+        <translation>Detalles Verificación Física de Suministros</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -102,7 +102,7 @@
     <message>
         <location line="+1"/>
         <source>Conferido</source>
-        <translation>Conferido</translation>
+        <translation>Verificado</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -218,6 +218,49 @@
         <location line="+4"/>
         <source>, ele no campo codigo_barras não possui os campos &quot;(2)&quot; e &quot;(Q)&quot;.</source>
         <translation>, en el campo codigo_barras no tiene los campos &quot;(2)&quot; y &quot;(Q)&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="0"/>
+        <source>Etiquetas iniciadas: %1.</source>
+        <translation>Etiquetas iniciadas: %1.</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="0"/>
+        <source>%v de %m etiquetas</source>
+        <translation>%v de %m etiquetas</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="0"/>
+        <source>O pedido %1 ainda não tem conferência física: não há quantidades conferidas para etiquetar.</source>
+        <translation>El pedido %1 todavía no tiene verificación física: no hay cantidades verificadas para etiquetar.</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="0"/>
+        <source>Nenhum material conferido do pedido %1 tem etiqueta configurada para esta unidade (&quot;Parâmetros de Materiais&quot;: código de barras do material).</source>
+        <translation>Ningún material verificado del pedido %1 tiene etiqueta configurada para esta unidad (&quot;Parámetros de Materiales&quot;: código de barras del material).</translation>
+    </message>
+    <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="0"/>
+        <source>Etiquetas rejeitadas: %1</source>
+        <translation>Etiquetas rechazadas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>check::PortaEtiqueta</name>
+    <message>
+        <location filename="../check/PortaEtiqueta.cpp" line="0"/>
+        <source>ela não está ligada a nenhuma impressora nas configurações (ports/%1)</source>
+        <translation>no está asignado a ninguna impresora en la configuración (ports/%1)</translation>
+    </message>
+    <message>
+        <location filename="../check/PortaEtiqueta.cpp" line="0"/>
+        <source>o endereço não é válido (%1)</source>
+        <translation>la dirección no es válida (%1)</translation>
+    </message>
+    <message>
+        <location filename="../check/PortaEtiqueta.cpp" line="0"/>
+        <source>A porta %1 não pode ser usada: %2. Nenhuma etiqueta foi enviada.</source>
+        <translation>El puerto %1 no se puede usar: %2. No se envió ninguna etiqueta.</translation>
     </message>
 </context>
 </TS>

@@ -97,6 +97,16 @@
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
+    <message>
+        <location filename="../forms/TF_MensagemPadrao.cpp" line="0"/>
+        <source>&amp;Parar as etiquetas restantes</source>
+        <translation>&amp;Stop the remaining labels</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_MensagemPadrao.cpp" line="0"/>
+        <source>Etiquetas com esta mensagem: %1 de %2</source>
+        <translation>Labels with this message: %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProcessarContabilizacaoInconsistencia</name>
@@ -222,6 +232,29 @@
         <location filename="../forms/EventGuard.cpp" line="65"/>
         <source>Erro desconhecido.</source>
         <translation>Unknown error.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::CampoNumero</name>
+    <message>
+        <location filename="../forms/CampoNumero.cpp" line="0"/>
+        <source>&quot;%1&quot; não é um número. Digite o valor como %2.</source>
+        <translation>&quot;%1&quot; is not a number. Type the value as %2.</translation>
+    </message>
+    <message>
+        <location filename="../forms/CampoNumero.cpp" line="0"/>
+        <source>Informe um número inteiro.</source>
+        <translation>Enter a whole number.</translation>
+    </message>
+    <message>
+        <location filename="../forms/CampoNumero.cpp" line="0"/>
+        <source>Informe no máximo %1 casas decimais.</source>
+        <translation>Enter at most %1 decimal places.</translation>
+    </message>
+    <message>
+        <location filename="../forms/CampoNumero.cpp" line="0"/>
+        <source>Informe um valor entre %1 e %2.</source>
+        <translation>Enter a value between %1 and %2.</translation>
     </message>
 </context>
 </TS>

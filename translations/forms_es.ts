@@ -97,6 +97,16 @@
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
+    <message>
+        <location filename="../forms/TF_MensagemPadrao.cpp" line="0"/>
+        <source>&amp;Parar as etiquetas restantes</source>
+        <translation>&amp;Detener las etiquetas restantes</translation>
+    </message>
+    <message>
+        <location filename="../forms/TF_MensagemPadrao.cpp" line="0"/>
+        <source>Etiquetas com esta mensagem: %1 de %2</source>
+        <translation>Etiquetas con este mensaje: %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProcessarContabilizacaoInconsistencia</name>
@@ -222,6 +232,29 @@
         <location filename="../forms/EventGuard.cpp" line="65"/>
         <source>Erro desconhecido.</source>
         <translation>Error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::CampoNumero</name>
+    <message>
+        <location filename="../forms/CampoNumero.cpp" line="0"/>
+        <source>&quot;%1&quot; não é um número. Digite o valor como %2.</source>
+        <translation>&quot;%1&quot; no es un número. Escriba el valor como %2.</translation>
+    </message>
+    <message>
+        <location filename="../forms/CampoNumero.cpp" line="0"/>
+        <source>Informe um número inteiro.</source>
+        <translation>Informe un número entero.</translation>
+    </message>
+    <message>
+        <location filename="../forms/CampoNumero.cpp" line="0"/>
+        <source>Informe no máximo %1 casas decimais.</source>
+        <translation>Informe como máximo %1 decimales.</translation>
+    </message>
+    <message>
+        <location filename="../forms/CampoNumero.cpp" line="0"/>
+        <source>Informe um valor entre %1 e %2.</source>
+        <translation>Informe un valor entre %1 y %2.</translation>
     </message>
 </context>
 </TS>

@@ -339,6 +339,11 @@
         <source>Informe a porta da impressora.</source>
         <translation>Enter the printer port.</translation>
     </message>
+    <message>
+        <location filename="../host/producao/EstacaoProducao.cpp" line="0"/>
+        <source>Etiquetas rejeitadas: %1</source>
+        <translation>Labels rejected: %1</translation>
+    </message>
 </context>
 <context>
     <name>HostWindow</name>
@@ -397,7 +402,7 @@
     <name>LookupDemos</name>
     <message>
         <location filename="../host/LookupDemos.cpp" line="+86"/>
-        <source>&amp;Pesquisas</source>
+        <source>P&amp;esquisas</source>
         <translation>&amp;Lookups</translation>
     </message>
     <message>

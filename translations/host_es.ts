@@ -339,6 +339,11 @@
         <source>Informe a porta da impressora.</source>
         <translation>Informe el puerto de la impresora.</translation>
     </message>
+    <message>
+        <location filename="../host/producao/EstacaoProducao.cpp" line="0"/>
+        <source>Etiquetas rejeitadas: %1</source>
+        <translation>Etiquetas rechazadas: %1</translation>
+    </message>
 </context>
 <context>
     <name>HostWindow</name>
@@ -365,12 +370,12 @@
     <message>
         <location line="+1"/>
         <source>Conferência Física de Suprimentos</source>
-        <translation>Conferencia Física de Suministros</translation>
+        <translation>Verificación Física de Suministros</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conferência Física de Suprimentos (não modal)</source>
-        <translation>Conferencia Física de Suministros (no modal)</translation>
+        <translation>Verificación Física de Suministros (no modal)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -397,7 +402,7 @@
     <name>LookupDemos</name>
     <message>
         <location filename="../host/LookupDemos.cpp" line="+86"/>
-        <source>&amp;Pesquisas</source>
+        <source>P&amp;esquisas</source>
         <translation>&amp;Búsquedas</translation>
     </message>
     <message>

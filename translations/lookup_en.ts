@@ -107,6 +107,11 @@
         <source>&amp;Idêntico</source>
         <translation>&amp;Exact</translation>
     </message>
+    <message>
+        <location filename="../forms/LookupFieldDialog.cpp" line="0"/>
+        <source>Nenhum registro encontrado.</source>
+        <translation>Nothing found.</translation>
+    </message>
 </context>
 <context>
     <name>forms::Predicado</name>

@@ -107,6 +107,11 @@
         <source>&amp;Idêntico</source>
         <translation>&amp;Idéntico</translation>
     </message>
+    <message>
+        <location filename="../forms/LookupFieldDialog.cpp" line="0"/>
+        <source>Nenhum registro encontrado.</source>
+        <translation>No se encontró ningún registro.</translation>
+    </message>
 </context>
 <context>
     <name>forms::Predicado</name>

@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -13,12 +13,13 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "forms/CampoNumero.h"
 #include "forms/DataGrid.h"
 #include "forms/Dialogs.h"
+#include "forms/GrupoMensagens.h"
 #include "forms/QueryGrid.h"
 #include "forms/TF_VisualizarEtiqueta.h"
 #include "host/producao/EstacaoProducaoSql.h"
@@ -27,6 +28,7 @@
 #include "labels/VisualizacaoEtiqueta.h"
 #include "module/ModuleSettings.h"
 #include "module/SharedRoutines.h"
+#include "platform/DateTime.h"
 #include "platform/Error.h"
 #include "platform/db/Query.h"
 
@@ -53,13 +55,9 @@ std::function<QString(const QVariantMap &)> codigoETexto(const char *codigo, con
     };
 }
 
-QDoubleSpinBox *novoPeso(QWidget *parent, double maximo)
+forms::CampoNumero *novoPeso(QWidget *parent, double maximo)
 {
-    auto *s = new QDoubleSpinBox(parent);
-    s->setDecimals(3);
-    s->setRange(0, maximo);
-    s->setSingleStep(0.1);
-    return s;
+    return new forms::CampoNumero(3, 0, maximo, parent);
 }
 
 // Field and caption of each column shown.
@@ -111,8 +109,7 @@ void EstacaoProducao::montarTela()
     m_lote = new QComboBox(etiqueta);
     for (QComboBox *c : {m_unidade, m_linha, m_item, m_produto, m_lote})
         c->setMinimumContentsLength(36);
-    m_pecas = new QSpinBox(etiqueta);
-    m_pecas->setRange(0, 99999);
+    m_pecas = new forms::CampoNumero(0, 0, 99999, etiqueta);
     m_pecas->setValue(1);
     m_pesoLiquido = novoPeso(etiqueta, 99999);
     m_pesoLiquido->setValue(10);
@@ -125,12 +122,11 @@ void EstacaoProducao::montarTela()
     m_dataValidade = new QDateEdit(QDate::currentDate(), etiqueta);
     for (QDateEdit *d : {m_dataProducao, m_dataValidade}) {
         d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setDisplayFormat(platform::displayDateFormat());
     }
     m_idioma = new QComboBox(etiqueta);
     m_layout = new QComboBox(etiqueta);
-    m_etiquetas = new QSpinBox(etiqueta);
-    m_etiquetas->setRange(1, 999);
+    m_etiquetas = new forms::CampoNumero(0, 1, 999, etiqueta);
     m_porta = new QComboBox(etiqueta);
     m_porta->setEditable(true);
     m_porta->addItems(kPortas);
@@ -156,8 +152,7 @@ void EstacaoProducao::montarTela()
     m_caixaSegundaVia = new QLineEdit(m_opcoes);
     m_caixaSegundaVia->setMaxLength(30);
     m_motivoLabel = new QLabel(m_opcoes);
-    m_motivoSegundaVia = new QSpinBox(m_opcoes);
-    m_motivoSegundaVia->setRange(1, 9999);
+    m_motivoSegundaVia = new forms::CampoNumero(0, 1, 9999, m_opcoes);
     segunda->addWidget(m_caixaSegundaVia, 1);
     segunda->addWidget(m_motivoLabel);
     segunda->addWidget(m_motivoSegundaVia);
@@ -224,6 +219,11 @@ void EstacaoProducao::montarTela()
     m_progresso = new QProgressBar(this);
     m_progresso->setMaximumWidth(240);
     m_progresso->setValue(0);
+    m_recusadas = new QLabel(this);
+    m_recusadas->setObjectName(QStringLiteral("lblRecusadas"));
+    m_recusadas->setVisible(false);
+    m_recusadas->setStyleSheet(QStringLiteral("color: #b00020; font-weight: bold;"));
+    statusBar()->addPermanentWidget(m_recusadas);
     statusBar()->addPermanentWidget(m_progresso);
 
     const std::pair<QObject *, const char *> nomes[] = {
@@ -253,8 +253,8 @@ void EstacaoProducao::montarTela()
             m_idioma->setCurrentIndex(m_idioma->findData(idioma.toInt()));
     });
     connect(m_dataProducao, &QDateEdit::dateChanged, this, [this] { atualizarValidade(); });
-    for (QDoubleSpinBox *s : {m_pesoLiquido, m_taraEmbalagem, m_taraCaixa})
-        connect(s, &QDoubleSpinBox::valueChanged, this, [this] { atualizarPesoBruto(); });
+    for (forms::CampoNumero *s : {m_pesoLiquido, m_taraEmbalagem, m_taraCaixa})
+        connect(s, &forms::CampoNumero::valueChanged, this, [this] { atualizarPesoBruto(); });
     for (QCheckBox *c : {m_prateleira, m_lotesAbate, m_segundaVia})
         connect(c, &QCheckBox::toggled, this, [this] { atualizarOpcoes(); });
     connect(m_visualizar, &QPushButton::clicked, this, &EstacaoProducao::visualizar);
@@ -311,6 +311,9 @@ void EstacaoProducao::retranslateUi()
     m_parar->setText(tr("&Parar"));
     m_fechar->setText(tr("&Fechar"));
     m_confirmacao->setText(tr("Etiqueta confirmada!"));
+    mostrarRecusadas();
+    for (QDateEdit *d : {m_dataProducao, m_dataValidade})
+        d->setDisplayFormat(platform::displayDateFormat());
 
     m_saldoBox->setTitle(tr("Saldo da ordem"));
     m_resumoBox->setTitle(tr("Hoje na linha"));
@@ -357,6 +360,16 @@ QString EstacaoProducao::situacao(const QString &codigo) const
     return codigo;
 }
 
+void EstacaoProducao::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !qobject_cast<QPushButton *>(focusWidget())) {
+        focusNextChild();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void EstacaoProducao::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -394,7 +407,7 @@ void EstacaoProducao::unidadeMudou()
     carregarCombo(*m_loteAbate, sql::kLotesAbate, p, QStringLiteral("ID_LOTE_ABATE"), [this](const QVariantMap &r) {
         return tr("Lote %1 de %2")
             .arg(numero(r.value(QStringLiteral("NUMERO_LOTE"))),
-                 r.value(QStringLiteral("DATA_ABATE")).toDateTime().toString(QStringLiteral("dd/MM/yyyy")));
+                 platform::displayDateText(r.value(QStringLiteral("DATA_ABATE")).toDateTime().date()));
     });
     carregarCombo(*m_linha, sql::kLinhas, p, QStringLiteral("ID_LINHA_PRODUCAO"), codigoETexto("ID_LINHA_PRODUCAO", "DESCRICAO"));
 }
@@ -484,7 +497,7 @@ DadosEstacao EstacaoProducao::dados() const
     d.unidadeMedida = produto.value(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).toString();
     d.numeroLote = lote.value(QStringLiteral("NUMERO_LOTE")).toDouble();
     d.idParametroLote = lote.value(QStringLiteral("ID_PARAMETRO_LOTE")).toDouble();
-    d.pecas = m_pecas->value();
+    d.pecas = int(m_pecas->value());
     d.pesoLiquido = m_pesoLiquido->value();
     d.taraEmbalagem = m_taraEmbalagem->value();
     d.taraCaixa = m_taraCaixa->value();
@@ -492,7 +505,7 @@ DadosEstacao EstacaoProducao::dados() const
     d.dataValidade = QDateTime(m_dataValidade->date(), QTime(23, 59, 59));
     d.idIdioma = m_idioma->currentData();
     d.idLayout = linhaEscolhida(*m_layout).value(QStringLiteral("ID_LAYOUT_EXP")).toDouble();
-    d.etiquetas = m_etiquetas->value();
+    d.etiquetas = int(m_etiquetas->value());
     d.porta = m_porta->currentText().trimmed();
     d.nomeTerminal = GetNomeEstacao();
     d.validar = m_validar->isChecked();
@@ -503,7 +516,7 @@ DadosEstacao EstacaoProducao::dados() const
     d.idLoteAbate = linhaEscolhida(*m_loteAbate).value(QStringLiteral("ID_LOTE_ABATE"));
     d.segundaVia = m_segundaVia->isChecked();
     d.caixaSegundaVia = m_caixaSegundaVia->text().trimmed();
-    d.idMotivoSegundaVia = m_motivoSegundaVia->value();
+    d.idMotivoSegundaVia = int(m_motivoSegundaVia->value());
     d.spooler = m_spooler->isChecked();
     return d;
 }
@@ -532,6 +545,10 @@ QString EstacaoProducao::conferirEscolhas(DadosEstacao &d) const
 
 bool EstacaoProducao::prepararTrabalho(DadosEstacao &d)
 {
+    // A number still being typed is read (or refused) before the job takes the values.
+    for (forms::CampoNumero *campo : findChildren<forms::CampoNumero *>())
+        if (campo->isEnabled() && !campo->confirmar())
+            return false;
     d = dados();
     QString problema;
     if (!tentar([&] { problema = conferirEscolhas(d); }))
@@ -582,8 +599,24 @@ void EstacaoProducao::imprimir()
     e.Q_Resumo = m_resumo;
     e.Q_Rastreabilidade = m_rastreio;
     e.pnlConfirmaPesagem = m_confirmacao;
-    if (!tentar([&] { m_trabalho = TGeraEtiquetaTesteira::CriarEtq(e, false); }))
+    m_totalRecusadas = 0;
+    mostrarRecusadas();
+    m_grupoMensagens = new QObject(this);
+    forms::GrupoMensagensConfig grupo;
+    grupo.etiquetas = e.qtdEtiquetas;
+    grupo.parar = [this] {
+        if (m_trabalho)
+            m_trabalho->requestInterruption();
+    };
+    grupo.recusada = [this](int recusadas) {
+        m_totalRecusadas = recusadas;
+        mostrarRecusadas();
+    };
+    e.grupoMensagens = forms::AbrirGrupoMensagens(m_grupoMensagens, std::move(grupo));
+    if (!tentar([&] { m_trabalho = TGeraEtiquetaTesteira::CriarEtq(e, false); })) {
+        trabalhoTerminou();
         return;
+    }
     m_imprimir->setEnabled(false);
     m_parar->setEnabled(true);
     connect(m_trabalho.data(), &QObject::destroyed, this, &EstacaoProducao::trabalhoTerminou);
@@ -593,4 +626,11 @@ void EstacaoProducao::trabalhoTerminou()
 {
     m_imprimir->setEnabled(true);
     m_parar->setEnabled(false);
+    delete std::exchange(m_grupoMensagens, nullptr);
+}
+
+void EstacaoProducao::mostrarRecusadas()
+{
+    m_recusadas->setText(tr("Etiquetas rejeitadas: %1").arg(m_totalRecusadas));
+    m_recusadas->setVisible(m_totalRecusadas > 0);
 }

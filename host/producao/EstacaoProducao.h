@@ -9,19 +9,18 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QDoubleSpinBox;
 class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QSpinBox;
 
 namespace db {
 class Query;
 }
 namespace forms {
+class CampoNumero;
 class DataGrid;
 }
 
@@ -52,6 +51,8 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // Enter moves on to the next field, as on every other screen.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void montarTela();
@@ -72,6 +73,7 @@ private:
     // The choices on screen, checked; false when the person was told what to fix.
     bool prepararTrabalho(producao::DadosEstacao &d);
     void trabalhoTerminou();
+    void mostrarRecusadas();
     // Runs a step that reads the database; a failure is told to the person.
     bool tentar(const std::function<void()> &passo);
 
@@ -81,16 +83,16 @@ private:
     QComboBox *m_item = nullptr;
     QComboBox *m_produto = nullptr;
     QComboBox *m_lote = nullptr;
-    QSpinBox *m_pecas = nullptr;
-    QDoubleSpinBox *m_pesoLiquido = nullptr;
-    QDoubleSpinBox *m_taraEmbalagem = nullptr;
-    QDoubleSpinBox *m_taraCaixa = nullptr;
+    forms::CampoNumero *m_pecas = nullptr;
+    forms::CampoNumero *m_pesoLiquido = nullptr;
+    forms::CampoNumero *m_taraEmbalagem = nullptr;
+    forms::CampoNumero *m_taraCaixa = nullptr;
     QLabel *m_pesoBruto = nullptr;
     QDateEdit *m_dataProducao = nullptr;
     QDateEdit *m_dataValidade = nullptr;
     QComboBox *m_idioma = nullptr;
     QComboBox *m_layout = nullptr;
-    QSpinBox *m_etiquetas = nullptr;
+    forms::CampoNumero *m_etiquetas = nullptr;
     QComboBox *m_porta = nullptr;
 
     QGroupBox *m_opcoes = nullptr;
@@ -102,7 +104,7 @@ private:
     QComboBox *m_loteAbate = nullptr;
     QCheckBox *m_segundaVia = nullptr;
     QLineEdit *m_caixaSegundaVia = nullptr;
-    QSpinBox *m_motivoSegundaVia = nullptr;
+    forms::CampoNumero *m_motivoSegundaVia = nullptr;
     QLabel *m_motivoLabel = nullptr;
     QCheckBox *m_spooler = nullptr;
 
@@ -112,6 +114,8 @@ private:
     QPushButton *m_fechar = nullptr;
     QLabel *m_confirmacao = nullptr;
     QProgressBar *m_progresso = nullptr;
+    QLabel *m_recusadas = nullptr;   // labels of the job not printed, beside the engine's status
+    int m_totalRecusadas = 0;
 
     QGroupBox *m_saldoBox = nullptr;
     QGroupBox *m_resumoBox = nullptr;
@@ -124,4 +128,6 @@ private:
     db::Query *m_rastreio = nullptr;
 
     QPointer<TGeraEtiquetaTesteira> m_trabalho;
+    // Lives as long as the job: its operator messages are shown once for the job.
+    QObject *m_grupoMensagens = nullptr;
 };

@@ -58,15 +58,21 @@ QString valueText(const QVariant &value)
 
 bool parseNumber(const QString &text, double *out)
 {
-    const QString t = text.trimmed();
+    QString t = text.trimmed();
     if (t.isEmpty())
         return false;
+    // Digit grouping is never read: a point typed on a keypad is the decimal point ("12.5" is
+    // 12,5, never 125), and "12,5" in English is refused rather than read as 125.
     QLocale user = numberLocale();
-    user.setNumberOptions(QLocale::DefaultNumberOptions);
+    user.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    const QString decimal = user.decimalPoint();
+    if (decimal != QLatin1String(".") && t.contains(u'.')) {
+        if (t.contains(decimal))
+            return false;
+        t.replace(u'.', decimal);
+    }
     bool ok = false;
-    double v = user.toDouble(t, &ok);
-    if (!ok)
-        v = QLocale::c().toDouble(t, &ok);
+    const double v = user.toDouble(t, &ok);
     if (ok && out)
         *out = v;
     return ok;

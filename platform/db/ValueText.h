@@ -14,7 +14,8 @@ namespace db {
 QString valueText(const QVariant &value);
 QString numberText(double value);
 
-// Reads a number typed or stored as text; accepts the user's separator or a point.
+// Reads a number typed or stored as text in the user's format; a point is the decimal point
+// too, and digit grouping is refused.
 bool parseNumber(const QString &text, double *out);
 
 // The number format of the user's language; the workstation's until the module's language is

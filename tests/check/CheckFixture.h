@@ -11,6 +11,10 @@
 #include <memory>
 #include <ostream>
 
+// Milliseconds between the keys a person types into a count cell; faster, and four characters
+// with Enter are a scanner's burst, read as a scan.
+inline constexpr int kPausaDigitacaoMs = 80;
+
 // A fresh database with the demo plant (see db/demo/demo.sql for what each order shows), the
 // alias Data_Base logged in to it, and every message box and modal run answered and recorded.
 // Errors that escape a handler show up as messages of kind Error.

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTest>
 #include <functional>
 
@@ -115,7 +117,7 @@ protected:
         EXPECT_NE(editor, nullptr);
         if (editor) {
             editor->selectAll();
-            QTest::keyClicks(editor, text);
+            QTest::keyClicks(editor, text, Qt::NoModifier, kPausaDigitacaoMs);
         }
         return editor;
     }
@@ -855,7 +857,7 @@ TEST(ComprasDetalheTextos, FollowTheHostsLanguage)
     };
     const Case cases[] = {
         {3, "Physical Check of Supplies Details", "&Save", "NF-e Access Key"},
-        {2, "Detalles Conferencia Física de Suministros", "&Grabar", "Clave de Acceso NFe"},
+        {2, "Detalles Verificación Física de Suministros", "&Grabar", "Clave de Acceso NFe"},
         {1, "Detalhes Conferência Física de Suprimentos", "&Gravar", "Chave de Acesso NFe"},
     };
     LanguageDispatcher dispatcher;
@@ -873,3 +875,105 @@ TEST(ComprasDetalheTextos, FollowTheHostsLanguage)
 }
 
 } // namespace
+
+// The detail opens ready for the scanner. A scanner's burst (digits and Enter a few milliseconds
+// apart) that lands in a count cell is read as a scan, the cell keeping its count, while a count
+// typed by hand is a count, read in the interface language.
+TEST_F(ComprasDetalhe, AScanIntoACountCellIsReadAsAScanAndCountsFollowTheLanguage)
+{
+    LanguageDispatcher idiomas;
+    conferir(2, [&](Detalhe &d) {
+        QLineEdit *caixa = box(d, "Edt_Leitura");
+        EXPECT_EQ(QApplication::focusWidget(), caixa);
+        forms::DataGrid *g = grid(d);
+        const int contada = itens(d)->fieldIndex("QUANTIDADE_CONFERIDA");
+        const auto valor = [&](int row) { return itens(d)->value(row, contada).toDouble(); };
+        const QString material1 = itens(d)->fieldByName("CODIGO_MATERIAL").asString();
+        itens(d)->setRecNo(1);
+        const QString material2 = itens(d)->fieldByName("CODIGO_MATERIAL").asString();
+        const QString barras2 = db.scalar(QStringLiteral("SELECT min(codigo_barras) FROM voran_mat.material_codigo_barras"
+                                                         " WHERE codigo_material = %1").arg(material2));
+        ASSERT_FALSE(barras2.isEmpty());
+
+        // Keys as the keyboard sends them, to whatever has the focus; pausaMs between them.
+        const auto teclar = [&](int row, const QString &texto, int pausaMs) {
+            g->setCurrentRow(row);
+            g->setFocus();
+            for (const QChar c : texto) {
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+                if (pausaMs)
+                    QTest::qWait(pausaMs);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        struct Caso
+        {
+            int idioma;
+            QString texto;
+            int pausaMs;
+            double linha1; // row 1's count after, less what it had
+            double linha2; // row 2's count after, less what it had
+            bool recusada;
+        };
+        const double antes2 = valor(1);
+        const Caso casos[] = {
+            {1, material2, 0, 0, 1, false},                 // a scan of row 2's code typed into row 1's cell
+            {1, barras2, 0, 0, 2, false},                   // a registered barcode, just as well
+            {1, material1, kPausaDigitacaoMs, material1.toDouble(), 2, false}, // typed by hand: a count
+            {1, "12,5", kPausaDigitacaoMs, 12.5, 2, false},
+            {1, "2.5", kPausaDigitacaoMs, 2.5, 2, false},                  // a keypad's point
+            {2, "7,25", kPausaDigitacaoMs, 7.25, 2, false},
+            {3, "3.5", kPausaDigitacaoMs, 3.5, 2, false},
+            {3, "3,5", kPausaDigitacaoMs, 3.5, 2, true},                   // refused in English, never 35
+        };
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.texto.toStdString() + " in language " + std::to_string(c.idioma));
+            idiomas.setActiveLanguage(c.idioma);
+            dialogs.clear();
+            teclar(0, c.texto, c.pausaMs);
+            if (c.recusada) {
+                EXPECT_EQ(dialogs.messageTexts().size(), 1);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            } else {
+                EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('|').toStdString();
+            }
+            EXPECT_EQ(valor(0), c.linha1);
+            EXPECT_EQ(valor(1) - antes2, c.linha2);
+        }
+        idiomas.setActiveLanguage(1);
+        // The scan burst left the focus in the scan box, ready for the next.
+        teclar(0, material2, 0);
+        EXPECT_EQ(QApplication::focusWidget(), caixa);
+        EXPECT_EQ(valor(1) - antes2, 3);
+    });
+}
+
+// Enter on "Descartar as quantidades não gravadas?" (a scanner's last key, say) keeps the counts:
+// the real question box defaults to Não.
+TEST_F(ComprasDetalhe, EnterOnTheDiscardQuestionKeepsTheCounts)
+{
+    conferir(2, [&](Detalhe &d) {
+        contar(d, 2, 6); // without a document Sair asks before dropping the count
+        const forms::MessageResponder gravador = forms::setMessageResponder({});
+        QString pergunta;
+        QTimer enter;
+        enter.setInterval(20);
+        QObject::connect(&enter, &QTimer::timeout, [&] {
+            if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                pergunta = m->text();
+                QTest::keyClick(m, Qt::Key_Return);
+            }
+        });
+        enter.start();
+        d.findChild<QToolButton *>("B_Sair")->click();
+        enter.stop();
+        forms::setMessageResponder(gravador);
+        EXPECT_EQ(pergunta, "Descartar as quantidades não gravadas?");
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(itens(d)->value(2, itens(d)->fieldIndex("QUANTIDADE_CONFERIDA")).toDouble(), 6);
+        dialogs.answerMessages(QMessageBox::Yes);
+        d.findChild<QToolButton *>("B_Sair")->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+}

@@ -208,13 +208,39 @@ TEST_F(ConsoleLists, ButtonsFollowWhatEachOpeningFound)
     }
 }
 
+// The console starts on the list, so the arrows move through the orders; another unit chosen
+// (with the arrows on the unit box, say) is listed at once.
+TEST_F(ConsoleLists, StartsOnTheListAndAUnitChangeListsThatUnit)
+{
+    console->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(console.get()));
+    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>("View_Compras"));
+    auto *empresas = child<QComboBox>("cmbEmpresa");
+    empresas->setFocus();
+    QTest::keyClick(empresas, Qt::Key_Down);
+    EXPECT_EQ(empresas->currentIndex(), 1);
+    EXPECT_EQ(compras(), "17:Aguardando | 18:Conferência Física");
+    QTest::keyClick(empresas, Qt::Key_Up);
+    EXPECT_NE(compras(), "17:Aguardando | 18:Conferência Física");
+}
+
+// An order with counted materials to label opens the print request; one without a check says so
+// instead of opening it empty.
 TEST_F(ConsoleLists, ImprimirEtiquetaOpensThePrintRequest)
 {
+    selectRow(*console->Qr_Compras, QStringLiteral("NUMERO_ORDEM_COMPRA"), 2);
     dialogs.clear();
     click("B_ImprimirEtiqueta");
     EXPECT_TRUE(dialogs.messages().isEmpty());
     ASSERT_EQ(dialogs.modalRuns().size(), 1);
     EXPECT_EQ(dialogs.modalRuns().front().className, "TF_ConferenciaFisicaRedespachoImprimeEtiqueta");
+
+    selectRow(*console->Qr_Compras, QStringLiteral("NUMERO_ORDEM_COMPRA"), 40);
+    dialogs.clear();
+    click("B_ImprimirEtiqueta");
+    EXPECT_TRUE(dialogs.modalRuns().isEmpty());
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("O pedido %1/40 ainda não tem conferência física: não há "
+                                                                 "quantidades conferidas para etiquetar.").arg(ano)});
 }
 
 } // namespace

@@ -10,8 +10,11 @@
 
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -57,8 +60,11 @@ protected:
     {
         bool aberta = false;
         dialogs.answerModalsWith([&](QDialog &d) {
-            if (auto *m = qobject_cast<TF_MensagemPadrao *>(&d))
+            if (auto *m = qobject_cast<TF_MensagemPadrao *>(&d)) {
                 mensagensJob << m->mensagem();
+                if (m->btnParar->isVisibleTo(m))
+                    return respostaGrupo;
+            }
             if (auto *v = qobject_cast<TF_VisualizarEtiqueta *>(&d)) {
                 visualizadas = v->pnlVisualizacao->etiquetas();
                 if (const print::preview::LabelPreview *atual = v->pnlVisualizacao->atual())
@@ -117,6 +123,7 @@ protected:
     QStringList mensagens() const { return dialogs.messageTexts(); }
 
     QStringList mensagensJob; // what the jobs told the operator
+    int respostaGrupo = QDialog::Accepted; // to a message of a request's labels
     QList<forms::EtiquetaVisualizada> visualizadas; // what "Visualizar Etiqueta" was given
     print::preview::LabelPreview desenho;           // and the picture it showed first
     QTemporaryDir pasta;
@@ -136,7 +143,7 @@ TEST_F(ImprimeEtiqueta, PiecesSetTheLabelCount)
 {
     abrirCompra(2, [&](Tela &t) {
         EXPECT_EQ(t.Q_ItemConferenciaFisica->recordCount(), 3); // 1005 has no barcode setting
-        EXPECT_EQ(valor(t, 1004, "QTDE_IMPRESSAO"), 7.05);
+        EXPECT_EQ(valor(t, 1004, "QTDE_IMPRESSAO"), 7); // 7,05 counted: the whole labels that print
         pecas(t, 1004, QStringLiteral("1"));
         EXPECT_EQ(valor(t, 1004, "QTDE_IMPRESSAO"), 7);
         pecas(t, 1001, QStringLiteral("1"));
@@ -174,7 +181,7 @@ TEST_F(ImprimeEtiqueta, TickedRowsPrintOneJobPerLabel)
         marcar(t, 1004);
         dialogs.clear();
         t.B_Imprimir->click();
-        EXPECT_EQ(mensagens(), (QStringList{"Deseja enviar os dados para impressora?", "Impressão enviada!"}));
+        EXPECT_EQ(mensagens(), (QStringList{"Deseja enviar os dados para impressora?", "Impressão enviada!\nEtiquetas iniciadas: 5."}));
     });
     // The jobs report to the screen thread: keep its events flowing while they print.
     QDeadlineTimer limite(30000);
@@ -369,4 +376,101 @@ TEST_F(ImprimeEtiqueta, PreviewRunsThePrintChecks)
         db.exec(QStringLiteral("UPDATE voran_ven.layout_exp l SET ativo = 1, sql = d.sql FROM voran_ven.layout_exp d"
                                " WHERE l.id_layout_exp = 1 AND d.id_layout_exp = 2"));
     }
+}
+
+// A port with no mapping is named before any of 70 labels starts; a printer that refuses every
+// label is told once for the request, and "Parar" on that message stops the labels still to come
+// (12 of them: each job has a connection of its own).
+TEST_F(ImprimeEtiqueta, AWrongPortIsToldOnceAndTheRequestCanBeStopped)
+{
+    db.exec(QStringLiteral("UPDATE voran_mat.item_conferencia_fisica_oc SET quantidade_conferida = 70"
+                           " WHERE id_conferencia_fisica_oc = 1 AND codigo_material = 1004"));
+    abrirCompra(2, [&](Tela &t) {
+        marcar(t, 1004);
+        t.cbPorta->setEditText(QStringLiteral("LPT9"));
+        dialogs.clear();
+        t.B_Imprimir->click();
+        EXPECT_EQ(mensagens(), (QStringList{"Deseja enviar os dados para impressora?",
+                                            "A porta LPT9 não pode ser usada: ela não está ligada a nenhuma impressora "
+                                            "nas configurações (ports/LPT9). Nenhuma etiqueta foi enviada."}));
+        EXPECT_FALSE(t.pbEtiquetas->isVisibleTo(&t));
+
+        for (const int resposta : {int(QDialog::Accepted), TF_MensagemPadrao::ResultadoParar}) {
+            SCOPED_TRACE(resposta);
+            respostaGrupo = resposta;
+            mensagensJob.clear();
+            db.exec(QStringLiteral("UPDATE voran_mat.item_conferencia_fisica_oc SET quantidade_conferida = 12"
+                                   " WHERE id_conferencia_fisica_oc = 1 AND codigo_material = 1004"));
+            t.FormShow();
+            marcar(t, 1004);
+            t.cbPorta->setEditText(QStringLiteral("tcp://127.0.0.1:%1").arg(testsupport::closedPort()));
+            dialogs.clear();
+            t.B_Imprimir->click();
+            EXPECT_EQ(mensagens().value(1), QStringLiteral("Impressão enviada!\nEtiquetas iniciadas: 12."));
+            QDeadlineTimer limite(30000);
+            while (t.pbEtiquetas->value() < 12 && !limite.hasExpired())
+                QTest::qWait(20);
+            EXPECT_EQ(t.pbEtiquetas->value(), 12); // every job has ended
+            EXPECT_EQ(mensagensJob.size(), 1) << mensagensJob.join(QLatin1Char('\n')).toStdString();
+            // Ok lets the others run (and fail, untold); Parar stops them before they print.
+            auto *recusadas = t.findChild<QLabel *>(QStringLiteral("lblRecusadas"));
+            EXPECT_EQ(recusadas->text(), resposta == TF_MensagemPadrao::ResultadoParar ? QStringLiteral("Etiquetas rejeitadas: 1")
+                                                                                       : QStringLiteral("Etiquetas rejeitadas: 12"));
+        }
+    });
+}
+
+// A request with nothing to label says why and does not open: order 32's redispatch was checked,
+// but none of its counted materials has a label set up for the unit.
+TEST_F(ImprimeEtiqueta, ARequestWithNothingToLabelSaysWhyAndDoesNotOpen)
+{
+    showRedespachos();
+    tick({{"CkB_Aceito", true}, {"CkB_Recusado", true}, {"CkB_Concluido", true}});
+    click("B_Localiza");
+    selectRow(*console->Q_Redespacho, QStringLiteral("NUMERO_ORDEM_COMPRA"), 32);
+    dialogs.clear();
+    click("B_ImprimirEtiqueta");
+    EXPECT_TRUE(dialogs.modalRuns().isEmpty());
+    ASSERT_EQ(mensagens().size(), 1);
+    EXPECT_TRUE(mensagens().first().contains(QStringLiteral("/32"))) << mensagens().first().toStdString();
+}
+
+// The keyboard goes to what the user fills: the port, then the grid; digits typed right after a
+// click on the "Peças" cell of the row just ticked are the pieces, Enter keeps the user in the
+// grid, the port used is offered next time and the count of labels shows whole labels.
+TEST_F(ImprimeEtiqueta, KeyboardGoesToThePortAndTheGridAndKeepsWhatIsTyped)
+{
+    db.exec(QStringLiteral("UPDATE voran_mat.item_conferencia_fisica_oc SET quantidade_conferida = 24.5"
+                           " WHERE id_conferencia_fisica_oc = 1 AND codigo_material = 1008"));
+    testsupport::RawPrinter printer;
+    const QString porta = QStringLiteral("tcp://127.0.0.1:%1").arg(printer.port());
+    abrirCompra(2, [&](Tela &t) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+        forms::DataGrid *grid = t.view_RecepcaoFisicaMaterial;
+        QWidget *foco = QApplication::focusWidget();
+        EXPECT_TRUE(foco == t.cbPorta || t.cbPorta->isAncestorOf(foco));
+        QTest::keyClick(foco, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+        t.cbPorta->setEditText(porta);
+
+        const int row = linha(t, 1008);
+        const QModelIndex quantidade = grid->model()->index(row, grid->columnOf(QStringLiteral("QTDE_IMPRESSAO")));
+        EXPECT_EQ(quantidade.data().toString(), QStringLiteral("25"));
+        marcar(t, 1008);
+        const QModelIndex pecasCelula = grid->model()->index(row, grid->columnOf(QStringLiteral("PECAS")));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(pecasCelula).center());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(valor(t, 1008, "PECAS"), 5);
+        EXPECT_EQ(valor(t, 1008, "QTDE_IMPRESSAO"), 5);
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+        dialogs.clear();
+        t.B_Imprimir->click();
+        EXPECT_EQ(mensagens().value(1), QStringLiteral("Impressão enviada!\nEtiquetas iniciadas: 5."));
+    });
+    QDeadlineTimer limite(30000);
+    while (printer.jobs().size() < 5 && !limite.hasExpired())
+        QTest::qWait(20);
+    EXPECT_EQ(printer.jobs().size(), 5);
+    abrirCompra(2, [&](Tela &t) { EXPECT_EQ(t.cbPorta->currentText(), porta); });
 }

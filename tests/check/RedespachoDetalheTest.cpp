@@ -305,7 +305,7 @@ TEST_F(RedespachoDetalhe, TypingQuantitiesWithTheKeyboard)
             if (!editor)
                 return;
             editor->selectAll();
-            QTest::keyClicks(editor, text);
+            QTest::keyClicks(editor, text, Qt::NoModifier, kPausaDigitacaoMs);
             QTest::keyClick(editor, confirm);
             QApplication::processEvents();
         };
@@ -317,7 +317,7 @@ TEST_F(RedespachoDetalhe, TypingQuantitiesWithTheKeyboard)
             double stored;
             int nextRow;
         };
-        for (const Case &c : {Case{0, "12,5", 12.5, 1}, Case{1, "1.234,5", 1234.5, 2}, Case{ultima, "3", 3, 0}}) {
+        for (const Case &c : {Case{0, "12,5", 12.5, 1}, Case{1, "1234.5", 1234.5, 2}, Case{ultima, "3", 3, 0}}) {
             SCOPED_TRACE(c.text);
             typeInto(c.row, c.text, Qt::Key_Return);
             EXPECT_EQ(mostrada(d, c.row), c.stored);
@@ -443,7 +443,7 @@ TEST_F(RedespachoDetalhe, QuantitiesAreTypedAndShownInTheUsersNumberFormat)
             auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
             ASSERT_NE(editor, nullptr);
             editor->selectAll();
-            QTest::keyClicks(editor, c.typed);
+            QTest::keyClicks(editor, c.typed, Qt::NoModifier, kPausaDigitacaoMs);
             QTest::keyClick(editor, Qt::Key_Return);
             QApplication::processEvents();
             EXPECT_EQ(mostrada(d, 1), 1234.5);
@@ -466,7 +466,8 @@ TEST(QuantidadeDelegate, ReadsBrazilianNumbersAndRefusesTheRest)
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"12,5", 12.5}, {"1.234,5", 1234.5}, {" 7 ", 7}, {"0", 0}, {"12.5", 12.5}, {"1.500", 1500},
+        {"12,5", 12.5}, {"1234,5", 1234.5}, {" 7 ", 7}, {"0", 0}, {"12.5", 12.5}, {"1.500", 1.5},
+        {"1.234,5", std::nullopt}, {"1,234.5", std::nullopt},
         {"", std::nullopt}, {"doze", std::nullopt}, {"12,5 kg", std::nullopt}, {"-1", std::nullopt},
         {"1,2,3", std::nullopt}, {"99999999999,9999", 99999999999.9999}, {"100000000000", std::nullopt},
         {"0,00001", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},

@@ -295,7 +295,7 @@ TEST_F(LookupDialogsTest, Global2SearchesAndSortsEditOnlyTheirOwnLines)
         return outcome(d);
     });
     EXPECT_TRUE(dialog.Open("SELECT codigo, nome FROM pesq_produto", 1, 1, 1, pgWordSearch).isNull());
-    EXPECT_EQ(whereLines, QStringList{"WHERE Upper(CAST(\"nome\" AS text)) LIKE '%A%' "});
+    EXPECT_EQ(whereLines, QStringList{"WHERE Upper(voran.sem_acento(CAST(\"nome\" AS text))) LIKE '%A%' "});
     EXPECT_EQ(orderLines, QStringList{"ORDER BY \"nome\""});
     EXPECT_EQ(codigos, QList<int>({1, 2, 3, 7, 4})); // ALFACE, ALHO, BATATA, CEBOLA, D'AVILA
 }
@@ -316,7 +316,7 @@ TEST_F(LookupDialogsTest, Global2SearchesAndSortsQuotedAliases)
         return outcome(d);
     });
     dialog.Open("SELECT codigo AS \"Código\", nome AS \"Nome Produto\" FROM pesq_produto", 1, 1, 1, pgWordSearch);
-    EXPECT_EQ(whereLines, QStringList{"WHERE Upper(CAST(\"Nome Produto\" AS text)) LIKE '%AL%' "});
+    EXPECT_EQ(whereLines, QStringList{"WHERE Upper(voran.sem_acento(CAST(\"Nome Produto\" AS text))) LIKE '%AL%' "});
     EXPECT_EQ(orderLines, QStringList{"ORDER BY \"Nome Produto\""});
     EXPECT_EQ(codigos, QList<int>({1, 2})); // ALFACE, ALHO
 }

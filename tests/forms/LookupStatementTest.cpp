@@ -51,11 +51,11 @@ TEST(PredicadoTest, AnOperatorOutsideTheListsIsRefused)
 TEST(PredicadoTest, ConditionFollowsTheLetterCaseMode)
 {
     EXPECT_EQ(forms::CondicaoPesquisa("NOME", "Contendo", "joão", ModoCaixa::Maiusculas),
-              "WHERE Upper(CAST(\"nome\" AS text)) LIKE '%JOÃO%' ");
-    EXPECT_EQ(forms::CondicaoPesquisa("NOME", "Iniciado", "JoÃo", ModoCaixa::Minusculas),
-              "WHERE Lower(CAST(\"nome\" AS text)) LIKE 'joão%' ");
-    EXPECT_EQ(forms::CondicaoPesquisa("NOME", "Finalizado", "Jo", ModoCaixa::Identico),
-              "WHERE CAST(\"nome\" AS text) LIKE '%Jo' ");
+              "WHERE Upper(voran.sem_acento(CAST(\"nome\" AS text))) LIKE '%JOAO%' ");
+    EXPECT_EQ(forms::CondicaoPesquisa("NOME", "Iniciado", "JoÃo Çé", ModoCaixa::Minusculas),
+              "WHERE Lower(voran.sem_acento(CAST(\"nome\" AS text))) LIKE 'joao ce%' ");
+    EXPECT_EQ(forms::CondicaoPesquisa("NOME", "Finalizado", "Jõ", ModoCaixa::Identico),
+              "WHERE CAST(\"nome\" AS text) LIKE '%Jõ' ");
     EXPECT_EQ(forms::CondicaoPesquisa("CODIGO", ">=", "5", ModoCaixa::Identico), "WHERE \"codigo\" >= '5' ");
 }
 

@@ -2,13 +2,14 @@
 // network printer, the engine's rejections, second copies and the station's own checks.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDeadlineTimer>
-#include <QDoubleSpinBox>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QSettings>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,7 +17,9 @@
 #include <libpq-fe.h>
 #include <memory>
 
+#include "forms/CampoNumero.h"
 #include "forms/DataGrid.h"
+#include "forms/GrupoMensagens.h"
 #include "forms/ScopedDialogResponder.h"
 #include "forms/TF_MensagemPadrao.h"
 #include "forms/TF_VisualizarEtiqueta.h"
@@ -54,8 +57,11 @@ protected:
         dados->AdoptConnection(conn.get());
 
         answers.answerModalsWith([this](QDialog &d) {
-            if (auto *m = qobject_cast<TF_MensagemPadrao *>(&d))
+            if (auto *m = qobject_cast<TF_MensagemPadrao *>(&d)) {
                 mensagens << m->mensagem();
+                if (m->btnParar->isVisibleTo(m))
+                    return respostaMensagem;
+            }
             if (auto *v = qobject_cast<TF_VisualizarEtiqueta *>(&d))
                 visualizadas << v->pnlVisualizacao->etiquetas();
             return int(QDialog::Accepted);
@@ -85,6 +91,14 @@ protected:
             QTest::qWait(5);
         ASSERT_EQ(estacao->trabalho(), nullptr) << "the job did not end";
     }
+    // Types into a number box as the person would, Enter at the end.
+    void digitar(const char *nome, const char *texto)
+    {
+        auto *box = campo<forms::CampoNumero>(nome);
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromUtf8(texto));
+        QTest::keyClick(box, Qt::Key_Return);
+    }
     int linhas(const char *grade) { return campo<forms::DataGrid>(grade)->model()->rowCount(); }
     QString conta(const QString &sql) const { return db.scalar(sql); }
 
@@ -94,6 +108,7 @@ protected:
     std::unique_ptr<TDataModule_Library> dados;
     forms::ScopedDialogResponder answers;
     QStringList mensagens;
+    int respostaMensagem = QDialog::Accepted; // to a message that offers to stop the job
     QList<forms::EtiquetaVisualizada> visualizadas;
     testsupport::RawPrinter printer;
     std::unique_ptr<EstacaoProducao> estacao;
@@ -108,8 +123,8 @@ TEST_F(EstacaoProducaoTest, ValidLabelIsRecordedPrintedAndShown)
     escolherItem(1);
     EXPECT_EQ(campo<QComboBox>("cbProduto")->currentData().toMap().value(QStringLiteral("CODIGO_PRODUTO")).toString(),
               QStringLiteral("10001"));
-    campo<QSpinBox>("sePecas")->setValue(5);
-    campo<QDoubleSpinBox>("sePesoLiquido")->setValue(12.5);
+    digitar("sePecas", "5");
+    digitar("sePesoLiquido", "12,5");
     campo<QCheckBox>("ckPrateleira")->setChecked(true);
     campo<QCheckBox>("ckLoteAbate")->setChecked(true);
     const int caixasAntes = linhas("Q_Rastreabilidade");
@@ -170,8 +185,8 @@ TEST_F(EstacaoProducaoTest, RejectedLabelsShowTheEngineMessageAndLeaveNoTrace)
         mensagens.clear();
         escolherItem(c.item);
         producao::escolher(*campo<QComboBox>("cbProduto"), QStringLiteral("SEQUENCIAL_PRODUTO"), c.produto);
-        campo<QSpinBox>("sePecas")->setValue(c.pecas);
-        campo<QDoubleSpinBox>("sePesoLiquido")->setValue(c.peso);
+        campo<forms::CampoNumero>("sePecas")->setValue(c.pecas);
+        campo<forms::CampoNumero>("sePesoLiquido")->setValue(c.peso);
         auto *idioma = campo<QComboBox>("cbIdioma");
         idioma->setCurrentIndex(idioma->findData(c.idioma));
         imprimir();
@@ -229,8 +244,8 @@ TEST_F(EstacaoProducaoTest, GtinWithAWrongCheckDigitIsShownAndRefusedWhenAsked)
     ASSERT_TRUE(producao::escolher(*campo<QComboBox>("cbProduto"), QStringLiteral("SEQUENCIAL_PRODUTO"), 7));
     campo<QCheckBox>("ckValidar")->setChecked(false);
     campo<QCheckBox>("ckLoteEntrada")->setChecked(true);
-    campo<QSpinBox>("sePecas")->setValue(4);
-    campo<QDoubleSpinBox>("sePesoLiquido")->setValue(12.5);
+    campo<forms::CampoNumero>("sePecas")->setValue(4);
+    campo<forms::CampoNumero>("sePesoLiquido")->setValue(12.5);
 
     estacao->visualizar();
     EXPECT_TRUE(vermelho.contains(QStringLiteral("AI (01) \"17891234300070\": posição 14: dígito verificador '0' errado, o certo é '9'")))
@@ -253,4 +268,127 @@ TEST_F(EstacaoProducaoTest, GtinWithAWrongCheckDigitIsShownAndRefusedWhenAsked)
     ASSERT_EQ(printer.waitForJobs(1).size(), 1);
     EXPECT_TRUE(printer.jobs().first().contains("(01)17891234300070"));
     EXPECT_EQ(conta(QStringLiteral("select count(*) from voran_pcp.lote_entrada")), QString::number(entradas.toInt() + 1));
+}
+
+// Weights and counts are read in the interface language, a keypad's point being the decimal
+// point; what the language does not write as a number is refused with a message and the value
+// stays what it was.
+TEST_F(EstacaoProducaoTest, NumbersAreReadInTheInterfaceLanguageOrRefused)
+{
+    struct Caso
+    {
+        int idioma;
+        const char *campo;
+        const char *digitado;
+        double valor; // after typing; 10 (the value before) when refused
+        bool recusado;
+        const char *mostrado;
+    };
+    const Caso casos[] = {
+        {1, "sePesoLiquido", "12,5", 12.5, false, "12,500"},
+        {1, "sePesoLiquido", "12.5", 12.5, false, "12,500"},
+        {1, "sePesoLiquido", "1.250", 1.25, false, "1,250"},
+        {1, "sePesoLiquido", "1.234,5", 10, true, "1.234,5"},
+        {1, "sePesoLiquido", "doze", 10, true, "doze"},
+        {2, "sePesoLiquido", "12,5", 12.5, false, "12,500"},
+        {2, "sePesoLiquido", "12.5", 12.5, false, "12,500"},
+        {3, "sePesoLiquido", "12.5", 12.5, false, "12.500"},
+        {3, "sePesoLiquido", "12,5", 10, true, "12,5"},
+        {1, "sePecas", "1.5", 10, true, "1.5"},
+        {3, "seEtiquetas", "1,000", 10, true, "1,000"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.digitado + " in language " + std::to_string(c.idioma));
+        dados->siLangDispatcher_Main().setActiveLanguage(c.idioma);
+        QCoreApplication::processEvents();
+        auto *box = campo<forms::CampoNumero>(c.campo);
+        box->setValue(10);
+        answers.clear();
+        digitar(c.campo, c.digitado);
+        EXPECT_EQ(box->value(), c.valor);
+        EXPECT_EQ(answers.messageTexts().size(), c.recusado ? 1 : 0) << answers.messageTexts().join('|').toStdString();
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.mostrado));
+    }
+    // A refused text never reaches a job: Imprimir asks again and starts nothing.
+    answers.clear();
+    estacao->imprimir();
+    EXPECT_EQ(answers.messageTexts().size(), 1);
+    EXPECT_EQ(estacao->trabalho(), nullptr);
+    dados->siLangDispatcher_Main().setActiveLanguage(1);
+}
+
+// Enter moves on from a field to the next, as on the other screens; the texts follow a change of
+// language.
+TEST_F(EstacaoProducaoTest, EnterMovesOnAndTextsFollowTheLanguage)
+{
+    estacao->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(estacao.get()));
+    auto *peso = campo<forms::CampoNumero>("sePesoLiquido");
+    peso->setFocus();
+    QTest::keyClick(peso, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), campo<QWidget>("seTaraEmbalagem"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    EXPECT_EQ(QApplication::focusWidget(), campo<QWidget>("seTaraCaixa"));
+
+    dados->siLangDispatcher_Main().setActiveLanguage(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(estacao->findChild<QPushButton *>(QStringLiteral("B_Imprimir"))->text(), QStringLiteral("&Print"));
+    EXPECT_EQ(campo<forms::CampoNumero>("seTaraCaixa")->text(), QStringLiteral("0.800"));
+    auto *producao = campo<QDateEdit>("deDataProducao");
+    EXPECT_EQ(producao->text(), producao->date().toString(Qt::ISODate)); // English dates: ISO
+    dados->siLangDispatcher_Main().setActiveLanguage(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(estacao->findChild<QPushButton *>(QStringLiteral("B_Imprimir"))->text(), QStringLiteral("&Imprimir"));
+    EXPECT_EQ(producao->text(), producao->date().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+// A job of 70 labels to a port with no mapping: the operator sees the message once, saying how
+// many labels it concerns, the status shows the rejected labels beside the printed ones, and
+// "Parar" on the message ends the job.
+TEST_F(EstacaoProducaoTest, ARepeatedMessageOfAJobShowsOnceAndCanStopTheJob)
+{
+    escolherItem(1);
+    campo<QCheckBox>("ckValidar")->setChecked(false);
+    campo<QCheckBox>("ckLoteEntrada")->setChecked(false);
+    campo<QComboBox>("cbPorta")->setCurrentText(QStringLiteral("LPT9"));
+    campo<forms::CampoNumero>("seEtiquetas")->setValue(70);
+    auto *recusadas = campo<QLabel>("lblRecusadas");
+
+    imprimir();
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens.first().contains(QStringLiteral("LPT9"))) << mensagens.first().toStdString();
+    EXPECT_EQ(estacao->statusBar()->currentMessage(), QStringLiteral("Etiquetas Impressas: 70 de 70"));
+    EXPECT_EQ(recusadas->text(), QStringLiteral("Etiquetas rejeitadas: 70"));
+
+    mensagens.clear();
+    respostaMensagem = TF_MensagemPadrao::ResultadoParar;
+    imprimir();
+    EXPECT_EQ(mensagens.size(), 1);
+    EXPECT_EQ(estacao->statusBar()->currentMessage(), QStringLiteral("Etiquetas Impressas: 1 de 70"));
+    EXPECT_EQ(recusadas->text(), QStringLiteral("Etiquetas rejeitadas: 1"));
+    EXPECT_TRUE(printer.jobs().isEmpty());
+}
+
+// The message of a group of labels counts the labels it concerns while it is open.
+TEST(MensagemPadraoGrupo, CountsTheLabelsOfARepeatedMessageWhileItIsOpen)
+{
+    forms::ScopedDialogResponder answers;
+    QObject dono;
+    int paradas = 0;
+    int recusadas = 0;
+    const quint64 grupo = forms::AbrirGrupoMensagens(&dono, {5, [&] { ++paradas; }, [&](int n) { recusadas = n; }});
+    QStringList mostradas;
+    answers.answerModalsWith([&](QDialog &d) {
+        auto &m = dynamic_cast<TF_MensagemPadrao &>(d);
+        // Two more labels meet the same message while the operator reads it.
+        ExibeMensagemPadrao(QStringLiteral("Porta sem mapeamento"), 20, false, grupo);
+        ExibeMensagemPadrao(QStringLiteral(" Porta sem mapeamento "), 20, false, grupo);
+        mostradas << m.lblMsg->text();
+        return TF_MensagemPadrao::ResultadoParar;
+    });
+    ExibeMensagemPadrao(QStringLiteral("Porta sem mapeamento"), 20, false, grupo);
+    ExibeMensagemPadrao(QStringLiteral("Porta sem mapeamento"), 20, false, grupo);
+    EXPECT_EQ(mostradas, QStringList{QStringLiteral("Porta sem mapeamento\n\nEtiquetas com esta mensagem: 3 de 5")});
+    EXPECT_EQ(paradas, 1);
+    EXPECT_EQ(recusadas, 4);
 }

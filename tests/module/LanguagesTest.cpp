@@ -3,6 +3,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "check/CheckFixture.h"
 #include "module/LanguageDispatcher.h"
@@ -19,22 +20,29 @@ TEST_F(Languages, OneScreenInEachLanguage)
     struct Case
     {
         int language;
-        const char *title, *sair, *tab, *toolkitCancel;
+        const char *title, *sair, *tab, *toolkitCancel, *number;
     };
     const Case cases[] = {
-        {2, "Conferencia Física de Suministros", "&Salir", "Redespachos", "Cancelar"},
-        {3, "Physical Check of Supplies", "E&xit", "Redispatches", "Cancel"},
-        {1, "Conferência Física de Suprimentos", "&Sair", "Redespachos", "Cancelar"},
+        {2, "Verificación Física de Suministros", "&Salir", "Redespachos", "Cancelar", "12,5"},
+        {3, "Physical Check of Supplies", "E&xit", "Redispatches", "Cancel", "12.5"},
+        {1, "Conferência Física de Suprimentos", "&Sair", "Redespachos", "Cancelar", "12,5"},
     };
-    LanguageDispatcher dispatcher;
+    const QLocale before = QLocale();
+    auto dispatcher = std::make_unique<LanguageDispatcher>();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
-        dispatcher.setActiveLanguage(c.language);
+        dispatcher->setActiveLanguage(c.language);
         TF_ConferenciaFisicaRedespacho console;
+        // The host's own windows (built with their own copy of the module's layers) read the
+        // process's locale.
+        EXPECT_EQ(QLocale().toString(12.5).toStdString(), c.number);
         EXPECT_EQ(console.windowTitle().toStdString(), c.title);
         EXPECT_EQ(console.findChild<QToolButton *>(QStringLiteral("B_Sair"))->text().toStdString(), c.sair);
         EXPECT_EQ(console.findChild<QTabWidget *>(QStringLiteral("PgC_Suprimentos"))->tabText(1).toStdString(), c.tab);
         QDialogButtonBox box(QDialogButtonBox::Cancel);
         EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().toStdString(), c.toolkitCancel);
     }
+    dispatcher->setActiveLanguage(3);
+    dispatcher.reset();
+    EXPECT_EQ(QLocale(), before);
 }
