@@ -18,6 +18,7 @@
 
 #include "forms/DataGrid.h"
 #include "forms/ScopedDialogResponder.h"
+#include "forms/AvisoMensagemPadrao.h"
 #include "forms/TF_MensagemPadrao.h"
 #include "forms/TF_VisualizarEtiqueta.h"
 #include "host/producao/EstacaoProducao.h"
@@ -53,6 +54,7 @@ protected:
         dados = std::make_unique<TDataModule_Library>();
         dados->AdoptConnection(conn.get());
 
+        DefinirAvisoOperador(&avisoMensagemPadrao()); // as the host program does
         answers.answerModalsWith([this](QDialog &d) {
             if (auto *m = qobject_cast<TF_MensagemPadrao *>(&d))
                 mensagens << m->mensagem();
@@ -66,6 +68,7 @@ protected:
     void TearDown() override
     {
         estacao.reset();
+        DefinirAvisoOperador(nullptr);
         dados.reset();
         qputenv("CONFERENCIA_SETTINGS", previousSettings);
     }
