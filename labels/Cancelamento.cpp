@@ -113,7 +113,7 @@ void TGeraEtiquetaTesteira::CancelarImpressao(const QString &motivo)
     d.restaurarReprocessado = etiqueta.reprocessamento == 1;
     d.idLoteEntradaGerado = etiqueta.idLoteEntradaGerado;
     d.idLoteAnteriorRep = etiqueta.idLoteAnteriorRep;
-    d.desfazerSegundaVia = !m_emCurso.idSegundaVia.isNull();
+    d.desfazerSegundaVia = m_emCurso.segundaVia;
     d.numeroCaixa = etiqueta.numeroCaixa;
     d.idSegundaVia = m_emCurso.idSegundaVia;
     d.motivo = motivo;

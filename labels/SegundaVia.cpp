@@ -32,6 +32,7 @@ void TGeraEtiquetaTesteira::MarcarSegundaVia(int segundaVia)
 // Marks the box and records the second copy; undoing the label takes both back.
 ResultadoEtiqueta TGeraEtiquetaTesteira::RegistrarSegundaVia()
 {
+    m_emCurso.segundaVia = true;
     MarcarSegundaVia(1);
     db::Query q(dataBaseNameThread);
     q.setSql(kRegistraSegundaVia);

@@ -102,6 +102,7 @@ private:
     {
         std::vector<AvisoEtiqueta> rejeicoes; // its validation's refusals
         bool concluirItem = false;            // its order item closes once it is printed
+        bool segundaVia = false;              // it marked its box as a second copy
         QVariant idSegundaVia;                // its second-copy record
     };
     EtiquetaEmCurso m_emCurso;

@@ -1,6 +1,9 @@
 #include <QSettings>
 #include <gtest/gtest.h>
+#include <atomic>
+#include <libpq-fe.h>
 #include <memory>
+#include <thread>
 
 #include "labels/LabelFixture.h"
 #include "platform/db/Query.h"
@@ -208,4 +211,154 @@ TEST_F(EtiquetaTudoOuNada, AGenericItemClosesOnlyWithAPrintedLabel)
     EXPECT_TRUE(mensagens.isEmpty()) << (mensagens.isEmpty() ? std::string() : mensagens[0].texto.toStdString());
     EXPECT_EQ(printer.waitForJobs(1).size(), 1);
     EXPECT_EQ(db.scalar(situacao), QStringLiteral("C"));
+}
+
+namespace {
+
+enum class Falha { ErroServidor, ConexaoDerrubada, BloqueioAlemDoPrazo };
+
+// Holds a lock from a connection of its own until the first statement that waited on it has
+// given up, then lets go (an undo that waits next gets through).
+class Bloqueio
+{
+public:
+    Bloqueio(const testsupport::TestDatabase &db, const QString &sql) : m_conn(db.connect())
+    {
+        exec(QStringLiteral("begin; ") + sql);
+        m_thread = std::thread([this] { vigiar(); });
+    }
+    ~Bloqueio()
+    {
+        m_fim = true;
+        m_thread.join();
+    }
+
+private:
+    QString esperando()
+    {
+        // Inside its transaction the session would see the activity of its first look only.
+        exec(QStringLiteral("select pg_stat_clear_snapshot()"));
+        const QByteArray sql = QStringLiteral("select pid || '/' || query_start from pg_stat_activity where wait_event_type = 'Lock' "
+                                              "and datname = current_database() and pid <> %1 limit 1")
+                                   .arg(PQbackendPID(m_conn.get()))
+                                   .toUtf8();
+        PGresult *r = PQexec(m_conn.get(), sql.constData());
+        const QString v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
+        PQclear(r);
+        return v;
+    }
+    void vigiar()
+    {
+        QString primeiro;
+        const QDeadlineTimer limite(20000);
+        while (!limite.hasExpired() && !m_fim) {
+            const QString agora = esperando();
+            if (primeiro.isEmpty())
+                primeiro = agora;
+            else if (agora != primeiro)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        exec(QStringLiteral("commit"));
+    }
+    void exec(const QString &sql) { PQclear(PQexec(m_conn.get(), sql.toUtf8().constData())); }
+
+    testsupport::PgConnection m_conn;
+    std::thread m_thread;
+    std::atomic<bool> m_fim{false};
+};
+
+} // namespace
+
+// Every step that records something, failing by a server error, a connection the server drops
+// under it or a lock held past the wait limit, on both layout kinds: the label is either printed
+// with all of its records or has none of them and the operator is told.
+TEST_F(EtiquetaTudoOuNada, EveryStepFailureLeavesTheLabelWhole)
+{
+    // The jobs take it over; long enough for the holder below to let go before an undo gives up.
+    dm->Database1().setLockTimeout(600);
+    db.exec(QStringLiteral(
+        "insert into voran_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, data_abate) values (1, 1, current_date);"
+        "insert into voran_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote) values (1, 1, 1);"
+        "insert into voran_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto) values (500, 'CX-500', 100);"
+        "create function recusa_teste() returns trigger language plpgsql as $$ begin raise exception 'recusado pelo servidor'; end $$;"
+        "create function derruba_teste() returns trigger language plpgsql security definer as "
+        "$$ begin perform pg_terminate_backend(pg_backend_pid()); perform pg_sleep(5); return new; end $$;"));
+
+    struct Passo
+    {
+        const char *nome;
+        const char *tabela;    // where its record goes
+        const char *bloqueio;  // what another session holds meanwhile
+        const char *motivo;    // the logged reason; none when no lot entry was written
+        std::function<void(TEtiqueta &)> ajustar;
+    };
+    const Passo passos[] = {
+        {"lot entry", "voran_pcp.lote_entrada", "lock table voran_pcp.lote_entrada in share mode", nullptr, [](TEtiqueta &) {}},
+        {"slaughter lot", "voran_pcp.lote_entrada_lote_abate", "lock table voran_pcp.lote_entrada_lote_abate in share mode", "06-",
+         [](TEtiqueta &e) {
+             e.atualizaLoteAbate = 1;
+             e.listaLoteAbate = std::make_shared<TListaLoteAbate>();
+             auto lote = std::make_unique<TLoteAbate>();
+             lote->idLoteAbate = 1.0;
+             lote->quantidadePeca = 2.0;
+             e.listaLoteAbate->emplace_back(QString(), std::move(lote));
+         }},
+        {"shelf", "voran_pcp.item_prateleira", "lock table voran_pcp.item_prateleira in exclusive mode", "01-", [](TEtiqueta &) {}},
+        {"second copy", "voran_pcp.segunda_via", "select 1 from voran_pcp.lote_entrada where id_lote_entrada = 500 for update", nullptr,
+         [](TEtiqueta &e) {
+             e.geraLoteEntrada = false;
+             e.atualizaPrateleira = false;
+             e.seta2ViaImpressa = true;
+             e.numeroCaixa = QStringLiteral("CX-500");
+             e.idLoteEntrada = 500.0;
+             e.idMotivoSegundaVia = 3.0;
+         }},
+        {"layout stamp", "voran_ven.layout_exp", "select 1 from voran_ven.layout_exp for update", "03-", [](TEtiqueta &) {}},
+    };
+    const std::pair<Falha, const char *> falhas[] = {
+        {Falha::ErroServidor, "server error"}, {Falha::ConexaoDerrubada, "connection dropped"}, {Falha::BloqueioAlemDoPrazo, "lock past the limit"}};
+
+    const QString registros = QStringLiteral(
+        "select (select count(*) from voran_pcp.lote_entrada where id_lote_entrada <> 500) || '|' ||"
+        "       (select count(*) from voran_pcp.item_prateleira where id_lote_entrada is not null) || '|' ||"
+        "       (select count(*) from voran_pcp.lote_entrada_lote_abate) || '|' ||"
+        "       (select count(*) from voran_pcp.segunda_via) || '|' ||"
+        "       (select segunda_via from voran_pcp.lote_entrada where id_lote_entrada = 500)");
+    for (const Passo &passo : passos) {
+        for (const auto &[falha, nomeFalha] : falhas) {
+            for (double layout : {5.0, 6.0}) {
+                SCOPED_TRACE(QStringLiteral("%1, %2, layout %3").arg(QLatin1String(passo.nome), QLatin1String(nomeFalha)).arg(layout).toStdString());
+                const int antes = int(printer.jobs().size());
+                mensagens.clear();
+                TEtiqueta e = etiqueta(layout);
+                passo.ajustar(e);
+                std::unique_ptr<Bloqueio> bloqueio;
+                if (falha == Falha::BloqueioAlemDoPrazo)
+                    bloqueio = std::make_unique<Bloqueio>(db, QString::fromUtf8(passo.bloqueio));
+                else
+                    db.exec(QStringLiteral("create trigger falha_teste before insert or update on %1 for each row execute function %2()")
+                                .arg(QLatin1String(passo.tabela), falha == Falha::ErroServidor ? QStringLiteral("recusa_teste") : QStringLiteral("derruba_teste")));
+                executar(e);
+                bloqueio.reset();
+                if (falha != Falha::BloqueioAlemDoPrazo)
+                    db.exec(QStringLiteral("drop trigger falha_teste on %1").arg(QLatin1String(passo.tabela)));
+
+                EXPECT_EQ(int(printer.jobs().size()), antes) << "the failed label reached the printer";
+                EXPECT_EQ(db.scalar(registros), QStringLiteral("0|0|0|0|0")) << "records of a label that was not printed";
+                QStringList textos;
+                for (const Mensagem &m : mensagens)
+                    textos << m.texto;
+                EXPECT_EQ(mensagens.size(), 1) << textos.join(QLatin1String(" // ")).toStdString();
+                const QStringList log = motivos();
+                if (passo.motivo) {
+                    ASSERT_EQ(log.size(), 1);
+                    EXPECT_TRUE(log[0].startsWith(QLatin1String(passo.motivo))) << log[0].toStdString();
+                } else {
+                    EXPECT_TRUE(log.isEmpty());
+                }
+                db.exec(QStringLiteral("delete from voran_pcp.lote_entrada_cancelamento"));
+            }
+        }
+    }
 }
