@@ -276,7 +276,7 @@ private:
 TEST_F(EtiquetaTudoOuNada, EveryStepFailureLeavesTheLabelWhole)
 {
     // The jobs take it over; long enough for the holder below to let go before an undo gives up.
-    dm->Database1().setLockTimeout(600);
+    dm->Database1().setLockTimeout(1000);
     db.exec(QStringLiteral(
         "insert into voran_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, data_abate) values (1, 1, current_date);"
         "insert into voran_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, numero_lote) values (1, 1, 1);"
