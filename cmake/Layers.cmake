@@ -8,7 +8,7 @@ set(CONFERENCIA_LAYERS
   "module:platform,platform/db,module"
   "forms:platform,platform/db,platform/print,module,forms"
   "check:platform,platform/db,platform/print,module,forms,labels,check"
-  "labels:platform,platform/db,platform/print,module,forms,labels"
+  "labels:platform,platform/db,platform/print,module,labels"
   "services:platform,platform/soap,services"
   "library:platform,platform/db,platform/soap,platform/print,module,forms,check,labels,services,library"
   "host:platform,platform/db,platform/print,module,forms,labels,host"

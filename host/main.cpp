@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "forms/AvisoMensagemPadrao.h"
 #include "host/HostWindow.h"
 #include "platform/db/AliasRegistry.h"
 
@@ -38,6 +39,8 @@ QString connectionString(const QString &fromArgs)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // The production station's label jobs tell the operator through the standard message.
+    DefinirAvisoOperador(&avisoMensagemPadrao());
     // The host's own lookup dialogs run on its connection's alias.
     db::aliases::setDefaultName(QStringLiteral("Data_Base"));
     QCoreApplication::setApplicationName(QStringLiteral("conferencia-host"));

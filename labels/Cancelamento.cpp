@@ -45,6 +45,14 @@ const QStringList kRestauraReprocessado{
     QStringLiteral("END $$"),
 };
 
+const QStringList kDesfazSegundaVia{
+    QStringLiteral("DO $$ /*PRG #8214*/"),
+    QStringLiteral("BEGIN"),
+    QStringLiteral("  UPDATE voran_pcp.lote_entrada SET segunda_via = 0 WHERE numero_caixa = :numero_caixa;"),
+    QStringLiteral("  DELETE FROM voran_pcp.segunda_via WHERE id_segunda_via = :id_segunda_via;"),
+    QStringLiteral("END $$"),
+};
+
 const QString kZeraMarca = QStringLiteral("SELECT set_config('pkg_lote_entrada.v_cancelando_impressao', '0', false)");
 
 void executar(const QString &alias, const QStringList &sql, const QVariant &idLoteEntrada, const QString *motivo = nullptr)
@@ -61,7 +69,7 @@ void executar(const QString &alias, const QStringList &sql, const QVariant &idLo
 
 bool ExecutarCancelamento(const QString &alias, const DesfazerEtiqueta &d)
 {
-    if (!d.liberarPrateleira && !d.excluirLoteEntrada && !d.restaurarReprocessado)
+    if (!d.liberarPrateleira && !d.excluirLoteEntrada && !d.restaurarReprocessado && !d.desfazerSegundaVia)
         return false;
     db::Database &conexao = db::aliases::resolve(alias);
     std::optional<db::TransactionGuard> transacao;
@@ -74,6 +82,13 @@ bool ExecutarCancelamento(const QString &alias, const DesfazerEtiqueta &d)
             executar(alias, kExcluiLoteEntrada, d.idLoteEntradaGerado, &d.motivo);
         if (d.restaurarReprocessado)
             executar(alias, kRestauraReprocessado, d.idLoteAnteriorRep);
+        if (d.desfazerSegundaVia) {
+            db::Query q(alias);
+            q.setSql(kDesfazSegundaVia);
+            q.paramByName(QStringLiteral("numero_caixa")).setAsString(d.numeroCaixa);
+            setFloatOuNulo(q.paramByName(QStringLiteral("id_segunda_via")), d.idSegundaVia);
+            q.execSql();
+        }
         if (transacao)
             transacao->commit();
     } catch (...) {
@@ -98,6 +113,9 @@ void TGeraEtiquetaTesteira::CancelarImpressao(const QString &motivo)
     d.restaurarReprocessado = etiqueta.reprocessamento == 1;
     d.idLoteEntradaGerado = etiqueta.idLoteEntradaGerado;
     d.idLoteAnteriorRep = etiqueta.idLoteAnteriorRep;
+    d.desfazerSegundaVia = m_emCurso.segundaVia;
+    d.numeroCaixa = etiqueta.numeroCaixa;
+    d.idSegundaVia = m_emCurso.idSegundaVia;
     d.motivo = motivo;
     ExecutarCancelamento(dataBaseNameThread, d);
 }

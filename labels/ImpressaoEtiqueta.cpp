@@ -8,6 +8,7 @@
 #include "labels/ArquivoEtiqueta.h"
 #include "labels/ConfiguracaoImpressao.h"
 #include "labels/ParametrosJob.h"
+#include "labels/PreparacaoJob.h"
 #include "labels/TParametrosEtiqueta.h"
 #include "labels/U_EtiquetaZPL.h"
 #include "module/SharedRoutines.h"
@@ -100,10 +101,15 @@ bool ImpressaoEtiqueta::ImprimirEtiqueta(int iLayout)
         return true;
     const double idLayout = secundario ? e.idLayoutImpressaoSecundaria : e.idLayoutImpressao;
 
-    const std::optional<Cabecalho> layout = LerCabecalho(idLayout);
-    if (!layout) {
-        Mostrar(tr("Verifique a existência do Layout Informado(%1)!").arg(db::numberText(idLayout)), 20);
-        throw platform::SilentAbort();
+    std::optional<Cabecalho> layout;
+    try {
+        layout = LerCabecalho(idLayout);
+        if (!layout)
+            throw platform::Error(tr("Verifique a existência do Layout Informado(%1)!").arg(db::numberText(idLayout)));
+    } catch (const std::exception &erro) {
+        Desfazer(MotivoCancelamento::Layout, platform::messageOf(erro), 20);
+        m.etiquetaImpressa = false;
+        return false;
     }
     const bool impressa = layout->novoLayout ? ImprimirModelo(*layout) : ImprimirCampos(*layout);
     m.etiquetaImpressa = impressa;
@@ -157,27 +163,47 @@ TParametrosEtiquetaList ImpressaoEtiqueta::ParametrosModelo(const Cabecalho &lay
         for (const ParametroJob &p : ParametrosDoJob(e, CaminhoLayout::Modelo, nomesDosParametros(q), m.quantidadeEtiquetasInternas))
             parametros.Add(p.nome, p.tipo, p.valor);
     }
-    if (db::Query *adicionais = e.Q_ParametrosAdicionais.data()) {
-        // Read by position: the screen's cursor is not moved from this thread.
-        const int parametro = adicionais->fieldIndex(QStringLiteral("parametro"));
-        const int valor = adicionais->fieldIndex(QStringLiteral("valor"));
-        for (int r = 0; r < adicionais->recordCount(); ++r)
-            parametros.Add(db::valueText(adicionais->value(r, parametro)), db::DataType::String,
-                           db::valueText(adicionais->value(r, valor)));
-    }
+    // A job has its copy; a preview on the interface thread reads the screen's query.
+    const db::Query *adicionais = e.Q_ParametrosAdicionais.data();
+    for (const auto &[nome, valor] : adicionais ? LinhasParametrosAdicionais(*adicionais) : e.parametrosAdicionais)
+        parametros.Add(nome, db::DataType::String, valor);
     return parametros;
 }
 
 bool ImpressaoEtiqueta::ImprimirModelo(const Cabecalho &layout)
 {
     const TEtiqueta &e = m.etiqueta;
-    const TParametrosEtiquetaList parametros = ParametrosModelo(layout);
+    QStringList etiquetas;
     try {
-        return ImprimirEtiquetaZPL(parametros, e.portaImpressora, e.sqlFixaImpressao, QString(), layout.id);
+        etiquetas = MontarEtiquetasZPL(ParametrosModelo(layout), e.sqlFixaImpressao, QString(), layout.id);
+        if (etiquetas.isEmpty())
+            throw platform::Error(tr("O Layout (%1 - %2) não gerou nenhuma etiqueta.").arg(db::numberText(layout.id), layout.descricao));
     } catch (const std::exception &erro) {
-        Mostrar(platform::messageOf(erro), 20);
+        Desfazer(MotivoCancelamento::Layout, platform::messageOf(erro), 20);
         return false;
     }
+    for (const QString &etiqueta : etiquetas) {
+        // Stamped before it is sent: a label the printer took keeps all of its records.
+        try {
+            SetDataUtilizacaoLayout(m.dataBaseNameThread, layout.id);
+        } catch (const std::exception &erro) {
+            Desfazer(MotivoCancelamento::Layout, platform::messageOf(erro), 20);
+            return false;
+        }
+        try {
+            EnviarTextoPorta(etiqueta, e.portaImpressora);
+        } catch (const std::exception &erro) {
+            Desfazer(MotivoCancelamento::Impressao, QString(), 20, platform::messageOf(erro));
+            return false;
+        }
+    }
+    return true;
+}
+
+void ImpressaoEtiqueta::Desfazer(MotivoCancelamento motivo, const QString &mensagem, int tamanhoFonte, const QString &aviso)
+{
+    Mostrar(aviso.isEmpty() ? mensagem : aviso, tamanhoFonte);
+    m.CancelarImpressao(TextoMotivo(motivo, mensagem));
 }
 
 void ImpressaoEtiqueta::MontarCampoLayout(db::Query &campo, db::Query &dados, QString &lista)
@@ -343,12 +369,17 @@ bool ImpressaoEtiqueta::ImprimirCampos(const Cabecalho &layout)
         }
         const EtiquetaCampos etiqueta = MontarCampos(layout);
         if (!etiqueta.semLinha.isEmpty()) {
-            m.CancelarImpressao(QStringLiteral("02-") + etiqueta.semLinha);
+            m.CancelarImpressao(TextoMotivo(MotivoCancelamento::SemLinha, etiqueta.semLinha));
             Mostrar(etiqueta.semLinha, 20);
         } else {
             QFile arquivo(encerramento.arquivo);
             if (!m.Impressaodll && !arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 throw platform::Error(tr("Não foi possível criar o arquivo de etiqueta %1: %2").arg(encerramento.arquivo, arquivo.errorString()));
+            // Recorded before it is sent: a label the printer took keeps all of its records.
+            if (layout.id != 0)
+                SetDataUtilizacaoLayout(m.dataBaseNameThread, layout.id);
+            if (e.setaImpressaoClassificacaoFinalRastreabilidade && !e.cracha.trimmed().isEmpty())
+                MarcarImpressaoRegistroAbate(e);
             impressa = true;
             if (m.Impressaodll) {
                 try {
@@ -369,20 +400,16 @@ bool ImpressaoEtiqueta::ImprimirCampos(const Cabecalho &layout)
         const QString texto = dynamic_cast<const platform::SilentAbort *>(&erro) ? QString() : platform::messageOf(erro);
         const QString mensagem = mensagemFalhaCampos(id, layout.descricao, texto);
         Mostrar(mensagem, 9);
-        m.CancelarImpressao(QStringLiteral("03-") + mensagem);
+        m.CancelarImpressao(TextoMotivo(MotivoCancelamento::Layout, mensagem));
         impressa = false;
         enviar = false;
     }
 
-    if (layout.id != 0)
-        SetDataUtilizacaoLayout(m.dataBaseNameThread, layout.id);
-    if (e.setaImpressaoClassificacaoFinalRastreabilidade && !e.cracha.trimmed().isEmpty())
-        MarcarImpressaoRegistroAbate(e);
     if (!m.Impressaodll && enviar) {
         impressa = e.usaSpoolImpressora ? EnviarArquivoSpool(encerramento.arquivo, QString()) == 0
                                         : !EnviarArquivoPorta(encerramento.arquivo, e.portaImpressora);
         if (!impressa)
-            m.CancelarImpressao(QStringLiteral("04-Falha na impressão"));
+            m.CancelarImpressao(TextoMotivo(MotivoCancelamento::Impressao));
     }
     return impressa;
 }

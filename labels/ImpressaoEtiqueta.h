@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "labels/ResultadoEtiqueta.h"
 #include "labels/TEtiqueta.h"
 #include "labels/TParametrosEtiqueta.h"
 #include "module/AliasModulo.h"
@@ -79,6 +80,8 @@ private:
     // Appends the select-list expression of the current field row.
     void MontarCampoLayout(db::Query &campo, db::Query &dados, QString &lista);
     void Mostrar(const QString &mensagem, int tamanhoFonte) { m.MostrarMensagem(mensagem, tamanhoFonte, true); }
+    // Tells the operator (aviso, else the message) and undoes the label with the reason.
+    void Desfazer(MotivoCancelamento motivo, const QString &mensagem, int tamanhoFonte, const QString &aviso = QString());
 
     ContextoImpressao m;
 };

@@ -1,14 +1,29 @@
-// The print step of a label: the layout is read and printed by ImpressaoEtiqueta, which acts on
-// the operator and the database through this thread's own steps.
+// The print step of a label: the layout is read and printed by ImpressaoEtiqueta; what it would
+// tell the operator and undo becomes this step's outcome.
+#include <QCoreApplication>
+
 #include "labels/ImpressaoEtiqueta.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 
-bool TGeraEtiquetaTesteira::ImprimirEtiqueta(int iLayout)
+ResultadoEtiqueta TGeraEtiquetaTesteira::ImprimirEtiqueta(int iLayout)
 {
-    ContextoImpressao contexto{etiqueta, etiquetaImpressa, Impressaodll, quantidadeEtiquetasInternas, dataBaseNameThread};
-    contexto.MostrarMensagem = [this](const QString &mensagem, int tamanhoFonte, bool somErro) {
-        Relatar(mensagem, tamanhoFonte, somErro);
+    bool impressa = false;
+    ResultadoEtiqueta resultado;
+    ContextoImpressao contexto{etiqueta, impressa, Impressaodll, quantidadeEtiquetasInternas, dataBaseNameThread};
+    contexto.MostrarMensagem = [&resultado](const QString &mensagem, int tamanhoFonte, bool) {
+        resultado.avisos.push_back({mensagem, tamanhoFonte});
     };
-    contexto.CancelarImpressao = [this](const QString &motivo) { CancelarImpressao(motivo); };
-    return ImpressaoEtiqueta(std::move(contexto)).ImprimirEtiqueta(iLayout);
+    contexto.CancelarImpressao = [&resultado](const QString &motivo) {
+        if (resultado.motivo.isEmpty())
+            resultado.motivo = motivo;
+    };
+    if (ImpressaoEtiqueta(std::move(contexto)).ImprimirEtiqueta(iLayout) && resultado.motivo.isEmpty())
+        return ResultadoEtiqueta::seguir();
+    // Whatever way it failed, a label that did not print is undone and the operator hears of it.
+    resultado.tipo = ResultadoEtiqueta::Tipo::Desfazer;
+    if (resultado.motivo.isEmpty())
+        resultado.motivo = TextoMotivo(MotivoCancelamento::Impressao);
+    if (resultado.avisos.empty())
+        resultado.avisos.push_back({QCoreApplication::translate("TGeraEtiquetaTesteira", "Etiqueta não impressa: falha na impressão!"), 20});
+    return resultado;
 }

@@ -23,15 +23,13 @@ const QStringList kSomaLoteAbate{
 
 } // namespace
 
-void TGeraEtiquetaTesteira::AtualizarLoteAbate()
+ResultadoEtiqueta TGeraEtiquetaTesteira::AtualizarLoteAbate()
 {
-    if (!validouEtq)
-        return;
     // The list serves the first valid label of the job; later labels find it released and
     // write nothing, as they would for a caller that handed over no list.
     std::shared_ptr<TListaLoteAbate> lista = std::move(etiqueta.listaLoteAbate);
     if (!lista)
-        return;
+        return ResultadoEtiqueta::seguir();
     for (auto &entrada : *lista) {
         const std::unique_ptr<TLoteAbate> lote = std::move(entrada.second);
         if (!lote)
@@ -46,10 +44,9 @@ void TGeraEtiquetaTesteira::AtualizarLoteAbate()
             setFloatOuNulo(q.paramByName(QStringLiteral("ID_LOTE_ABATE")), lote->idLoteAbate);
             q.execSql();
         } catch (const std::exception &e) {
-            lista.reset();
-            Relatar(tr("Problemas ao gerar Etiqueta Testeira! \r") + platform::messageOf(e), 12, true);
-            CancelarImpressao(QStringLiteral("06-") + mensagemSincronizada);
-            throw platform::SilentAbort();
+            const QString mensagem = tr("Problemas ao gerar Etiqueta Testeira! \r") + platform::messageOf(e);
+            return ResultadoEtiqueta::encerrar(MotivoCancelamento::LoteAbate, mensagem, {mensagem, 12});
         }
     }
+    return ResultadoEtiqueta::seguir();
 }

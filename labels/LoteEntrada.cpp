@@ -178,10 +178,8 @@ QVariant nuloSeZero(const QVariant &v) { return v.isNull() || v.toDouble() == 0 
 
 } // namespace
 
-void TGeraEtiquetaTesteira::GerarLoteEntrada()
+ResultadoEtiqueta TGeraEtiquetaTesteira::GerarLoteEntrada()
 {
-    if (!validouEtq)
-        return;
     const QString &alias = dataBaseNameThread;
     try {
         // Cleared first: a failed draw must not leave the previous label's entry to be undone.
@@ -297,11 +295,9 @@ void TGeraEtiquetaTesteira::GerarLoteEntrada()
             setFloatOuNulo(q.paramByName(QStringLiteral("id_tabela_pcp")), etiqueta.idTabelaPcp);
             q.execSql();
         }
-    } catch (const platform::SilentAbort &) {
-        throw;
     } catch (const std::exception &e) {
-        Relatar(tr("Problemas ao gerar Etiqueta Testeira! \r") + platform::messageOf(e), 12, true);
-        CancelarImpressao(QStringLiteral("05-") + mensagemSincronizada);
-        throw platform::SilentAbort();
+        const QString mensagem = tr("Problemas ao gerar Etiqueta Testeira! \r") + platform::messageOf(e);
+        return ResultadoEtiqueta::encerrar(MotivoCancelamento::LoteEntrada, mensagem, {mensagem, 12});
     }
+    return ResultadoEtiqueta::seguir();
 }

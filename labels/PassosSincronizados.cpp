@@ -2,7 +2,7 @@
 // waits, and takes the screen objects as weak references, so a closed screen is simply skipped.
 #include <QCoreApplication>
 
-#include "forms/TF_MensagemPadrao.h"
+#include "module/AvisoOperador.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 
 namespace {
@@ -85,7 +85,7 @@ void TGeraEtiquetaTesteira::AtualizarBuscaPallet()
         try {
             q->open();
         } catch (...) {
-            ExibeMensagemPadrao(tr("Problemas com a impressão da Etiqueta Pallet!"), 20, true);
+            avisoOperador().MostrarMensagem(tr("Problemas com a impressão da Etiqueta Pallet!"), 20, true);
         }
     });
 }
@@ -130,6 +130,6 @@ void TGeraEtiquetaTesteira::OcultarConfirmaPesagem()
 void TGeraEtiquetaTesteira::MostrarMensagem()
 {
     Sincronizar([texto = mensagemSincronizada, fonte = tamanhoFonteMsg, som = disparaSomErro, grupo = etiqueta.grupoMensagens] {
-        ExibeMensagemPadrao(texto, fonte, som, grupo);
+        avisoOperador().MostrarMensagem(texto, fonte, som, grupo);
     });
 }

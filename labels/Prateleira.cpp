@@ -89,13 +89,13 @@ void ExecutarBlocoPrateleira(const QString &alias, const QString &tipoPrateleira
     q.execSql();
 }
 
-bool TGeraEtiquetaTesteira::AtualizarPrateleira()
+ResultadoEtiqueta TGeraEtiquetaTesteira::AtualizarPrateleira()
 {
     try {
         ExecutarBlocoPrateleira(dataBaseNameThread, etiqueta.tipoPrateleira, etiqueta.sequencialProduto, etiqueta.numeroCaixa);
-        return true;
+        return ResultadoEtiqueta::seguir();
     } catch (const std::exception &e) {
-        CancelarImpressao(QStringLiteral("01-") + platform::messageOf(e));
-        return false;
+        const QString texto = platform::messageOf(e);
+        return ResultadoEtiqueta::desfazer(MotivoCancelamento::Prateleira, texto, {tr("Problemas ao gerar Etiqueta Testeira! \r") + texto, 12});
     }
 }

@@ -1,6 +1,7 @@
 #include "labels/PreparacaoJob.h"
 
 #include "platform/db/Query.h"
+#include "platform/db/ValueText.h"
 
 namespace {
 
@@ -15,6 +16,10 @@ const QStringList kFabricaLinha{
 qint32 PrepararRegistroJob(TEtiqueta &etiqueta, bool etqInterna)
 {
     if (etqInterna) {
+        // The job's thread must not read the screen's query.
+        if (db::Query *adicionais = etiqueta.Q_ParametrosAdicionais.data())
+            etiqueta.parametrosAdicionais = LinhasParametrosAdicionais(*adicionais);
+        etiqueta.Q_ParametrosAdicionais = nullptr;
         etiqueta.etiquetaInterna = true;
         const qint32 quantidade = etiqueta.qtdEtiquetas;
         etiqueta.qtdEtiquetas = 1;
@@ -24,6 +29,17 @@ qint32 PrepararRegistroJob(TEtiqueta &etiqueta, bool etqInterna)
     etiqueta.atualizarQuantidadeEtiquetasInternasImpressas = false;
     etiqueta.etiquetaInterna = false;
     return 0;
+}
+
+std::vector<std::pair<QString, QString>> LinhasParametrosAdicionais(const db::Query &adicionais)
+{
+    // Read by position: the screen's cursor is not moved.
+    const int parametro = adicionais.fieldIndex(QStringLiteral("parametro"));
+    const int valor = adicionais.fieldIndex(QStringLiteral("valor"));
+    std::vector<std::pair<QString, QString>> linhas;
+    for (int r = 0; r < adicionais.recordCount(); ++r)
+        linhas.emplace_back(db::valueText(adicionais.value(r, parametro)), db::valueText(adicionais.value(r, valor)));
+    return linhas;
 }
 
 QString AliasDoJob(const TEtiqueta &etiqueta)

@@ -9,6 +9,9 @@
 // asked for; an ordinary job drops the internal-label fields. Returns the internal-label count.
 qint32 PrepararRegistroJob(TEtiqueta &etiqueta, bool etqInterna);
 
+// The rows (parametro, valor) of a screen's additional template parameters. Its thread only.
+std::vector<std::pair<QString, QString>> LinhasParametrosAdicionais(const db::Query &adicionais);
+
 // The alias a job's statements run on: the record's, else "data_base".
 QString AliasDoJob(const TEtiqueta &etiqueta);
 

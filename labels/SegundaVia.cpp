@@ -14,6 +14,7 @@ const QStringList kRegistraSegundaVia{
     QStringLiteral(" insert into /*PRG #8214*/ voran_pcp.segunda_via "),
     QStringLiteral("   (id_lote_entrada, id_motivo_segunda_via, estacao) "),
     QStringLiteral(" values (:ID_LOTE_ENTRADA, :ID_MOTIVO_SEGUNDA_VIA, :ESTACAO) "),
+    QStringLiteral(" returning id_segunda_via "),
 };
 
 } // namespace
@@ -28,12 +29,17 @@ void TGeraEtiquetaTesteira::MarcarSegundaVia(int segundaVia)
     q.execSql();
 }
 
-void TGeraEtiquetaTesteira::RegistrarSegundaVia()
+// Marks the box and records the second copy; undoing the label takes both back.
+ResultadoEtiqueta TGeraEtiquetaTesteira::RegistrarSegundaVia()
 {
+    m_emCurso.segundaVia = true;
+    MarcarSegundaVia(1);
     db::Query q(dataBaseNameThread);
     q.setSql(kRegistraSegundaVia);
     setFloatOuNulo(q.paramByName(QStringLiteral("ID_LOTE_ENTRADA")), etiqueta.idLoteEntrada);
     setFloatOuNulo(q.paramByName(QStringLiteral("ID_MOTIVO_SEGUNDA_VIA")), etiqueta.idMotivoSegundaVia);
     q.paramByName(QStringLiteral("ESTACAO")).setAsString(etiqueta.nomeTerminal);
-    q.execSql();
+    q.open();
+    m_emCurso.idSegundaVia = q.fieldByName(QStringLiteral("id_segunda_via")).value();
+    return ResultadoEtiqueta::seguir();
 }

@@ -135,6 +135,8 @@ struct TEtiqueta
     QPointer<db::Query> Q_EtiquetaInterna;
     QString rastreabilidade;
     QPointer<db::Query> Q_ParametrosAdicionais;
+    // A job's copy of Q_ParametrosAdicionais (name, value), taken on the interface thread.
+    std::vector<std::pair<QString, QString>> parametrosAdicionais;
     bool etiquetaInterna = false;
     bool atualizarQuantidadeEtiquetasInternasImpressas = false;
     QString dataBaseName;

@@ -4,11 +4,11 @@
 #include <mutex>
 #include <set>
 
-#include "forms/TF_MensagemPadrao.h"
 #include "labels/ConexoesEtiqueta.h"
 #include "labels/PreparacaoJob.h"
 #include "labels/SecaoCriticaEtiqueta.h"
 #include "labels/VerificacaoGs1.h"
+#include "module/AvisoOperador.h"
 #include "module/ModuleSettings.h"
 #include "platform/Error.h"
 #include "platform/db/AliasRegistry.h"
@@ -73,7 +73,7 @@ void TGeraEtiquetaTesteira::EncerrarTodas()
         job->m_ui.stop();
     }
     // A job waiting for the operator is released already; its dialog goes too.
-    FecharMensagensPadrao();
+    avisoOperador().FecharMensagens();
     // Each stage gives the jobs time to undo their label and end before the next one is harsher:
     // first they only stop waiting; then the statement they wait on is cancelled; then the
     // connection is broken under a server that does not answer (it undoes the transaction).
@@ -186,25 +186,8 @@ void TGeraEtiquetaTesteira::Execute()
     for (qint32 i = 0; i < total; ++i) {
         if (isInterruptionRequested())
             return;
-        ++etiqueta.iteracaoEtiquetas;
-        if (etiqueta.numeroCaixa.toUpper() != QLatin1String("ISENTO")
-            && (etiqueta.numeroCaixa.isEmpty() || etiqueta.iteracaoEtiquetas > 1))
-            etiqueta.numeroCaixa = GerarNumeroCaixa();
-        validouEtq = true;
-        etiqueta.retornoValidacaoTesteira = true;
-        // Before the label records anything, so a refused label leaves nothing behind.
-        if (const QString gs1 = RecusaGs1(etiqueta, quantidadeEtiquetasInternas, dataBaseNameThread); !gs1.isEmpty())
-            Rejeitar(gs1, 18);
-        if (validouEtq && etiqueta.validaTesteira) {
-            ValidarEtiqueta();
-            if (etiqueta.etiquetaRetornoMateriaPrima) {
-                etiqueta.pesoRetornoMateriaPrima -= double(etiqueta.pesoLiquido);
-                etiqueta.qtdeEtiquetaRetorno -= 1;
-                if (!validouEtq)
-                    return;
-            }
-        }
-        ProcessarEtiqueta();
+        if (!ProcessarEtiqueta())
+            return;
     }
 }
 
@@ -218,36 +201,40 @@ void TGeraEtiquetaTesteira::PrepararGeracao()
     IniciarBarraProgressao();
 }
 
-void TGeraEtiquetaTesteira::ProcessarEtiqueta()
+bool TGeraEtiquetaTesteira::ProcessarEtiqueta()
 {
-    if (validouEtq && etiqueta.geraLoteEntrada) {
-        etiqueta.producao = 1;
-        GerarLoteEntrada();
-    }
-    if (etiqueta.atualizaLoteAbate == 1)
-        AtualizarLoteAbate();
-    if (validouEtq && etiqueta.atualizaPrateleira)
-        AtualizarPrateleira();
-    if (validouEtq && etiqueta.imprimeTesteira) {
-        if (etiqueta.seta2ViaImpressa) {
-            MarcarSegundaVia(1);
-            RegistrarSegundaVia();
-        }
-        bool impressa = false;
+    ++etiqueta.iteracaoEtiquetas;
+    m_emCurso = EtiquetaEmCurso();
+    if (etiqueta.numeroCaixa.toUpper() != QLatin1String("ISENTO")
+        && (etiqueta.numeroCaixa.isEmpty() || etiqueta.iteracaoEtiquetas > 1))
+        etiqueta.numeroCaixa = GerarNumeroCaixa();
+    etiqueta.retornoValidacaoTesteira = true;
+
+    ResultadoEtiqueta resultado = PassosEtiqueta();
+    const bool aceita = resultado.segue();
+    if (aceita && m_emCurso.concluirItem) {
+        // The label is printed: a failure here only leaves the item for the next label to close.
         try {
-            impressa = ImprimirEtiqueta(0);
-            if (impressa)
-                impressa = ImprimirEtiqueta(1);
-        } catch (...) {
-            // Unloading cut the print step short (a cancelled statement): undone as a failed print.
-            if (isInterruptionRequested())
-                CancelarImpressao(QStringLiteral("04-Falha na impressão"));
-            throw;
+            FecharItemProgramado();
+        } catch (const std::exception &e) {
+            qWarning("The order item could not be closed after its last label: %s", e.what());
         }
-        if (!impressa && etiqueta.seta2ViaImpressa)
-            MarcarSegundaVia(0);
     }
-    etiqueta.retornoValidacaoTesteira = validouEtq;
+    if (!resultado.motivo.isEmpty()) {
+        try {
+            CancelarImpressao(resultado.motivo);
+        } catch (const std::exception &e) {
+            resultado.avisos.push_back({tr("Problemas ao gerar Etiqueta Testeira! \r") + platform::messageOf(e), 12});
+        }
+    }
+    for (const AvisoEtiqueta &aviso : resultado.avisos)
+        Relatar(aviso.texto, aviso.tamanhoFonte, true);
+    etiqueta.retornoValidacaoTesteira = aceita;
+    // A refused return of raw material ends the job before its progress is shown.
+    if (resultado.tipo == ResultadoEtiqueta::Tipo::Rejeitada && etiqueta.etiquetaRetornoMateriaPrima)
+        return false;
+    if (resultado.tipo == ResultadoEtiqueta::Tipo::Encerrar)
+        return false;
 
     AvancarBarraProgressao();
     AtualizarBarraStatus();
@@ -256,13 +243,63 @@ void TGeraEtiquetaTesteira::ProcessarEtiqueta()
     AtualizarBuscaPallet();
     AtualizarSaldoProducao();
 
-    if (validouEtq && (etiquetaImpressa || !etiqueta.imprimeTesteira)) {
+    if (aceita) {
         MostrarConfirmaPesagem();
         m_ui.sleep(m_pausaConfirmacaoMs);
         OcultarConfirmaPesagem();
-    } else {
-        etiqueta.retornoValidacaoTesteira = etiquetaImpressa;
     }
+    return true;
+}
+
+ResultadoEtiqueta TGeraEtiquetaTesteira::Passo(MotivoCancelamento motivo, const std::function<ResultadoEtiqueta()> &passo)
+{
+    try {
+        return passo();
+    } catch (const std::exception &e) {
+        const QString texto = platform::messageOf(e);
+        return ResultadoEtiqueta::desfazer(motivo, texto, {tr("Problemas ao gerar Etiqueta Testeira! \r") + texto, 12});
+    }
+}
+
+ResultadoEtiqueta TGeraEtiquetaTesteira::PassosEtiqueta()
+{
+    using Motivo = MotivoCancelamento;
+    // Before the label records anything, so a refused label leaves nothing behind.
+    const QString gs1 = RecusaGs1(etiqueta, quantidadeEtiquetasInternas, dataBaseNameThread);
+    if (!gs1.isEmpty())
+        return ResultadoEtiqueta::rejeitada({{gs1, 18}});
+    if (etiqueta.validaTesteira) {
+        ResultadoEtiqueta validacao = Passo(Motivo::LoteEntrada, [this] { return ValidarEtiqueta(); });
+        if (etiqueta.etiquetaRetornoMateriaPrima) {
+            etiqueta.pesoRetornoMateriaPrima -= double(etiqueta.pesoLiquido);
+            etiqueta.qtdeEtiquetaRetorno -= 1;
+        }
+        if (!validacao.segue()) {
+            // Nothing is recorded yet: an error there only refuses the label.
+            validacao.tipo = ResultadoEtiqueta::Tipo::Rejeitada;
+            validacao.motivo.clear();
+            return validacao;
+        }
+    }
+    const std::pair<bool, std::pair<Motivo, std::function<ResultadoEtiqueta()>>> passos[] = {
+        {etiqueta.geraLoteEntrada, {Motivo::LoteEntrada, [this] {
+             etiqueta.producao = 1;
+             return GerarLoteEntrada();
+         }}},
+        {etiqueta.atualizaLoteAbate == 1, {Motivo::LoteAbate, [this] { return AtualizarLoteAbate(); }}},
+        {etiqueta.atualizaPrateleira, {Motivo::Prateleira, [this] { return AtualizarPrateleira(); }}},
+        {etiqueta.imprimeTesteira && etiqueta.seta2ViaImpressa, {Motivo::LoteEntrada, [this] { return RegistrarSegundaVia(); }}},
+        {etiqueta.imprimeTesteira, {Motivo::Layout, [this] { return ImprimirEtiqueta(0); }}},
+        {etiqueta.imprimeTesteira, {Motivo::Layout, [this] { return ImprimirEtiqueta(1); }}},
+    };
+    for (const auto &[ativo, passo] : passos) {
+        if (!ativo)
+            continue;
+        ResultadoEtiqueta resultado = Passo(passo.first, passo.second);
+        if (!resultado.segue())
+            return resultado;
+    }
+    return ResultadoEtiqueta::seguir();
 }
 
 void TGeraEtiquetaTesteira::Relatar(const QString &mensagem, int tamanhoFonte, bool somErro)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 
+#include "labels/ResultadoEtiqueta.h"
 #include "labels/TEtiqueta.h"
 #include "labels/UiCall.h"
 #include "platform/db/SessionRecipe.h"
@@ -53,22 +54,31 @@ private:
     void InterromperConexao(bool romper);
     void Execute();
     void PrepararGeracao();
-    void ProcessarEtiqueta();
+    // One label from its box number to its confirmation; false when the job ends with it.
+    bool ProcessarEtiqueta();
+    // The label's steps in their order, up to the first that does not let it go on.
+    ResultadoEtiqueta PassosEtiqueta();
+    // Runs a step; an error it lets out undoes the label with the reason and tells the operator.
+    ResultadoEtiqueta Passo(MotivoCancelamento motivo, const std::function<ResultadoEtiqueta()> &passo);
 
-    // Per-label steps.
+    // Per-label steps: each says whether the label goes on.
     QString GerarNumeroCaixa();
-    void ValidarEtiqueta();
+    ResultadoEtiqueta ValidarEtiqueta();
+    void ValidarCampos();
     void ValidarOrdemProducao();
     void ConcluirItemProgramado();
-    // Clears validouEtq and shows the message with the error sound.
+    void FecharItemProgramado();
+    // Records the refusal; the label goes no further than its validation.
     void Rejeitar(const QString &mensagem, int tamanhoFonte);
-    void GerarLoteEntrada();
-    void AtualizarLoteAbate();
-    bool AtualizarPrateleira();
-    bool ImprimirEtiqueta(int iLayout);
+    bool valida() const { return m_emCurso.rejeicoes.empty(); }
+    ResultadoEtiqueta GerarLoteEntrada();
+    ResultadoEtiqueta AtualizarLoteAbate();
+    ResultadoEtiqueta AtualizarPrateleira();
+    ResultadoEtiqueta ImprimirEtiqueta(int iLayout);
+    ResultadoEtiqueta RegistrarSegundaVia();
+    // Undoes what the label recorded; throws the database's error.
     void CancelarImpressao(const QString &motivo);
     void MarcarSegundaVia(int segundaVia);
-    void RegistrarSegundaVia();
 
     // Sets the message fields and runs MostrarMensagem.
     void Relatar(const QString &mensagem, int tamanhoFonte, bool somErro);
@@ -87,8 +97,15 @@ private:
     void OcultarConfirmaPesagem();
     void MostrarMensagem();
 
-    bool validouEtq = false;
-    bool etiquetaImpressa = false;
+    // What the label in progress did that its acceptance or its undoing must finish.
+    struct EtiquetaEmCurso
+    {
+        std::vector<AvisoEtiqueta> rejeicoes; // its validation's refusals
+        bool concluirItem = false;            // its order item closes once it is printed
+        bool segundaVia = false;              // it marked its box as a second copy
+        QVariant idSegundaVia;                // its second-copy record
+    };
+    EtiquetaEmCurso m_emCurso;
     bool Impressaodll = false;
     QString mensagemSincronizada;
     qint32 tamanhoFonteMsg = 0;

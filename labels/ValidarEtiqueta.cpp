@@ -5,6 +5,7 @@
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "module/SharedRoutines.h"
 #include "platform/DateTime.h"
+#include "platform/Error.h"
 #include "platform/NumberPicture.h"
 #include "platform/db/Query.h"
 #include "platform/db/ValueText.h"
@@ -194,7 +195,13 @@ QString data(platform::TDateTime value) { return platform::dateText(platform::fr
 
 } // namespace
 
-void TGeraEtiquetaTesteira::ValidarEtiqueta()
+ResultadoEtiqueta TGeraEtiquetaTesteira::ValidarEtiqueta()
+{
+    ValidarCampos();
+    return valida() ? ResultadoEtiqueta::seguir() : ResultadoEtiqueta::rejeitada(m_emCurso.rejeicoes);
+}
+
+void TGeraEtiquetaTesteira::ValidarCampos()
 {
     const QDateTime servidor = GetDataHoraServidor();
     const TEtiqueta &e = etiqueta;
@@ -213,13 +220,13 @@ void TGeraEtiquetaTesteira::ValidarEtiqueta()
                 Rejeitar(texto.arg(e.qtdEtiquetas).arg(numero(restante)), 18);
             else if (restante < e.qtdPC)
                 Rejeitar(texto.arg(e.qtdPC).arg(numero(restante)), 18);
-        } catch (...) {
-            validouEtq = false;
+        } catch (const std::exception &erro) {
+            Rejeitar(platform::messageOf(erro), 12);
         }
     }
 
     if (e.origemProcessoLinha == QLatin1String("T")) {
-        if (validouEtq && e.imprimeCodigoFabricaCodBar && e.codigoFabricaCodBar.isEmpty())
+        if (valida() && e.imprimeCodigoFabricaCodBar && e.codigoFabricaCodBar.isEmpty())
             Rejeitar(tr("É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código => %1")
                          .arg(numero(double(e.idLinhaProducao))),
                      20);
@@ -227,7 +234,7 @@ void TGeraEtiquetaTesteira::ValidarEtiqueta()
         ValidarOrdemProducao();
     }
 
-    if (validouEtq && e.validarDataValidade) {
+    if (valida() && e.validarDataValidade) {
         try {
             db::Query q(dataBaseNameThread);
             q.setSql(kDiasFuturosEstoque);
@@ -246,7 +253,7 @@ void TGeraEtiquetaTesteira::ValidarEtiqueta()
         }
     }
 
-    if (validouEtq && platform::fromTDateTime(e.dataValidade) < servidor)
+    if (valida() && platform::fromTDateTime(e.dataValidade) < servidor)
         Rejeitar(tr("Data de Validade(%1) inválida!!").arg(data(e.dataValidade)), 20);
 
     auto ordemIniciada = [&] {
@@ -261,10 +268,10 @@ void TGeraEtiquetaTesteira::ValidarEtiqueta()
         }
     };
 
-    if (validouEtq && e.utilizaRendimento && e.origemProcessoLinha == QLatin1String("D") && e.operacaoProcessoTela != QLatin1String("RE"))
+    if (valida() && e.utilizaRendimento && e.origemProcessoLinha == QLatin1String("D") && e.operacaoProcessoTela != QLatin1String("RE"))
         ordemIniciada();
 
-    if (validouEtq && e.utilizaRendimento && e.origemProcessoLinha == QLatin1String("D") && e.producao == 1) {
+    if (valida() && e.utilizaRendimento && e.origemProcessoLinha == QLatin1String("D") && e.producao == 1) {
         try {
             db::Query q(dataBaseNameThread);
             q.setSql(kParametroRendimento);
@@ -278,7 +285,7 @@ void TGeraEtiquetaTesteira::ValidarEtiqueta()
         }
     }
 
-    if (validouEtq && !e.idRastreioOrigem.isNull()) {
+    if (valida() && !e.idRastreioOrigem.isNull()) {
         const TRastreioOrigem origem = BuscarRastreioOrigem(e.idRastreioOrigem);
         const bool insuficiente = e.etiquetaRetornoMateriaPrima ? origem.saldoProduzir < e.pesoRetornoMateriaPrima
                                                                  : double(e.pesoLiquido) > origem.saldoProduzir;
@@ -291,7 +298,7 @@ void TGeraEtiquetaTesteira::ValidarEtiqueta()
                      18);
     }
 
-    if (validouEtq && e.etiquetaRetornoMateriaPrima)
+    if (valida() && e.etiquetaRetornoMateriaPrima)
         ordemIniciada();
 
     // Runs even after a rejection: the operator learns of the missing return balance too.
@@ -331,24 +338,24 @@ void TGeraEtiquetaTesteira::ValidarOrdemProducao()
                                   QStringLiteral("ID_TABELA_PCP"), e.idTabelaPcp, QString());
     const QVariant lote = buscar(QStringLiteral("VORAN_PCP.PARAMETRO_LOTE"), QStringLiteral("Numero_Lote"),
                                  QStringLiteral("Numero_Lote"), e.numeroLote, QString());
-    if (validouEtq && ordem.isNull())
+    if (valida() && ordem.isNull())
         Rejeitar(tr("Ordem de Produção não informada!\rÉ necessário Informar!"), 24);
-    if (validouEtq && lote.isNull())
+    if (valida() && lote.isNull())
         Rejeitar(tr("Informe o Lote!"), 35);
-    if (validouEtq && e.codigoProduto.trimmed().isEmpty())
+    if (valida() && e.codigoProduto.trimmed().isEmpty())
         Rejeitar(tr("Informe o Produto!"), 35);
-    if (validouEtq && e.qtdPC == 0)
+    if (valida() && e.qtdPC == 0)
         Rejeitar(tr("Informe a Quantidade de Peças!"), 35);
-    if (validouEtq && e.validaTara && e.tara < 0)
+    if (valida() && e.validaTara && e.tara < 0)
         Rejeitar(tr("Tara inválida, não pode ser negativa!"), 30);
-    if (validouEtq && e.validaPeso && e.pesoLiquido == 0)
+    if (valida() && e.validaPeso && e.pesoLiquido == 0)
         Rejeitar(tr("Peso inválido!\rPeso 0(zerado)!"), 30);
-    if (validouEtq && e.validaQtdMinima && e.qtdPC < e.qtdPcMinima)
+    if (valida() && e.validaQtdMinima && e.qtdPC < e.qtdPcMinima)
         Rejeitar(tr("Quantidade inferior à quantidade mínima exigida para cada caixa!\r( Mínimo: %1 )").arg(e.qtdPcMinima), 20);
-    if (validouEtq && e.validaQtdMaxima && e.qtdPC > e.qtdPcMaxima)
+    if (valida() && e.validaQtdMaxima && e.qtdPC > e.qtdPcMaxima)
         Rejeitar(tr("Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: %1 )").arg(e.qtdPcMaxima), 20);
 
-    if (validouEtq) {
+    if (valida()) {
         try {
             db::Query q(dataBaseNameThread);
             q.setSql(kSituacaoItem);
@@ -371,10 +378,10 @@ void TGeraEtiquetaTesteira::ValidarOrdemProducao()
         }
     }
 
-    if (validouEtq && e.OrdemProducaoGenerica)
+    if (valida() && e.OrdemProducaoGenerica)
         ConcluirItemProgramado();
 
-    if (validouEtq && e.validaIdiomaProduto) {
+    if (valida() && e.validaIdiomaProduto) {
         // Only a number goes into the condition; anything else finds no description.
         bool ehNumero = false;
         const double idIdioma = e.idIdioma.toDouble(&ehNumero);
@@ -386,7 +393,7 @@ void TGeraEtiquetaTesteira::ValidarOrdemProducao()
             Rejeitar(tr("Idioma não cadastrado para o produto selecionado!"), 20);
     }
 
-    if (validouEtq && e.validaPesoMinimoMaximo && (e.pesoLiquido > e.pesoMaximo || e.pesoLiquido < e.pesoMinimo))
+    if (valida() && e.validaPesoMinimoMaximo && (e.pesoLiquido > e.pesoMaximo || e.pesoLiquido < e.pesoMinimo))
         Rejeitar(tr("Peso inválido!\rDeve estar entre %1 e %2")
                      .arg(platform::formatPicture(QStringLiteral("0.000 Kg"), double(e.pesoMinimo)),
                           platform::formatPicture(QStringLiteral("0.000 Kg"), double(e.pesoMaximo))),
@@ -415,20 +422,27 @@ void TGeraEtiquetaTesteira::ConcluirItemProgramado()
                     + (e.etiquetaRetornoMateriaPrima ? e.pesoRetornoMateriaPrima : double(e.pesoLiquido));
         if (total <= q.fieldByName(QStringLiteral("quantidade_produzir")).asFloat())
             return;
-        db::Query u(dataBaseNameThread);
-        u.setSql(kConcluirItem);
-        setFloatOuNulo(u.paramByName(QStringLiteral("id_item_tabela_pcp")), e.idItemTabelaPcp);
-        u.paramByName(QStringLiteral("sequencial_produto")).setAsFloat(e.sequencialProduto);
-        u.execSql();
-        if (e.etiquetaRetornoMateriaPrima) {
-            Rejeitar(tr("Peso do retorno Matéria-Prima, ultrapassou o item programado na OP!"), 35);
+        if (!e.etiquetaRetornoMateriaPrima) {
+            // Closed once this label is printed: a later step may still undo it.
+            m_emCurso.concluirItem = true;
+            return;
         }
+        FecharItemProgramado();
+        Rejeitar(tr("Peso do retorno Matéria-Prima, ultrapassou o item programado na OP!"), 35);
     } catch (...) {
     }
 }
 
+void TGeraEtiquetaTesteira::FecharItemProgramado()
+{
+    db::Query u(dataBaseNameThread);
+    u.setSql(kConcluirItem);
+    setFloatOuNulo(u.paramByName(QStringLiteral("id_item_tabela_pcp")), etiqueta.idItemTabelaPcp);
+    u.paramByName(QStringLiteral("sequencial_produto")).setAsFloat(etiqueta.sequencialProduto);
+    u.execSql();
+}
+
 void TGeraEtiquetaTesteira::Rejeitar(const QString &mensagem, int tamanhoFonte)
 {
-    validouEtq = false;
-    Relatar(mensagem, tamanhoFonte, true);
+    m_emCurso.rejeicoes.push_back({mensagem, tamanhoFonte});
 }

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "check/U_ConferenciaFisicaRedespacho.h"
+#include "forms/AvisoMensagemPadrao.h"
 #include "forms/Dialogs.h"
 #include "forms/EventGuard.h"
 #include "forms/TF_Erro.h"
@@ -75,6 +76,8 @@ void ModuleApplication::load()
     F_Erro->setAccountingContext({[] { return GetNomeEmpresa(GetEmpresa().toDouble()); },
                                   [] { return GetDataHoraServidor(); }});
     DataModule_Library = new TDataModule_Library; // released by LibExit
+    // The label jobs tell the operator through the standard message.
+    DefinirAvisoOperador(&avisoMensagemPadrao());
     // Every date/text conversion of the module uses "dd/mm/yyyy" (platform/DateTime.h) whatever
     // the workstation's settings: there is no process-wide format to set beyond that.
 }
@@ -94,6 +97,7 @@ void ModuleApplication::unload()
     if (g_instance->m_state != State::Released && g_instance->m_state != State::Unusable)
         g_instance->LibExit();
     releaseGlobal(F_PesquisaGlobal5Report);
+    DefinirAvisoOperador(nullptr);
     delete g_instance;
     g_instance = nullptr;
 }

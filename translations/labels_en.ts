@@ -44,5 +44,10 @@
         <source>Data de Validade(%1) inválida!!</source>
         <translation>Invalid Expiry Date(%1)!!</translation>
     </message>
+    <message>
+        <location filename="../labels/ImprimirEtiqueta.cpp" line="30"/>
+        <source>Etiqueta não impressa: falha na impressão!</source>
+        <translation>Label not printed: printing failed!</translation>
+    </message>
 </context>
 </TS>

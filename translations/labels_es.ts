@@ -44,5 +44,10 @@
         <source>Data de Validade(%1) inválida!!</source>
         <translation>¡¡Fecha de Vencimiento(%1) inválida!!</translation>
     </message>
+    <message>
+        <location filename="../labels/ImprimirEtiqueta.cpp" line="30"/>
+        <source>Etiqueta não impressa: falha na impressão!</source>
+        <translation>Etiqueta no impresa: ¡falla en la impresión!</translation>
+    </message>
 </context>
 </TS>

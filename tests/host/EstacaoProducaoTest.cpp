@@ -21,6 +21,7 @@
 #include "forms/DataGrid.h"
 #include "forms/GrupoMensagens.h"
 #include "forms/ScopedDialogResponder.h"
+#include "forms/AvisoMensagemPadrao.h"
 #include "forms/TF_MensagemPadrao.h"
 #include "forms/TF_VisualizarEtiqueta.h"
 #include "host/producao/EstacaoProducao.h"
@@ -56,6 +57,7 @@ protected:
         dados = std::make_unique<TDataModule_Library>();
         dados->AdoptConnection(conn.get());
 
+        DefinirAvisoOperador(&avisoMensagemPadrao()); // as the host program does
         answers.answerModalsWith([this](QDialog &d) {
             if (auto *m = qobject_cast<TF_MensagemPadrao *>(&d)) {
                 mensagens << m->mensagem();
@@ -72,6 +74,7 @@ protected:
     void TearDown() override
     {
         estacao.reset();
+        DefinirAvisoOperador(nullptr);
         dados.reset();
         qputenv("CONFERENCIA_SETTINGS", previousSettings);
     }

@@ -188,8 +188,8 @@ TEST_F(Geracao, FailedPrimaryPrintOfASecondCopy)
     ASSERT_EQ(mensagens.size(), 1) << "the secondary layout is never tried";
     EXPECT_EQ(mensagens[0].texto, "Problemas ao abrir a porta LPT1 da impressora !");
     EXPECT_EQ(db.scalar(QStringLiteral("select segunda_via from voran_pcp.lote_entrada where id_lote_entrada = 500")), "0");
-    EXPECT_EQ(db.rows(QStringLiteral("select id_lote_entrada || '|' || id_motivo_segunda_via || '|' || estacao from voran_pcp.segunda_via")),
-              QStringList{"500|3|BALANCA-01"});
+    // The second copy the label did not become leaves no record of it.
+    EXPECT_TRUE(db.rows(QStringLiteral("select id_lote_entrada from voran_pcp.segunda_via")).isEmpty());
     EXPECT_EQ(tela.painelMostrado, 0);
 }
 
@@ -259,7 +259,10 @@ TEST_F(Geracao, ShelfAndSlaughterLotFailures)
     prateleira.atualizaPrateleira = true;
     prateleira.tipoPrateleira = QStringLiteral("P");
     executar(prateleira);
-    EXPECT_TRUE(mensagens.isEmpty());
+    // The box that got no slot is neither kept nor confirmed, and the operator hears of it.
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_THAT(mensagens[0].texto.toStdString(), ::testing::StartsWith("Problemas ao gerar Etiqueta Testeira! \r"));
+    mensagens.clear();
     EXPECT_EQ(caixas(), (QStringList{"00000002", "00000001", "00000001"})) << "the first label's entry is undone";
     const QStringList log = db.rows(QStringLiteral("select numero_caixa || '|' || left(motivo, 3) from voran_pcp.lote_entrada_cancelamento"));
     EXPECT_EQ(log, QStringList{"00000001|01-"});

@@ -153,8 +153,9 @@ TEST_F(ImpressaoLayout, LayoutProblemsFailTheBodyWithReason03)
 
     etiqueta.idLayoutImpressao = 99;
     mensagens.clear();
-    EXPECT_THROW(imprimir(), platform::SilentAbort);
+    EXPECT_FALSE(imprimir());
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("20|1|Verifique a existência do Layout Informado(99)!")});
+    EXPECT_EQ(cancelamentos.last(), QStringLiteral("03-Verifique a existência do Layout Informado(99)!"));
 }
 
 TEST_F(ImpressaoLayout, AnUnreachablePrinterCancelsWithReason04)
@@ -207,7 +208,8 @@ TEST_F(ImpressaoLayout, TemplateLayoutsGoThroughTheTemplatePrinterWithTheJobsVal
     EXPECT_FALSE(imprimir(0));
     EXPECT_FALSE(impressa);
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("20|1|O campo Código ZPL 203 dpi do Layout Etiqueta (22) está vazio. Por favor verifique.")});
-    EXPECT_TRUE(cancelamentos.isEmpty()) << "the template path cancels nothing";
+    // A template layout that gives no label undoes the label as a field layout does.
+    EXPECT_EQ(cancelamentos, QStringList{QStringLiteral("03-O campo Código ZPL 203 dpi do Layout Etiqueta (22) está vazio. Por favor verifique.")});
 }
 
 // The preview of a job is the text its print sends, for each kind of layout, and leaves no trace:

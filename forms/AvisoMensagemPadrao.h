@@ -1,0 +1,6 @@
+#pragma once
+
+#include "module/AvisoOperador.h"
+
+// The operator's messages in the standard message dialog.
+AvisoOperador &avisoMensagemPadrao();

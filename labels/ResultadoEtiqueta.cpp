@@ -1,0 +1,8 @@
+#include "labels/ResultadoEtiqueta.h"
+
+QString TextoMotivo(MotivoCancelamento motivo, const QString &texto)
+{
+    if (motivo == MotivoCancelamento::Impressao)
+        return QStringLiteral("04-Falha na impressão");
+    return QStringLiteral("%1-").arg(int(motivo), 2, 10, QLatin1Char('0')) + texto;
+}
