@@ -148,6 +148,6 @@ struct TEtiqueta
     double pesoRetornoMateriaPrima = 0;
     double qtdeEtiquetaRetorno = 0;
     // The screen's group of operator messages for the labels of one request (0: none); a
-    // message that repeats within it is shown once (forms/GrupoMensagens.h).
+    // message that repeats within it is shown once.
     quint64 grupoMensagens = 0;
 };
