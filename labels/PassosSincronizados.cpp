@@ -75,7 +75,7 @@ void TGeraEtiquetaTesteira::AtualizarResumo()
 
 void TGeraEtiquetaTesteira::AtualizarBuscaPallet()
 {
-    Sincronizar([q = etiqueta.Q_BuscaPallet] {
+    Sincronizar([q = etiqueta.Q_BuscaPallet, grupo = etiqueta.grupoMensagens] {
         if (!q)
             return;
         try {
@@ -85,7 +85,7 @@ void TGeraEtiquetaTesteira::AtualizarBuscaPallet()
         try {
             q->open();
         } catch (...) {
-            avisoOperador().MostrarMensagem(tr("Problemas com a impressão da Etiqueta Pallet!"), 20, true);
+            avisoOperador().MostrarMensagem(tr("Problemas com a impressão da Etiqueta Pallet!"), 20, true, grupo);
         }
     });
 }
