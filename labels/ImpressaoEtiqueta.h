@@ -76,8 +76,8 @@ private:
     // Sets Impressaodll when a field of the layout is of the Unicode kind.
     EtiquetaCampos MontarCampos(const Cabecalho &layout);
     bool ImprimirCampos(const Cabecalho &layout);
-    // Appends the select-list expression of the current field row.
-    void MontarCampoLayout(db::Query &campo, db::Query &dados, QString &lista);
+    // Appends the select-list expression of the current field row, and whether it holds data.
+    void MontarCampoLayout(db::Query &campo, db::Query &dados, QString &lista, QList<bool> &colunasDeDados);
     void Mostrar(const QString &mensagem, int tamanhoFonte) { m.MostrarMensagem(mensagem, tamanhoFonte, true); }
 
     ContextoImpressao m;
