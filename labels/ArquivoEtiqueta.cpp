@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/Error.h"
 #include "platform/print/CodePage.h"
 
@@ -35,18 +39,39 @@ bool criar(const QString &caminho, QString &erro)
     return false;
 }
 
+// Ours alone: a folder itself (not a link to one), owned by this user, closed to everybody else.
+bool pastaPropria(const QString &caminho)
+{
+    struct stat st{};
+    return ::lstat(QFile::encodeName(caminho).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+           && (st.st_mode & 077) == 0;
+}
+
+// Creates the label folder closed to others, or checks that the one found is ours alone: in a
+// folder that others can write to or own, a planted folder or link would take the labels elsewhere.
+void prepararPasta(const QString &pasta)
+{
+    const QString caminho = pasta.chopped(1);
+    if (::mkdir(QFile::encodeName(caminho).constData(), 0700) != 0 && errno != EEXIST)
+        throw platform::Error(tr("Não foi possível criar a pasta de etiquetas %1").arg(pasta));
+    if (!pastaPropria(caminho))
+        throw platform::Error(tr("A pasta de etiquetas %1 não é só deste usuário; ela não será usada.").arg(pasta));
+}
+
 } // namespace
 
 QString PastaEtiquetas()
 {
-    return QDir::tempPath() + QStringLiteral("/VORAN/");
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime) && pastaPropria(runtime))
+        return QDir::cleanPath(runtime) + QStringLiteral("/VORAN/");
+    return QDir::tempPath() + QStringLiteral("/VORAN-%1/").arg(::geteuid());
 }
 
 QString CriarArquivoEtiqueta(const QString &numeroCaixa)
 {
     const QString pasta = PastaEtiquetas();
-    if (!QDir().mkpath(pasta))
-        throw platform::Error(tr("Não foi possível criar a pasta de etiquetas %1").arg(pasta));
+    prepararPasta(pasta);
     const QString base = pasta + QStringLiteral("etiqueta_") + nomeSeguro(numeroCaixa);
     QString erro;
     if (criar(base, erro))

@@ -27,15 +27,13 @@ bool ImpressaoEtiqueta::EnviarArquivoPorta(const QString &arquivo, const QString
     const print::PrintSettings config = ConfiguracaoImpressao();
     bool falha = false;
     QByteArray bytes;
-    if (!f.open(QIODevice::ReadOnly)) {
-        Mostrar(tr("Problemas ao acessar o arquivo de impressão \"%1\"!").arg(arquivo), 20);
+    if (!f.open(QIODevice::ReadOnly))
         falha = true;
-    } else {
+    else
         bytes = f.readAll();
-        if (f.error() != QFileDevice::NoError) {
-            Mostrar(tr("Problemas ao ler o arquivo de impressão \"%1\"!").arg(arquivo), 20);
-            falha = true;
-        }
+    if (falha || f.error() != QFileDevice::NoError) {
+        Mostrar(tr("Problemas ao ler o arquivo de impressão \"%1\"!").arg(arquivo), 20);
+        falha = true;
     }
     const QString texto = TextoArquivoEtiqueta(bytes, config.codePage);
     if (texto.isEmpty())
@@ -131,7 +129,7 @@ void ImpressaoEtiqueta::MarcarImpressaoRegistroAbate(const TEtiqueta &etiqueta)
             QStringLiteral("DO $$ BEGIN "),
             QStringLiteral("   UPDATE VORAN_PEC.REGISTRO_ABATE        "),
             QStringLiteral("      SET SEGUNDA_VIA = 1,  "),
-            QStringLiteral("          USUARIO_SEGUNDA_VIA = TRIM(current_user)  "),
+            QStringLiteral("          USUARIO_SEGUNDA_VIA = TRIM(session_user)  "),
             QStringLiteral("    WHERE SUBSTR(CRACHA,1,4) = SUBSTR(:CRACHA,1,4)"),
             QStringLiteral("      AND DATA_ABATE     = :DATA_ABATE  "),
             QStringLiteral("      AND CODIGO_EMPRESA = :CODIGO_EMPRESA "),

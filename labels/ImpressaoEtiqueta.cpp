@@ -7,6 +7,7 @@
 
 #include "labels/ArquivoEtiqueta.h"
 #include "labels/ConfiguracaoImpressao.h"
+#include "labels/DadosZPL.h"
 #include "labels/ParametrosJob.h"
 #include "labels/PreparacaoJob.h"
 #include "labels/TParametrosEtiqueta.h"
@@ -206,7 +207,7 @@ void ImpressaoEtiqueta::Desfazer(MotivoCancelamento motivo, const QString &mensa
     m.CancelarImpressao(TextoMotivo(motivo, mensagem));
 }
 
-void ImpressaoEtiqueta::MontarCampoLayout(db::Query &campo, db::Query &dados, QString &lista)
+void ImpressaoEtiqueta::MontarCampoLayout(db::Query &campo, db::Query &dados, QString &lista, QList<bool> &colunasDeDados)
 {
     const QString C = campo.fieldByName(QStringLiteral("CONTEUDO")).asString();
     const QString tipo = campo.fieldByName(QStringLiteral("TIPO")).asString();
@@ -274,6 +275,7 @@ void ImpressaoEtiqueta::MontarCampoLayout(db::Query &campo, db::Query &dados, QS
     if (expressao.trimmed().isEmpty())
         return;
     lista += lista.isEmpty() ? QStringLiteral("SELECT ") + expressao : QStringLiteral(", \r") + expressao;
+    colunasDeDados.append(tipoCampo != Tipo::Constante);
 }
 
 ImpressaoEtiqueta::EtiquetaCampos ImpressaoEtiqueta::MontarCampos(const Cabecalho &layout)
@@ -296,13 +298,14 @@ ImpressaoEtiqueta::EtiquetaCampos ImpressaoEtiqueta::MontarCampos(const Cabecalh
     dados.open();
 
     QString lista;
+    QList<bool> colunasDeDados;
     {
         db::Query campos(m.dataBaseNameThread);
         campos.setSql(kSqlCampos);
         campos.paramByName(QStringLiteral("id_layout_exp")).setAsFloat(layout.id);
         campos.open();
         for (campos.first(); !campos.eof(); campos.next())
-            MontarCampoLayout(campos, dados, lista);
+            MontarCampoLayout(campos, dados, lista, colunasDeDados);
     }
 
     // PostgreSQL wants a name for a subquery in FROM.
@@ -330,26 +333,29 @@ ImpressaoEtiqueta::EtiquetaCampos ImpressaoEtiqueta::MontarCampos(const Cabecalh
     }
     const print::PrintSettings config = ConfiguracaoImpressao();
     for (etiqueta.first(); !etiqueta.eof(); etiqueta.next()) {
-        QString buffer;
+        QList<TrechoZPL> linha;
         QString chaveAnterior;
         for (int c = 0; c < etiqueta.fieldCount(); ++c) {
             const QString nome = etiqueta.fieldName(c);
             const QString valor = etiqueta.field(c).asString();
+            const bool dado = colunasDeDados.value(c);
             if (m.Impressaodll) {
-                resultado.direto += nome.contains(QLatin1String("UNICODE")) ? DecodificaHex(valor.toLatin1()) : valor;
+                linha.append({nome.contains(QLatin1String("UNICODE")) ? DecodificaHex(valor.toLatin1()) : valor, dado});
                 continue;
             }
             const QString chave = nome.section(QLatin1Char('_'), 0, 0);
             if (c > 0 && chave != chaveAnterior) {
-                resultado.linhas += print::encodeText(buffer.trimmed() + QStringLiteral("\r\n"), config.codePage);
-                buffer = valor;
+                resultado.linhas += print::encodeText(JuntarTrechosZPL(linha).trimmed() + QStringLiteral("\r\n"), config.codePage);
+                linha = {{valor, dado}};
             } else {
-                buffer += valor;
+                linha.append({valor, dado});
             }
             chaveAnterior = chave;
         }
-        if (!m.Impressaodll)
-            resultado.linhas += print::encodeText(buffer.trimmed() + QStringLiteral("\r\n"), config.codePage);
+        if (m.Impressaodll)
+            resultado.direto += JuntarTrechosZPL(linha);
+        else
+            resultado.linhas += print::encodeText(JuntarTrechosZPL(linha).trimmed() + QStringLiteral("\r\n"), config.codePage);
     }
     return resultado;
 }

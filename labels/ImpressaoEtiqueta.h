@@ -77,8 +77,8 @@ private:
     // Sets Impressaodll when a field of the layout is of the Unicode kind.
     EtiquetaCampos MontarCampos(const Cabecalho &layout);
     bool ImprimirCampos(const Cabecalho &layout);
-    // Appends the select-list expression of the current field row.
-    void MontarCampoLayout(db::Query &campo, db::Query &dados, QString &lista);
+    // Appends the select-list expression of the current field row, and whether it holds data.
+    void MontarCampoLayout(db::Query &campo, db::Query &dados, QString &lista, QList<bool> &colunasDeDados);
     void Mostrar(const QString &mensagem, int tamanhoFonte) { m.MostrarMensagem(mensagem, tamanhoFonte, true); }
     // Tells the operator (aviso, else the message) and undoes the label with the reason.
     void Desfazer(MotivoCancelamento motivo, const QString &mensagem, int tamanhoFonte, const QString &aviso = QString());

@@ -11,6 +11,10 @@
 
 namespace {
 
+// Key expressions the module's own callers look values up by, besides plain column names.
+const QStringList kChavesExpressao{QStringLiteral("upper(ESTACAO)")};
+
+bool chaveValida(const QString &chave) { return db::isPlainName(chave) || kChavesExpressao.contains(chave); }
 
 // Opens a one-statement query on the module's alias.
 struct OneShot
@@ -81,7 +85,7 @@ QVariant BuscaValorCampo(const QString &tabela, const QString &campo, const QStr
                          const QVariant &valorChave, const QString &condicao)
 {
     // The names go into the statement's text; the condition is the caller's own SQL.
-    if (!db::isPlainName(tabela, 3) || !db::isPlainName(campo) || !db::isPlainName(campoChave))
+    if (!db::isPlainName(tabela, 3) || !db::isPlainName(campo) || !chaveValida(campoChave))
         throw platform::Error(QCoreApplication::translate("SharedRoutines", "Nome de tabela ou campo inválido: %1.%2 (%3)").arg(tabela, campo, campoChave));
     QStringList sql{QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE ")
                     + campoChave + QStringLiteral(" = :1")};

@@ -59,12 +59,12 @@
         <translation>Could not create the label folder %1</translation>
     </message>
     <message>
-        <source>O valor do parâmetro %1 está vazio e não pode ser convertido em número</source>
-        <translation>The value of parameter %1 is empty and cannot be converted to a number</translation>
+        <source>A pasta de etiquetas %1 não é só deste usuário; ela não será usada.</source>
+        <translation>The label folder %1 is not this user's alone; it will not be used.</translation>
     </message>
     <message>
-        <source>Problemas ao acessar o arquivo de impressão "%1"!</source>
-        <translation>Problems accessing the print file "%1"!</translation>
+        <source>O valor do parâmetro %1 está vazio e não pode ser convertido em número</source>
+        <translation>The value of parameter %1 is empty and cannot be converted to a number</translation>
     </message>
     <message>
         <source>Problemas ao ler o arquivo de impressão "%1"!</source>

@@ -59,12 +59,12 @@
         <translation>No fue posible crear la carpeta de etiquetas %1</translation>
     </message>
     <message>
-        <source>O valor do parâmetro %1 está vazio e não pode ser convertido em número</source>
-        <translation>El valor del parámetro %1 está vacío y no se puede convertir en número</translation>
+        <source>A pasta de etiquetas %1 não é só deste usuário; ela não será usada.</source>
+        <translation>La carpeta de etiquetas %1 no es solo de este usuario; no se utilizará.</translation>
     </message>
     <message>
-        <source>Problemas ao acessar o arquivo de impressão "%1"!</source>
-        <translation>¡Problemas al acceder al archivo de impresión "%1"!</translation>
+        <source>O valor do parâmetro %1 está vazio e não pode ser convertido em número</source>
+        <translation>El valor del parámetro %1 está vacío y no se puede convertir en número</translation>
     </message>
     <message>
         <source>Problemas ao ler o arquivo de impressão "%1"!</source>

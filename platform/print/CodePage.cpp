@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace print {
 
@@ -28,14 +30,41 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char cp1252Byte(char32_t c)
+std::optional<char> byteOf(char32_t c, Page page)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || (page == Page::Latin1 && c <= 0xFF))
         return char(c);
+    if (page == Page::Latin1)
+        return std::nullopt;
     for (size_t i = 0; i < kHigh.size(); ++i)
         if (kHigh[i] == c)
             return char(0x80 + i);
-    return '?';
+    return std::nullopt;
+}
+
+// Letters that no decomposition takes to a plain one.
+constexpr std::array<std::pair<char16_t, char>, 12> kFold = {{
+    {0x0141, 'L'}, {0x0142, 'l'}, {0x0110, 'D'}, {0x0111, 'd'}, {0x0126, 'H'}, {0x0127, 'h'},
+    {0x0166, 'T'}, {0x0167, 't'}, {0x0131, 'i'}, {0x014A, 'N'}, {0x014B, 'n'}, {0x0138, 'k'},
+}};
+
+// A character the page lacks: the nearest the page has (the letter without its marks, the
+// compatibility form), or "?" when there is none.
+QByteArray nearest(char32_t c, Page page)
+{
+    for (const auto &[letra, base] : kFold)
+        if (letra == c)
+            return QByteArray(1, base);
+    QByteArray out;
+    for (const char32_t d : QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD).toUcs4()) {
+        if (QChar::category(d) == QChar::Mark_NonSpacing)
+            continue;
+        const std::optional<char> b = byteOf(d, page);
+        if (!b || d == c)
+            return QByteArrayLiteral("?");
+        out += *b;
+    }
+    return out.isEmpty() ? QByteArrayLiteral("?") : out;
 }
 
 } // namespace
@@ -49,14 +78,14 @@ QByteArray encodeText(const QString &text, const QString &codePage)
     case Page::Cp1252:
         break;
     }
-    const bool latin1 = pageOf(codePage) == Page::Latin1;
+    const Page page = pageOf(codePage);
     QByteArray out;
     out.reserve(text.size());
     for (const char32_t c : text.toUcs4()) {
-        if (latin1)
-            out += c <= 0xFF ? char(c) : '?';
+        if (const std::optional<char> b = byteOf(c, page))
+            out += *b;
         else
-            out += cp1252Byte(c);
+            out += nearest(c, page);
     }
     return out;
 }

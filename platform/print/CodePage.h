@@ -7,7 +7,8 @@ namespace print {
 
 // 8-bit text of printer files and ports. Known code pages: "windows-1252" (also "cp1252",
 // "1252"), "iso-8859-1" ("latin1") and "utf-8"; any other name is taken as windows-1252.
-// Characters the code page lacks become "?".
+// A character the code page lacks becomes the nearest one it has (the letter without its marks:
+// "Ł" is "L", "ő" is "o"), or "?" when there is none.
 QByteArray encodeText(const QString &text, const QString &codePage);
 QString decodeText(const QByteArray &bytes, const QString &codePage);
 

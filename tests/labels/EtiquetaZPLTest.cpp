@@ -202,6 +202,26 @@ TEST(ModeloEtiqueta, PlaceholdersAreFoundWithTheColumnsCaseAndReplacedInAnyCase)
     }
 }
 
+// Values go in once and only as text: field hex where a field's data holds command characters.
+TEST(ModeloEtiqueta, ValuesAreFilledInOnceAndNeverBecomeCommands)
+{
+    const struct { const char *modelo, *a, *b, *etiqueta; } casos[] = {
+        {"^FD<<A>>|<<B>>^FS", "<<B>>", "x", "^FD<<B>>|x^FS"},                    // a value that looks like a placeholder
+        {"^XA^FD<<A>>^FS^XZ", "a_b", "", "^XA^FDa_b^FS^XZ"},                      // nothing to escape: as it was
+        {"^XA^FD<<A>>-<<B>>^FS^XZ", "a_b", "^XZ", "^XA^FH_^FDa_5Fb-_5EXZ^FS^XZ"}, // every value of the field in hex
+        {"^fo1,1^fd<<A>>^fs", "~JA", "", "^fo1,1^FH_^fd_7EJA^fs"},
+        {"^FD<<A>>_1^FS", "^", "", "^FH\\^FD\\5E_1^FS"},                          // the field's own "_" stays its text
+        {"^FH\\^FD<<A>>\\41^FS", "^\\_", "", "^FH\\^FD\\5E\\5C_\\41^FS"},        // the layout's own ^FH and indicator
+        {"^FO<<A>>,10^FDb^FS", "5^XZ", "", "^FO5XZ,10^FDb^FS"},                   // outside a field: dropped
+        {"^FDa^FS<<A>>^FD<<B>>^FS", "~JA", "^", "^FDa^FSJA^FH_^FD_5E^FS"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.modelo);
+        const QList<QPair<QString, QString>> linha{{QStringLiteral("A"), QString::fromUtf8(c.a)}, {QStringLiteral("B"), QString::fromUtf8(c.b)}};
+        EXPECT_EQ(PreencherModeloEtiqueta(QString::fromUtf8(c.modelo), linha), QString::fromUtf8(c.etiqueta));
+    }
+}
+
 TEST(TParametrosEtiquetaList, NamesMatchAfterUpperCasingAccentsIncluded)
 {
     TParametrosEtiquetaList lista;

@@ -1,5 +1,9 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "labels/ArquivoEtiqueta.h"
@@ -54,7 +58,7 @@ protected:
         return ImpressaoEtiqueta(c);
     }
     bool imprimir(int seletor = 0) { return impressao().ImprimirEtiqueta(seletor); }
-    QStringList arquivosTemporarios() const { return QDir(tmp.filePath(QStringLiteral("VORAN"))).entryList(QDir::Files); }
+    QStringList arquivosTemporarios() const { return QDir(PastaEtiquetas()).entryList(QDir::Files); }
 
     QTemporaryDir tmp;
     QByteArray previousTmp;
@@ -271,13 +275,118 @@ TEST_F(ImpressaoLayout, PreviewIsWhatThePrintSendsAndLeavesNoTrace)
     EXPECT_EQ(db.scalar(estado), QStringLiteral("0"));
 }
 
+// A description written as printer commands: a field, a cancel, a label split, the hex indicator.
+const char *kHostil = "Picanha^FS^FO9,9^FDX^FS~JA^XZ^XA_41";
+
+// The labels a printer reads in the bytes, and the data of each field with its field hex read.
+struct Lido
+{
+    int etiquetas = 0;
+    int campos = 0;
+    QStringList dados;
+};
+
+Lido lerZpl(const QString &zpl)
+{
+    Lido l;
+    l.etiquetas = zpl.count(QStringLiteral("^XA"));
+    l.campos = zpl.count(QStringLiteral("^FO"));
+    qsizetype i = 0;
+    while ((i = zpl.indexOf(QStringLiteral("^FD"), i)) >= 0) {
+        const qsizetype fim = zpl.indexOf(QStringLiteral("^FS"), i);
+        QString dado = zpl.mid(i + 3, fim - i - 3);
+        const qsizetype fh = zpl.lastIndexOf(QStringLiteral("^FH"), i);
+        if (fh >= 0 && zpl.lastIndexOf(QStringLiteral("^FS"), i) < fh) {
+            const QChar ind = zpl.at(fh + 3);
+            EXPECT_FALSE(dado.contains(QLatin1Char('^')) || dado.contains(QLatin1Char('~'))) << dado.toStdString();
+            QString texto;
+            for (qsizetype k = 0; k < dado.size(); ++k) {
+                if (dado.at(k) == ind) {
+                    texto += QChar(dado.mid(k + 1, 2).toUShort(nullptr, 16));
+                    k += 2;
+                } else {
+                    texto += dado.at(k);
+                }
+            }
+            dado = texto;
+        }
+        l.dados << dado;
+        i = fim;
+    }
+    return l;
+}
+
+TEST_F(ImpressaoLayout, DataHoldingPrinterCommandsPrintsAsTextInBothLayoutKinds)
+{
+    const QString hostil = QString::fromLatin1(kHostil);
+    // Field layout: the layout's own commands around the product, one label per row.
+    db.exec(QStringLiteral("UPDATE voran_ven.layout_exp SET sql = $q$SELECT p.produto FROM (VALUES (1, '%1'), (2, 'Ação_1')) p(n, produto)"
+                           " WHERE :PESO > 0 ORDER BY p.n$q$ WHERE id_layout_exp = 20;"
+                           "DELETE FROM voran_ven.layout_exp_campo; UPDATE voran_ven.layout_exp_registro SET fixo = 0;"
+                           "INSERT INTO voran_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, conteudo, elimina_espaco_vazio) VALUES"
+                           " (1, 201, 1, 'C', '^XA^FO10,10^A0N,30,30^FD', 0), (2, 201, 2, 'V', 'produto', 0), (3, 201, 3, 'C', '^FS^XZ', 0)")
+                .arg(hostil));
+    EXPECT_TRUE(imprimir()) << mensagens.join(QLatin1Char('\n')).toStdString();
+    const QString campos = print::decodeText(printer.waitForJobs(1).value(0), QStringLiteral("windows-1252"));
+    const Lido doCampos = lerZpl(campos);
+    EXPECT_EQ(doCampos.etiquetas, 2) << campos.toStdString();
+    EXPECT_EQ(doCampos.campos, 2);
+    EXPECT_EQ(doCampos.dados, (QStringList{hostil, QStringLiteral("Ação_1")}));
+    // A row without command characters keeps its bytes.
+    EXPECT_TRUE(campos.endsWith(QStringLiteral("^XA^FO10,10^A0N,30,30^FDAção_1^FS^XZ\r\n"))) << campos.toStdString();
+    EXPECT_TRUE(campos.startsWith(QStringLiteral("^XA^FO10,10^A0N,30,30^FH_^FDPicanha_5EFS"))) << campos.toStdString();
+
+    // Template layout: the lot holds a placeholder's name, filled before the product's.
+    db.exec(QStringLiteral("INSERT INTO voran_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta) VALUES "
+                           "(21, 'ZPL', 1, 1, $q$SELECT '<<PRODUTO>>' lote, '%1' produto$q$, "
+                           "'^XA^FO10,10^A0N,30,30^FD<<PRODUTO>>^FS^FO10,50^FDLote <<LOTE>>^FS^XZ')").arg(hostil));
+    etiqueta.idLayoutImpressao = 21;
+    EXPECT_TRUE(imprimir()) << mensagens.join(QLatin1Char('\n')).toStdString();
+    const QString modelo = QString::fromUtf8(printer.waitForJobs(2).value(1));
+    const Lido doModelo = lerZpl(modelo);
+    EXPECT_EQ(doModelo.etiquetas, 1) << modelo.toStdString();
+    EXPECT_EQ(doModelo.campos, 2);
+    EXPECT_EQ(doModelo.dados, (QStringList{hostil, QStringLiteral("Lote <<PRODUTO>>")}));
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(cancelamentos.isEmpty());
+}
+
+TEST_F(ImpressaoLayout, TheWorkstationIsOfferedAsMaquina)
+{
+    db.exec(QStringLiteral("INSERT INTO voran_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao) VALUES (41, 1, 'balanca01');"
+                           "INSERT INTO voran_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta) VALUES "
+                           "(21, 'ZPL', 1, 1, $q$SELECT :MAQUINA maquina$q$, '^XA^FD<<MAQUINA>>^FS^XZ');"
+                           "UPDATE voran_ven.layout_exp SET sql = $q$SELECT :MAQUINA m$q$ WHERE id_layout_exp = 20;"
+                           "DELETE FROM voran_ven.layout_exp_campo WHERE id_layout_exp_campo <> 1;"
+                           "UPDATE voran_ven.layout_exp_campo SET conteudo = 'm' WHERE id_layout_exp_campo = 1"));
+    EXPECT_TRUE(imprimir()) << mensagens.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(printer.waitForJobs(1).value(0), QByteArray("41\r\n"));
+    etiqueta.idLayoutImpressao = 21;
+    EXPECT_TRUE(imprimir()) << mensagens.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(printer.waitForJobs(2).value(1), QByteArray("^XA^FD41^FS^XZ\r\n"));
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(cancelamentos.isEmpty());
+}
+
+TEST_F(ImpressaoLayout, ALabelFileThatCannotBeOpenedIsReportedAsUnreadable)
+{
+    // A folder where the file should be: it exists, but cannot be opened as a file.
+    const QString caminho = tmp.filePath(QStringLiteral("etiqueta_pasta"));
+    ASSERT_TRUE(QDir().mkpath(caminho));
+    EXPECT_TRUE(impressao().EnviarArquivoPorta(caminho, QStringLiteral("LPT1")));
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("20|1|Problemas ao ler o arquivo de impressão \"%1\"!").arg(caminho)});
+    EXPECT_EQ(printer.connections(), 0);
+}
+
 TEST(ArquivoEtiqueta, BoxNumbersStayInsideTheLabelFolderAndNamesAreNeverShared)
 {
     QTemporaryDir tmp;
     const QByteArray previous = qgetenv("TMPDIR");
+    const QByteArray previousRuntime = qgetenv("XDG_RUNTIME_DIR");
     qputenv("TMPDIR", tmp.path().toUtf8());
+    qunsetenv("XDG_RUNTIME_DIR");
     const QString pasta = PastaEtiquetas();
-    EXPECT_EQ(pasta, tmp.path() + QStringLiteral("/VORAN/"));
+    EXPECT_EQ(pasta, tmp.path() + QStringLiteral("/VORAN-%1/").arg(::geteuid()));
 
     const QString perigoso = CriarArquivoEtiqueta(QStringLiteral("../../etc/x\\y"));
     EXPECT_EQ(perigoso, pasta + QStringLiteral("etiqueta_.._.._etc_x_y"));
@@ -294,6 +403,62 @@ TEST(ArquivoEtiqueta, BoxNumbersStayInsideTheLabelFolderAndNamesAreNeverShared)
         QFile(primeiro + agora.addSecs(s).toString(QStringLiteral("ddMMyy_HH_mm_ss"))).open(QIODevice::WriteOnly);
     EXPECT_THROW(CriarArquivoEtiqueta(QStringLiteral("77")), platform::SilentAbort);
     qputenv("TMPDIR", previous);
+    qputenv("XDG_RUNTIME_DIR", previousRuntime);
+}
+
+// The folder is the user's alone; one somebody else planted where it goes is never written into.
+TEST(ArquivoEtiqueta, TheLabelFolderIsTheUsersOwnAndAPlantedOneIsRefused)
+{
+    QTemporaryDir tmp, runtime, alheia;
+    const QByteArray previous = qgetenv("TMPDIR");
+    const QByteArray previousRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", tmp.path().toUtf8());
+    const auto modo = [](const QString &p) {
+        struct stat st{};
+        EXPECT_EQ(::lstat(QFile::encodeName(p).constData(), &st), 0) << p.toStdString();
+        return std::make_pair(st.st_uid, st.st_mode & 07777);
+    };
+
+    // A usable runtime folder holds it; one open to others does not.
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime.path()).constData(), 0700), 0);
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    const QString noRuntime = CriarArquivoEtiqueta(QStringLiteral("1"));
+    EXPECT_EQ(noRuntime, runtime.path() + QStringLiteral("/VORAN/etiqueta_1"));
+    EXPECT_EQ(modo(runtime.path() + QStringLiteral("/VORAN")), std::make_pair(::geteuid(), mode_t(0700)));
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime.path()).constData(), 0777), 0);
+    const QString propria = tmp.path() + QStringLiteral("/VORAN-%1").arg(::geteuid());
+    EXPECT_EQ(CriarArquivoEtiqueta(QStringLiteral("1")), propria + QStringLiteral("/etiqueta_1"));
+    EXPECT_EQ(modo(propria), std::make_pair(::geteuid(), mode_t(0700)));
+    qunsetenv("XDG_RUNTIME_DIR");
+
+    struct Plantada { const char *nome; std::function<void(const QString &)> plantar; };
+    const Plantada casos[] = {
+        {"a link to another folder", [&](const QString &p) { ASSERT_TRUE(QFile::link(alheia.path(), p)); }},
+        {"another user's folder", [](const QString &p) {
+             ASSERT_TRUE(QDir().mkdir(p));
+             ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), 0700), 0);
+             if (::geteuid() != 0)
+                 ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), 0777), 0); // cannot give it away: open it instead
+             else
+                 ASSERT_EQ(::chown(QFile::encodeName(p).constData(), 65534, 65534), 0);
+         }},
+        {"a folder open to others", [](const QString &p) {
+             ASSERT_TRUE(QDir().mkdir(p));
+             ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), 0777), 0);
+         }},
+    };
+    for (const Plantada &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QDir(propria).removeRecursively();
+        QFile::remove(propria);
+        c.plantar(propria);
+        EXPECT_THROW(CriarArquivoEtiqueta(QStringLiteral("2")), platform::Error);
+        EXPECT_TRUE(QDir(alheia.path()).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(propria + QStringLiteral("/etiqueta_2")));
+        QFile::remove(propria);
+    }
+    qputenv("TMPDIR", previous);
+    qputenv("XDG_RUNTIME_DIR", previousRuntime);
 }
 
 TEST_F(ImpressaoLayout, PrintingACarcassTagMarksTheCarcassesOfItsFirstFourCharacters)
@@ -317,6 +482,9 @@ TEST_F(ImpressaoLayout, PrintingACarcassTagMarksTheCarcassesOfItsFirstFourCharac
     etiqueta.seta2ViaImpressa = true;
     impressao().MarcarImpressaoRegistroAbate(etiqueta);
     EXPECT_EQ(marcas(), (QStringList{QStringLiteral("1|1|1|t"), QStringLiteral("2|1|1|t"), QStringLiteral("3|0|0|f"), QStringLiteral("4|0|0|f")}));
+    // Signed by the person's login, not by the application role the session works under.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT string_agg(DISTINCT usuario_segunda_via, ',') FROM voran_pec.registro_abate")),
+              db.scalar(QStringLiteral("SELECT session_user")));
 
     // After a field-layout print, when the job asks for it.
     db.exec(QStringLiteral("UPDATE voran_pec.registro_abate SET imprimiu = 0, segunda_via = 0, usuario_segunda_via = NULL"));

@@ -18,6 +18,21 @@ TEST(CodePage, Windows1252KeepsWhatItHasAndMarksTheRest)
     }
 }
 
+TEST(CodePage, ACharacterThePageLacksBecomesTheNearestLetter)
+{
+    struct Case { const char *page; QString text; QByteArray bytes; };
+    const Case cases[] = {
+        {"windows-1252", QStringLiteral("Łódź Győr Čačak"), QByteArray("L\xF3" "dz Gyor Cacak")},
+        {"windows-1252", QStringLiteral("Ħ ı ǅ ﬁ ①"), QByteArray("H i Dz fi 1")},
+        {"windows-1252", QStringLiteral("Ω 牛"), QByteArray("? ?")},
+        {"latin1", QStringLiteral("Šő€"), QByteArray("So?")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(print::encodeText(c.text, QLatin1String(c.page)), c.bytes);
+    }
+}
+
 TEST(CodePage, EveryByteDecodesAndEncodesBackUnchanged)
 {
     QByteArray all;
