@@ -3,6 +3,7 @@
 #include <atomic>
 #include <libpq-fe.h>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "labels/LabelFixture.h"
@@ -234,16 +235,20 @@ public:
     }
 
 private:
-    QString esperando()
+    // The session this lock holds up ("" for none); nothing when the look itself failed.
+    std::optional<QString> esperando()
     {
         // Inside its transaction the session would see the activity of its first look only.
         exec(QStringLiteral("select pg_stat_clear_snapshot()"));
+        // Only sessions this lock holds up: another wait (autovacuum, say) must not end the hold.
         const QByteArray sql = QStringLiteral("select pid || '/' || query_start from pg_stat_activity where wait_event_type = 'Lock' "
-                                              "and datname = current_database() and pid <> %1 limit 1")
+                                              "and datname = current_database() and %1 = any(pg_blocking_pids(pid)) limit 1")
                                    .arg(PQbackendPID(m_conn.get()))
                                    .toUtf8();
         PGresult *r = PQexec(m_conn.get(), sql.constData());
-        const QString v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
+        std::optional<QString> v;
+        if (PQresultStatus(r) == PGRES_TUPLES_OK)
+            v = PQntuples(r) > 0 ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
         PQclear(r);
         return v;
     }
@@ -252,7 +257,12 @@ private:
         QString primeiro;
         const QDeadlineTimer limite(20000);
         while (!limite.hasExpired() && !m_fim) {
-            const QString agora = esperando();
+            const std::optional<QString> visto = esperando();
+            if (!visto) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                continue;
+            }
+            const QString &agora = *visto;
             if (primeiro.isEmpty())
                 primeiro = agora;
             else if (agora != primeiro)
