@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "labels/ImpressaoEtiqueta.h"
+#include "labels/VisualizacaoEtiqueta.h"
 #include "module/ModuleSettings.h"
 #include "platform/print/preview/LabelPreview.h"
 
@@ -11,14 +11,9 @@ QString RecusaGs1(const TEtiqueta &etiqueta, qint32 quantidadeEtiquetasInternas,
     const QString modo = moduleSettings()->value(QStringLiteral("labels/gs1Check"), QStringLiteral("warn")).toString();
     if (modo.trimmed().compare(QLatin1String("refuse"), Qt::CaseInsensitive) != 0 || !etiqueta.imprimeTesteira)
         return {};
-    TEtiqueta copia = etiqueta;
-    bool impressa = false;
-    bool direto = false;
     QByteArray texto;
     try {
-        // Building a label neither shows nor cancels anything: those two steps stay unset.
-        ContextoImpressao contexto{copia, impressa, direto, quantidadeEtiquetasInternas, alias, {}, {}};
-        texto = ImpressaoEtiqueta(std::move(contexto)).MontarPrimeiraEtiqueta();
+        texto = MontarEtiquetaSemEfeitos(etiqueta, quantidadeEtiquetasInternas, alias);
     } catch (const std::exception &) {
         return {};
     }

@@ -17,6 +17,11 @@ QByteArray TextoPrimeiraEtiqueta(const TEtiqueta &etq, bool etqInterna)
         if (const std::optional<QString> fabrica = CodigoFabricaLinha(alias, etiqueta.idLinhaProducao))
             etiqueta.codigoFabricaCodBar = *fabrica;
     }
+    return MontarEtiquetaSemEfeitos(std::move(etiqueta), quantidadeInternas, alias);
+}
+
+QByteArray MontarEtiquetaSemEfeitos(TEtiqueta etiqueta, qint32 quantidadeInternas, const QString &alias)
+{
     bool impressa = false;
     bool direto = false;
     // Building a label neither shows nor cancels anything: those two steps stay unset.
