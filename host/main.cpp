@@ -11,6 +11,7 @@
 #include "forms/AvisoMensagemPadrao.h"
 #include "host/HostWindow.h"
 #include "platform/db/AliasRegistry.h"
+#include "platform/print/preview/PreviewOutput.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ int main(int argc, char **argv)
     DefinirAvisoOperador(&avisoMensagemPadrao());
     // The host's own lookup dialogs run on its connection's alias.
     db::aliases::setDefaultName(QStringLiteral("Data_Base"));
+    // The production station prints to the virtual printer ("preview:") by default.
+    print::preview::registerVirtualPrinter();
     QCoreApplication::setApplicationName(QStringLiteral("conferencia-host"));
     QCommandLineParser parser;
     parser.addHelpOption();

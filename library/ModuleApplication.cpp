@@ -20,6 +20,7 @@
 #include "module/TDataModule_Library.h"
 #include "platform/Error.h"
 #include "platform/db/AliasRegistry.h"
+#include "platform/print/preview/PreviewOutput.h"
 #include "services/Registration.h"
 
 namespace {
@@ -66,6 +67,8 @@ void ModuleApplication::load()
     db::aliases::setDefaultName(aliasModulo());
     // The freight-service contracts are registered once per process.
     services::registerAll();
+    // Label jobs may print to the virtual printer ("preview:").
+    print::preview::registerVirtualPrinter();
     // Module-wide objects, created hidden in this order. All but the report lookup go in LibExit;
     // that one lives until unload.
     F_PesquisaGlobal = new TF_PesquisaGlobal;

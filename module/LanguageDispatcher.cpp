@@ -25,15 +25,6 @@ QLocale LanguageDispatcher::languageLocale(int language)
     }
 }
 
-QString LanguageDispatcher::languageName(int language)
-{
-    switch (language) {
-    case 2: return QStringLiteral("Spanish");
-    case 3: return QStringLiteral("English");
-    default: return QStringLiteral("Portuguese");
-    }
-}
-
 void LanguageDispatcher::removeTranslators()
 {
     for (auto &t : m_installed)
@@ -66,6 +57,7 @@ void LanguageDispatcher::setActiveLanguage(int language)
     const QString suffix = language == 2 ? QStringLiteral("_es") : QStringLiteral("_en");
     if (language == 2)
         install(QStringLiteral("qtbase_es"), qtDir);
+    // Every library of the program embeds its own catalogues there (cmake/Translations.cmake).
     const QDir embedded(QStringLiteral(":/i18n"));
     for (const QString &qm : embedded.entryList({QLatin1Char('*') + suffix + QStringLiteral(".qm")}, QDir::Files))
         install(qm, embedded.path());

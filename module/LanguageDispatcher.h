@@ -21,7 +21,6 @@ public:
     int activeLanguage() const { return m_active; }
     // Unknown numbers fall back to Portuguese.
     void setActiveLanguage(int language);
-    static QString languageName(int language);
     // How the language writes numbers.
     static QLocale languageLocale(int language);
 

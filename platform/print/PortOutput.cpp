@@ -1,12 +1,25 @@
 #include "platform/print/PortOutput.h"
 
 #include "platform/print/FileOutput.h"
-#include "platform/print/PreviewOutput.h"
 #include "platform/print/PrintError.h"
 #include "platform/print/QueueOutput.h"
 #include "platform/print/TcpOutput.h"
 
+#include <atomic>
+
 namespace print {
+
+namespace {
+
+// Set once at start, read by every job thread.
+std::atomic<VirtualPrinterFactory> g_virtualPrinter{nullptr};
+
+} // namespace
+
+void setVirtualPrinter(VirtualPrinterFactory factory)
+{
+    g_virtualPrinter.store(factory);
+}
 
 std::unique_ptr<PortOutput> openPortOutput(const PortTarget &target, const PrintSettings &settings)
 {
@@ -20,7 +33,9 @@ std::unique_ptr<PortOutput> openPortOutput(const PortTarget &target, const Print
     case PortTarget::Kind::Queue:
         return std::make_unique<QueueOutput>(target.queue, settings);
     case PortTarget::Kind::Preview:
-        return std::make_unique<PreviewOutput>(target.path, settings);
+        if (const VirtualPrinterFactory open = g_virtualPrinter.load())
+            return open(target.path, settings);
+        throw PrintError(PrintError::Step::Open, QStringLiteral("the virtual printer is not part of this program"));
     case PortTarget::Kind::GenericPrinter:
     case PortTarget::Kind::TextDevice:
         break;

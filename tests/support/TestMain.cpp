@@ -5,6 +5,7 @@
 
 #include "module/AliasModulo.h"
 #include "platform/db/AliasRegistry.h"
+#include "platform/print/preview/PreviewOutput.h"
 
 int main(int argc, char **argv)
 {
@@ -15,6 +16,8 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     // Statements that name no alias run on the one the module uses.
     db::aliases::setDefaultName(aliasModulo());
+    // As at the module's load: label jobs may print to the virtual printer.
+    print::preview::registerVirtualPrinter();
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-#include "platform/print/PreviewOutput.h"
+#include "platform/print/preview/PreviewOutput.h"
 
 #include <QAtomicInt>
 #include <QBuffer>
@@ -69,6 +69,13 @@ void PreviewOutput::close()
         save(dir.filePath(base + QStringLiteral(".txt")), problems.join(QLatin1Char('\n')).toUtf8());
     // The text goes last: a reader that sees it finds the pictures already there.
     save(dir.filePath(base + QStringLiteral(".zpl")), m_data);
+}
+
+void preview::registerVirtualPrinter()
+{
+    setVirtualPrinter([](const QString &folder, const PrintSettings &settings) -> std::unique_ptr<PortOutput> {
+        return std::make_unique<PreviewOutput>(folder, settings);
+    });
 }
 
 } // namespace print

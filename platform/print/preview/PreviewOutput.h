@@ -20,4 +20,11 @@ private:
     QByteArray m_data;
 };
 
+namespace preview {
+
+// Lets port "preview:" open a PreviewOutput in this program (see print::setVirtualPrinter).
+void registerVirtualPrinter();
+
+} // namespace preview
+
 } // namespace print
