@@ -11,6 +11,7 @@
 #include "platform/db/Param.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/internal/ClientText.h"
+#include "platform/db/internal/PgTypeOid.h"
 
 namespace db::internal {
 
@@ -31,32 +32,51 @@ void checkValue(const QString &name, DataType type, const QVariant &value)
     }
 }
 
-WireValue toWire(DataType type, const QVariant &value, const ClientText &text)
+namespace {
+
+// The type a value is sent as.
+Oid wireType(DataType type, const QVariant &value)
 {
-    WireValue w;
     switch (type) {
-    case DataType::Smallint: w.oid = 21; break;
+    case DataType::Smallint: return pgtype::Int2;
     // Integers travel as int4 when they fit (so routines taking an integer are found) and as
     // int8 beyond, never wrapped.
     case DataType::Integer:
     case DataType::Word: {
         const qlonglong v = value.toLongLong();
-        w.oid = v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max() ? 23 : 20;
-        break;
+        const bool fits = v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max();
+        return fits ? pgtype::Int4 : pgtype::Int8;
     }
     // Doubles travel as numeric so that they compare exactly with numeric columns and keep
     // their indexes usable.
     case DataType::Float:
     case DataType::Currency:
-    case DataType::BCD: w.oid = 1700; break;
-    case DataType::Boolean: w.oid = 16; break;
-    case DataType::Date: w.oid = 1082; break;
-    case DataType::Time: w.oid = 1083; break;
-    case DataType::DateTime: w.oid = 1114; break;
+    case DataType::BCD: return pgtype::Numeric;
+    case DataType::Boolean: return pgtype::Bool;
+    case DataType::Date: return pgtype::Date;
+    case DataType::Time: return pgtype::Time;
+    case DataType::DateTime: return pgtype::Timestamp;
     // Text goes untyped, so the server reads it as the type its context needs.
     case DataType::String:
-    case DataType::Unknown: w.oid = 0; break;
+    case DataType::Unknown: break;
     }
+    return InvalidOid;
+}
+
+// The values as libpq takes them: their text, or null.
+void valuePointers(const std::vector<WireValue> &row, std::vector<const char *> &values)
+{
+    values.clear();
+    for (const WireValue &w : row)
+        values.push_back(w.null ? nullptr : w.text.constData());
+}
+
+} // namespace
+
+WireValue toWire(DataType type, const QVariant &value, const ClientText &text)
+{
+    WireValue w;
+    w.oid = wireType(type, value);
     if (value.isNull() || !value.isValid())
         return w;
     w.null = false;
