@@ -135,24 +135,11 @@ Query::~Query()
         m_db->detach(this);
 }
 
-void Query::setDatabaseName(const QString &name)
-{
-    close();
-    m_databaseName = name;
-}
-
 void Query::setSql(const QStringList &lines)
 {
     close();
     m_sql = lines;
     m_params.rebuild(parseSql(m_sql.join(QLatin1Char('\n'))).names);
-}
-
-void Query::addLine(const QString &line)
-{
-    QStringList lines = m_sql;
-    lines << line;
-    setSql(lines);
 }
 
 Database &Query::database()
