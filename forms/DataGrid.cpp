@@ -120,11 +120,6 @@ void DataGrid::setColumnFocusable(int column, bool focusable)
     m_state[column].focusable = focusable;
 }
 
-bool DataGrid::isColumnFocusable(int column) const
-{
-    return m_state.value(column).focusable;
-}
-
 void DataGrid::setColumnStyle(int column, const Style &style)
 {
     m_state[column].style = style;

@@ -70,7 +70,6 @@ public:
     bool isColumnReadOnly(int column) const;
     // Keyboard navigation and clicks pass over non-focusable columns.
     void setColumnFocusable(int column, bool focusable);
-    bool isColumnFocusable(int column) const;
     void setColumnStyle(int column, const Style &style);
     Style columnStyle(int column) const;
 

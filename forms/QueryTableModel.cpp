@@ -53,19 +53,8 @@ void QueryTableModel::syncColumnsWithQuery()
     m_columns.clear();
     for (int f = 0; f < m_query->fieldCount(); ++f) {
         const QString name = m_query->fieldName(f);
-        m_columns << Column{name, name, m_editableFields.contains(name.toUpper())};
+        m_columns << Column{name, name};
     }
-}
-
-void QueryTableModel::setFieldEditable(const QString &fieldName, bool editable)
-{
-    if (editable)
-        m_editableFields.insert(fieldName.toUpper());
-    else
-        m_editableFields.remove(fieldName.toUpper());
-    const int c = columnOf(fieldName);
-    if (c >= 0)
-        setColumnEditable(c, editable);
 }
 
 void QueryTableModel::setColumnEditable(int column, bool editable)

@@ -2,7 +2,6 @@
 
 #include <QAbstractTableModel>
 #include <QPointer>
-#include <QSet>
 #include <functional>
 
 #include "platform/db/Query.h"
@@ -32,7 +31,6 @@ public:
 
     void setGuard(Guard guard) { m_guard = std::move(guard); }
     void setColumnEditable(int column, bool editable);
-    void setFieldEditable(const QString &fieldName, bool editable);
     bool isColumnEditable(int column) const { return m_columns.value(column).editable; }
     const Column &column(int c) const { return m_columns[c]; }
     int columnOf(const QString &fieldName) const;
@@ -61,7 +59,6 @@ private:
 
     QList<Column> m_columns;
     bool m_allFields;
-    QSet<QString> m_editableFields; // with every field shown: editable ones, upper case
     Guard m_guard;
     QPointer<QAbstractItemView> m_view;
     bool m_syncing = false;

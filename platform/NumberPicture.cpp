@@ -110,16 +110,9 @@ void roundedDigits(double value, int decimals, QString *integerDigits, QString *
         integerDigits->remove(0, 1);
 }
 
-QString render(const Section &s, double value, bool withSign, const QLocale &locale)
+// How many integer digits always show: one for each place from the first '0' on.
+int minimumIntegerDigits(const Section &s)
 {
-    QString intDigits, fracDigits;
-    roundedDigits(value, s.fractionPlaces, &intDigits, &fracDigits);
-    bool nonZero = !intDigits.isEmpty();
-    for (const QChar c : fracDigits)
-        nonZero = nonZero || c != QLatin1Char('0');
-    const bool negative = withSign && value < 0 && nonZero;
-
-    // The integer digits to show: at least as many as there are places from the first '0'.
     int firstZero = -1, place = 0;
     for (const Token &t : s.tokens) {
         if (t.kind == Token::Point)
@@ -129,86 +122,152 @@ QString render(const Section &s, double value, bool withSign, const QLocale &loc
         if (t.kind == Token::Digit || t.kind == Token::Optional)
             ++place;
     }
-    const int minimum = firstZero < 0 ? 0 : s.integerPlaces - firstZero;
-    while (intDigits.size() < minimum)
-        intDigits.prepend(QLatin1Char('0'));
+    return firstZero < 0 ? 0 : s.integerPlaces - firstZero;
+}
 
-    // Fraction places beyond the last '0' show a digit only while a non-zero digit follows.
-    int lastRequired = -1, shownFraction = 0;
+// How many fraction digits show: up to the last '0' place, and further places only while a
+// non-zero digit follows.
+int shownFractionDigits(const Section &s, const QString &fracDigits)
+{
+    int lastRequired = -1;
+    int k = 0;
+    bool after = false;
+    for (const Token &t : s.tokens) {
+        if (t.kind == Token::Point)
+            after = true;
+        else if (after && t.kind == Token::Digit)
+            lastRequired = k++;
+        else if (after && t.kind == Token::Optional)
+            ++k;
+    }
+    for (int j = int(fracDigits.size()) - 1; j > lastRequired; --j)
+        if (fracDigits[j] != QLatin1Char('0'))
+            return j + 1;
+    return lastRequired + 1;
+}
+
+// The digits a section shows for a value.
+struct Digits
+{
+    QString integer;  // without leading zeros but those the places always show
+    QString fraction; // rounded to the section's places
+    int shownFraction = 0;
+    bool negative = false;
+};
+
+Digits digitsFor(const Section &s, double value, bool withSign)
+{
+    Digits d;
+    roundedDigits(value, s.fractionPlaces, &d.integer, &d.fraction);
+    bool nonZero = !d.integer.isEmpty();
+    for (const QChar c : std::as_const(d.fraction))
+        nonZero = nonZero || c != QLatin1Char('0');
+    d.negative = withSign && value < 0 && nonZero;
+    const int minimum = minimumIntegerDigits(s);
+    while (d.integer.size() < minimum)
+        d.integer.prepend(QLatin1Char('0'));
+    d.shownFraction = shownFractionDigits(s, d.fraction);
+    return d;
+}
+
+// Writes the digits into a section's places, its literals between them.
+class PlaceWriter
+{
+public:
+    PlaceWriter(const Section &s, const Digits &d, const QLocale &locale)
+        : m_s(s), m_d(d), m_locale(locale), m_signWritten(!d.negative) {}
+
+    QString write()
     {
-        int k = 0;
-        bool after = false;
-        for (const Token &t : s.tokens) {
-            if (t.kind == Token::Point)
-                after = true;
-            else if (after && t.kind == Token::Digit)
-                lastRequired = k++;
-            else if (after && t.kind == Token::Optional)
-                ++k;
-        }
-        shownFraction = lastRequired + 1;
-        for (int j = fracDigits.size() - 1; j >= shownFraction; --j) {
-            if (fracDigits[j] != QLatin1Char('0')) {
-                shownFraction = j + 1;
+        for (const Token &t : m_s.tokens) {
+            switch (t.kind) {
+            case Token::Literal:
+                m_out += t.text;
+                break;
+            case Token::Point:
+                point();
+                break;
+            case Token::Digit:
+            case Token::Optional:
+                if (m_afterPoint)
+                    fractionPlace();
+                else
+                    integerPlace();
                 break;
             }
         }
+        if (m_s.integerPlaces == 0 && !m_afterPoint)
+            allIntegerDigits();
+        return m_out;
     }
 
-    QString out;
-    bool signWritten = !negative;
-    auto writeSign = [&] {
-        if (!signWritten) {
-            out += locale.negativeSign();
-            signWritten = true;
-        }
-    };
-    auto writeIntegerDigit = [&](int index) { // index into intDigits
-        writeSign();
-        out += intDigits[index];
-        const int fromRight = int(intDigits.size()) - 1 - index;
-        if (s.grouping && fromRight > 0 && fromRight % 3 == 0)
-            out += locale.groupSeparator();
-    };
-    int integerPlace = 0, fractionPlace = 0;
-    bool afterPoint = false;
-    for (const Token &t : s.tokens) {
-        switch (t.kind) {
-        case Token::Literal:
-            out += t.text;
-            break;
-        case Token::Point:
-            afterPoint = true;
-            if (s.integerPlaces == 0) // no place for the integer digits: they go before the point
-                for (int i = 0; i < intDigits.size(); ++i)
-                    writeIntegerDigit(i);
-            if (shownFraction > 0)
-                out += locale.decimalPoint();
-            break;
-        case Token::Digit:
-        case Token::Optional:
-            if (afterPoint) {
-                if (fractionPlace < shownFraction) {
-                    writeSign();
-                    out += fracDigits[fractionPlace];
-                }
-                ++fractionPlace;
-            } else {
-                // Places fill from the right; the leftmost takes every digit left over.
-                const int placesRight = s.integerPlaces - 1 - integerPlace;
-                const int last = int(intDigits.size()) - 1 - placesRight;
-                const int first = integerPlace == 0 ? 0 : last;
-                for (int i = std::max(first, 0); i <= last; ++i)
-                    writeIntegerDigit(i);
-                ++integerPlace;
-            }
-            break;
+private:
+    void sign()
+    {
+        if (!m_signWritten) {
+            m_out += m_locale.negativeSign();
+            m_signWritten = true;
         }
     }
-    if (s.integerPlaces == 0 && !afterPoint)
-        for (int i = 0; i < intDigits.size(); ++i)
-            writeIntegerDigit(i);
-    return out;
+
+    void integerDigit(int index)
+    {
+        sign();
+        m_out += m_d.integer[index];
+        const int fromRight = int(m_d.integer.size()) - 1 - index;
+        if (m_s.grouping && fromRight > 0 && fromRight % 3 == 0)
+            m_out += m_locale.groupSeparator();
+    }
+
+    void allIntegerDigits()
+    {
+        for (int i = 0; i < m_d.integer.size(); ++i)
+            integerDigit(i);
+    }
+
+    void point()
+    {
+        m_afterPoint = true;
+        if (m_s.integerPlaces == 0) // no place for the integer digits: they go before the point
+            allIntegerDigits();
+        if (m_d.shownFraction > 0)
+            m_out += m_locale.decimalPoint();
+    }
+
+    // Places fill from the right; the leftmost takes every digit left over.
+    void integerPlace()
+    {
+        const int placesRight = m_s.integerPlaces - 1 - m_integerPlace;
+        const int last = int(m_d.integer.size()) - 1 - placesRight;
+        const int first = m_integerPlace == 0 ? 0 : last;
+        for (int i = std::max(first, 0); i <= last; ++i)
+            integerDigit(i);
+        ++m_integerPlace;
+    }
+
+    void fractionPlace()
+    {
+        if (m_fractionPlace < m_d.shownFraction) {
+            sign();
+            m_out += m_d.fraction[m_fractionPlace];
+        }
+        ++m_fractionPlace;
+    }
+
+    const Section &m_s;
+    const Digits &m_d;
+    const QLocale &m_locale;
+    QString m_out;
+    bool m_signWritten;
+    bool m_afterPoint = false;
+    int m_integerPlace = 0;
+    int m_fractionPlace = 0;
+};
+
+QString render(const Section &s, double value, bool withSign, const QLocale &locale)
+{
+    const Digits digits = digitsFor(s, value, withSign);
+    return PlaceWriter(s, digits, locale).write();
 }
 
 } // namespace

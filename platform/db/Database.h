@@ -78,6 +78,9 @@ public:
     void whenWorkEnds(std::function<void()> committed, std::function<void()> undone);
     void unitBegun() { ++m_units; }
     void unitEnded(bool committed);
+    // A number no earlier savepoint of this connection has used (a connection has one user thread
+    // at a time, so the count needs no lock).
+    int nextSavepoint() { return ++m_savepoints; }
 
     // Runs one statement without parameters or result (SET, BEGIN ...).
     void executeDirect(const QString &sql);
@@ -135,6 +138,7 @@ private:
     struct Interrupt;
     std::unique_ptr<Interrupt> m_interrupt;
     int m_units = 0;
+    int m_savepoints = 0;
     std::vector<std::function<void()>> m_onCommit, m_onUndo;
     std::set<Query *> m_datasets;
 };

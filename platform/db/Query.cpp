@@ -16,6 +16,7 @@
 #include "platform/db/internal/ClientText.h"
 #include "platform/db/internal/PgHandles.h"
 #include "platform/db/internal/PgParams.h"
+#include "platform/db/internal/PgTypeOid.h"
 
 namespace db {
 using namespace internal;
@@ -26,12 +27,13 @@ QString tr(const char *text) { return QCoreApplication::translate("db", text); }
 
 ColumnKind kindOf(Oid oid)
 {
+    using namespace pgtype;
     switch (oid) {
-    case 20: case 21: case 23: case 26: case 700: case 701: case 790: case 1700:
+    case Int8: case Int2: case Int4: case ObjectId: case Float4: case Float8: case Money: case Numeric:
         return ColumnKind::Number;
-    case 1082: case 1083: case 1114: case 1184: case 1266:
+    case Date: case Time: case Timestamp: case Timestamptz: case Timetz:
         return ColumnKind::DateTime;
-    case 18: case 19: case 25: case 1042: case 1043:
+    case Char: case Name: case Text: case Bpchar: case Varchar:
         return ColumnKind::Text;
     default:
         return ColumnKind::Other;
@@ -57,14 +59,13 @@ struct Query::Result
         const Oid oid = oids[col];
         switch (kindOf(oid)) {
         case ColumnKind::Number:
-            // Integer types are read whole: a double would round them beyond 2^53.
-            if (oid == 20 || oid == 21 || oid == 23 || oid == 26)
+            if (pgtype::isInteger(oid))
                 return qlonglong(strtoll(s, nullptr, 10));
             return QByteArray::fromRawData(s, int(qstrlen(s))).toDouble();
         case ColumnKind::DateTime:
             return parseDateTime(s, oid, style);
         default:
-            if (oid == 16) // boolean
+            if (oid == pgtype::Bool)
                 return QVariant(s[0] == 't');
             return text.decode(s, PQgetlength(res.get(), row, col));
         }
@@ -134,24 +135,11 @@ Query::~Query()
         m_db->detach(this);
 }
 
-void Query::setDatabaseName(const QString &name)
-{
-    close();
-    m_databaseName = name;
-}
-
 void Query::setSql(const QStringList &lines)
 {
     close();
     m_sql = lines;
     m_params.rebuild(parseSql(m_sql.join(QLatin1Char('\n'))).names);
-}
-
-void Query::addLine(const QString &line)
-{
-    QStringList lines = m_sql;
-    lines << line;
-    setSql(lines);
 }
 
 Database &Query::database()
@@ -398,7 +386,7 @@ void Query::checkFits(int column, const QVariant &v) const
         const double d = v.toDouble(&ok);
         if (v.metaType().id() != QMetaType::QString && (!ok || !std::isfinite(d)))
             throw DbError(tr("O valor informado em %1 não é um número válido.").arg(fieldName(column)));
-        if (oid == 1700 && mod >= 4 && ok) {
+        if (oid == pgtype::Numeric && mod >= 4 && ok) {
             // numeric(p, s): at most p - s digits before the decimal point, once rounded to s places.
             const int precision = ((mod - 4) >> 16) & 0xFFFF;
             const int scale = (mod - 4) & 0xFFFF;
@@ -413,7 +401,7 @@ void Query::checkFits(int column, const QVariant &v) const
         }
         return;
     }
-    if ((oid == 1043 || oid == 1042) && mod >= 4) {
+    if ((oid == pgtype::Varchar || oid == pgtype::Bpchar) && mod >= 4) {
         const int length = mod - 4;
         if (v.toString().size() > length)
             throw DbError(tr("O texto informado em %1 é longo demais: são aceitos até %2 caracteres.")

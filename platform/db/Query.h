@@ -64,13 +64,11 @@ public:
     ~Query() override;
 
     const QString &databaseName() const { return m_databaseName; }
-    void setDatabaseName(const QString &name);
 
     // Statement text as lines.
     const QStringList &sql() const { return m_sql; }
     void setSql(const QStringList &lines);
     void setSql(const QString &text) { setSql(QStringList{text}); }
-    void addLine(const QString &line);
     void clearSql() { setSql(QStringList{}); }
 
     ParamList &params() { return m_params; }

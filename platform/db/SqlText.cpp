@@ -38,6 +38,99 @@ bool startsWithDo(const QString &s)
     return i + 2 == n || !isNameChar(s[i + 2]);
 }
 
+// The closing quote of the string literal opening at i (n when it never closes).
+int stringClose(const QString &sql, int i)
+{
+    const int n = sql.size();
+    // E'...' strings let a backslash escape the quote.
+    const bool escapes = i > 0 && (sql[i - 1] == QLatin1Char('E') || sql[i - 1] == QLatin1Char('e'))
+                         && (i < 2 || !isNameChar(sql[i - 2]));
+    int j = i + 1;
+    while (j < n) {
+        if (escapes && sql[j] == QLatin1Char('\\')) { j += 2; continue; }
+        if (sql[j] == QLatin1Char('\'')) {
+            if (j + 1 < n && sql[j + 1] == QLatin1Char('\'')) { j += 2; continue; }
+            break;
+        }
+        ++j;
+    }
+    return j;
+}
+
+// The end of the comment opening at i; comments nest.
+int blockCommentEnd(const QString &sql, int i)
+{
+    const int n = sql.size();
+    int depth = 0, j = i;
+    while (j < n) {
+        if (sql.mid(j, 2) == QLatin1String("/*")) { ++depth; j += 2; }
+        else if (sql.mid(j, 2) == QLatin1String("*/")) { j += 2; if (--depth == 0) break; }
+        else ++j;
+    }
+    return qMin(j, n);
+}
+
+// Where a piece that holds no parameters (a string, a quoted name, a comment) opening at i
+// ends, or -1 when none opens there.
+int inertEnd(const QString &sql, int i)
+{
+    const int n = sql.size();
+    const QChar c = sql[i];
+    const QChar next = i + 1 < n ? sql[i + 1] : QChar();
+    if (c == QLatin1Char('\''))
+        return qMin(stringClose(sql, i) + 1, n);
+    if (c == QLatin1Char('"')) {
+        const int end = sql.indexOf(QLatin1Char('"'), i + 1);
+        return end < 0 ? n : end + 1;
+    }
+    if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
+        const int end = sql.indexOf(QLatin1Char('\n'), i);
+        return end < 0 ? n : end;
+    }
+    if (c == QLatin1Char('/') && next == QLatin1Char('*'))
+        return blockCommentEnd(sql, i);
+    return -1;
+}
+
+// One more occurrence of a parameter: the text before it becomes a segment.
+void addOccurrence(const QString &name, QString &current, ParsedSql &out)
+{
+    int index = -1;
+    for (int k = 0; k < out.names.size(); ++k) {
+        if (out.names[k].compare(name, Qt::CaseInsensitive) == 0) { index = k; break; }
+    }
+    if (index < 0) {
+        index = int(out.names.size());
+        out.names << name;
+    }
+    out.segments << current;
+    current.clear();
+    out.occurrences << index;
+}
+
+// At a colon: "::=" stands for ":=", "::" is a cast, ":name" a parameter. Returns where the
+// text goes on.
+int colon(const QString &sql, int i, QString &current, ParsedSql &out)
+{
+    const int n = sql.size();
+    if (i + 2 < n && sql[i + 1] == QLatin1Char(':') && sql[i + 2] == QLatin1Char('=')) {
+        current += QLatin1String(":=");
+        return i + 3;
+    }
+    if (i + 1 < n && sql[i + 1] == QLatin1Char(':')) {
+        current += QLatin1String("::");
+        return i + 2;
+    }
+    if (i + 1 < n && isNameChar(sql[i + 1])) {
+        int j = i + 1;
+        while (j < n && isNameChar(sql[j])) ++j;
+        addOccurrence(sql.mid(i + 1, j - i - 1), current, out);
+        return j;
+    }
+    current += sql[i];
+    return i + 1;
+}
+
 } // namespace
 
 ParsedSql parseSql(const QString &sql)
@@ -48,69 +141,14 @@ ParsedSql parseSql(const QString &sql)
     current.reserve(sql.size());
     const int n = sql.size();
     int i = 0;
-    auto copyUntil = [&](int end) {
-        current += QStringView(sql).mid(i, end - i);
-        i = end;
-    };
     while (i < n) {
-        const QChar c = sql[i];
-        if (c == QLatin1Char('\'')) {
-            // E'...' strings let a backslash escape the quote.
-            const bool escapes = i > 0 && (sql[i - 1] == QLatin1Char('E') || sql[i - 1] == QLatin1Char('e'))
-                                 && (i < 2 || !isNameChar(sql[i - 2]));
-            int j = i + 1;
-            while (j < n) {
-                if (escapes && sql[j] == QLatin1Char('\\')) { j += 2; continue; }
-                if (sql[j] == QLatin1Char('\'')) {
-                    if (j + 1 < n && sql[j + 1] == QLatin1Char('\'')) { j += 2; continue; }
-                    break;
-                }
-                ++j;
-            }
-            copyUntil(qMin(j + 1, n));
-        } else if (c == QLatin1Char('"')) {
-            const int end = sql.indexOf(QLatin1Char('"'), i + 1);
-            copyUntil(end < 0 ? n : end + 1);
-        } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
-            const int end = sql.indexOf(QLatin1Char('\n'), i);
-            copyUntil(end < 0 ? n : end);
-        } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
-            int depth = 0, j = i;
-            while (j < n) {
-                if (sql.mid(j, 2) == QLatin1String("/*")) { ++depth; j += 2; }
-                else if (sql.mid(j, 2) == QLatin1String("*/")) { j += 2; if (--depth == 0) break; }
-                else ++j;
-            }
-            copyUntil(qMin(j, n));
-        } else if (c == QLatin1Char(':')) {
-            if (i + 2 < n && sql[i + 1] == QLatin1Char(':') && sql[i + 2] == QLatin1Char('=')) {
-                current += QLatin1String(":=");
-                i += 3;
-            } else if (i + 1 < n && sql[i + 1] == QLatin1Char(':')) {
-                current += QLatin1String("::");
-                i += 2;
-            } else if (i + 1 < n && isNameChar(sql[i + 1])) {
-                int j = i + 1;
-                while (j < n && isNameChar(sql[j])) ++j;
-                const QString name = sql.mid(i + 1, j - i - 1);
-                int index = -1;
-                for (int k = 0; k < out.names.size(); ++k) {
-                    if (out.names[k].compare(name, Qt::CaseInsensitive) == 0) { index = k; break; }
-                }
-                if (index < 0) {
-                    index = int(out.names.size());
-                    out.names << name;
-                }
-                out.segments << current;
-                current.clear();
-                out.occurrences << index;
-                i = j;
-            } else {
-                current += c;
-                ++i;
-            }
+        if (const int end = inertEnd(sql, i); end >= 0) {
+            current += QStringView(sql).mid(i, end - i);
+            i = end;
+        } else if (sql[i] == QLatin1Char(':')) {
+            i = colon(sql, i, current, out);
         } else {
-            current += c;
+            current += sql[i];
             ++i;
         }
     }

@@ -8,8 +8,6 @@ namespace db {
 
 namespace {
 
-int g_savepoints = 0;
-
 QString lockTimeoutText(const Database &db)
 {
     return QStringLiteral("%1ms").arg(db.lockTimeout());
@@ -44,7 +42,7 @@ void TransactionGuard::begin()
             m_db.setLocalSetting(QStringLiteral("lock_timeout"), lockTimeoutText(m_db));
         return;
     }
-    m_savepoint = QStringLiteral("conferencia_%1").arg(++g_savepoints);
+    m_savepoint = QStringLiteral("conferencia_%1").arg(m_db.nextSavepoint());
     m_db.executeDirect(QStringLiteral("SAVEPOINT ") + m_savepoint);
     m_begun = true;
     if (m_db.lockTimeout() > 0)

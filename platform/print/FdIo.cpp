@@ -14,6 +14,18 @@ namespace print {
 
 namespace {
 
+// strerror_r comes in two forms: the XSI one returns a status and fills the buffer, the GNU one
+// returns the text (which may not be the buffer).
+[[maybe_unused]] const char *strerrorText(int status, const char *buffer)
+{
+    return status == 0 ? buffer : "Unknown error";
+}
+
+[[maybe_unused]] const char *strerrorText(const char *text, const char *)
+{
+    return text;
+}
+
 void throwIfInterrupted()
 {
     if (QThread::currentThread()->isInterruptionRequested())
@@ -21,6 +33,12 @@ void throwIfInterrupted()
 }
 
 } // namespace
+
+QString errnoText(int error)
+{
+    char buffer[256] = {};
+    return QString::fromLocal8Bit(strerrorText(::strerror_r(error, buffer, sizeof buffer), buffer));
+}
 
 bool waitReady(int fd, short events, const QDeadlineTimer &deadline)
 {
@@ -34,7 +52,7 @@ bool waitReady(int fd, short events, const QDeadlineTimer &deadline)
         if (r > 0)
             return true;
         if (r < 0 && errno != EINTR)
-            throw PrintError(PrintError::Step::Write, QStringLiteral("poll: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+            throw PrintError(PrintError::Step::Write, QStringLiteral("poll: %1").arg(errnoText(errno)));
         if (deadline.hasExpired())
             return false;
     }
@@ -56,7 +74,7 @@ void writeAllBefore(int fd, const QByteArray &data, const QDeadlineTimer &deadli
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
             throw PrintError(PrintError::Step::Write,
                              QStringLiteral("write failed after %1 of %2 bytes: %3")
-                                 .arg(done).arg(data.size()).arg(QString::fromLocal8Bit(std::strerror(errno))));
+                                 .arg(done).arg(data.size()).arg(errnoText(errno)));
         if (!waitReady(fd, POLLOUT, deadline))
             throw PrintError(PrintError::Step::Write,
                              QStringLiteral("printer took no data for too long: %1 of %2 bytes written")

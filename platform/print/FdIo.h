@@ -2,8 +2,12 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QString>
 
 namespace print {
+
+// The system's text for an errno value, safe on any thread (strerror is not).
+QString errnoText(int error);
 
 // Writes every byte to a non-blocking descriptor, waiting for room until the deadline.
 // Throws PrintError(Write) on an error or when the deadline passes.

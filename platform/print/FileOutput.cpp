@@ -2,19 +2,12 @@
 
 #include <QFile>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 
 #include "platform/print/FdIo.h"
 #include "platform/print/PrintError.h"
 
 namespace print {
-
-namespace {
-
-QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
-
-} // namespace
 
 FileOutput::FileOutput(const QString &path, bool device, const PrintSettings &settings)
     : m_path(path), m_ioTimeoutMs(settings.ioTimeoutMs)
@@ -26,7 +19,7 @@ FileOutput::FileOutput(const QString &path, bool device, const PrintSettings &se
         fd = ::open(native.constData(), flags, 0644);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        throw PrintError(PrintError::Step::Open, QStringLiteral("%1: %2").arg(path, errnoText()));
+        throw PrintError(PrintError::Step::Open, QStringLiteral("%1: %2").arg(path, errnoText(errno)));
     m_fd.reset(fd);
 }
 
@@ -40,7 +33,7 @@ void FileOutput::write(const QByteArray &data)
 void FileOutput::close()
 {
     if (m_fd.close() != 0)
-        throw PrintError(PrintError::Step::Close, QStringLiteral("%1: %2").arg(m_path, errnoText()));
+        throw PrintError(PrintError::Step::Close, QStringLiteral("%1: %2").arg(m_path, errnoText(errno)));
 }
 
 } // namespace print

@@ -2,7 +2,6 @@
 
 #include <QDeadlineTimer>
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <netdb.h>
 #include <poll.h>
@@ -20,8 +19,6 @@ struct AddrInfoDeleter
     void operator()(addrinfo *a) const { ::freeaddrinfo(a); }
 };
 using AddrInfoPtr = std::unique_ptr<addrinfo, AddrInfoDeleter>;
-
-QString errnoText(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
 
 // One connection attempt to one address; an invalid descriptor and the reason on failure.
 UniqueFd connectTo(const addrinfo &a, const QDeadlineTimer &deadline, QString &why)

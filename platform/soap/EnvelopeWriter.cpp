@@ -110,42 +110,56 @@ private:
 
         if (type.isXsd()) {
             m_w.writeStartElement(ns, name);
-            if (type.name == u"anyType") {
-                if (const Remotable *obj = value.object()) {
-                    typeAttribute({obj->type().name, obj->type().ns});
-                    members(*obj, depth);
-                } else {
-                    typeAttribute(TypeRef::xsd(xsd::typeFor(value)));
-                    xmltext::write(m_w, xsd::toText(value, u"anyType"));
-                }
-            } else {
-                if (m_encoded)
-                    typeAttribute(type);
-                xmltext::write(m_w, xsd::toText(value, type.name));
-            }
+            xsdContent(value, type, depth);
             m_w.writeEndElement();
             return;
         }
-
         const RemotableType *t = m_types.find(type);
         if (!t)
             throw Error(QCoreApplication::translate("soap", "Tipo %1 (%2) não registrado.").arg(type.name, type.ns));
         m_w.writeStartElement(ns, name);
-        switch (t->kind) {
+        registeredContent(*t, name, value, type, itemName, depth);
+        m_w.writeEndElement();
+    }
+
+    // A value of an XML Schema type: its text; sent as anyType, an object or a value that names
+    // its own type.
+    void xsdContent(const Value &value, const TypeRef &type, int depth)
+    {
+        if (type.name == u"anyType") {
+            if (const Remotable *obj = value.object()) {
+                typeAttribute({obj->type().name, obj->type().ns});
+                members(*obj, depth);
+            } else {
+                typeAttribute(TypeRef::xsd(xsd::typeFor(value)));
+                xmltext::write(m_w, xsd::toText(value, u"anyType"));
+            }
+            return;
+        }
+        if (m_encoded)
+            typeAttribute(type);
+        xmltext::write(m_w, xsd::toText(value, type.name));
+    }
+
+    // A value of a registered type, inside the element named name.
+    void registeredContent(const RemotableType &t, const QString &name, const Value &value, const TypeRef &type,
+                           const QString &itemName, int depth)
+    {
+        switch (t.kind) {
         case TypeKind::Simple:
             if (m_encoded)
-                typeAttribute(t->base);
-            xmltext::write(m_w, xsd::toText(value, t->base.name));
+                typeAttribute(t.base);
+            xmltext::write(m_w, xsd::toText(value, t.base.name));
             break;
         case TypeKind::Enumeration:
             if (m_encoded)
                 typeAttribute(type);
-            xmltext::write(m_w, memberName(*t, value));
+            xmltext::write(m_w, memberName(t, value));
             break;
         case TypeKind::Class: {
             const Remotable *obj = value.object();
-            if (!obj || obj->type().name != t->name || obj->type().ns != t->ns)
-                throw Error(QCoreApplication::translate("soap", "O elemento %1 espera um objeto do tipo %2.").arg(name, t->name));
+            if (!obj || obj->type().name != t.name || obj->type().ns != t.ns)
+                throw Error(QCoreApplication::translate("soap", "O elemento %1 espera um objeto do tipo %2.").arg(name, t.name));
             if (m_encoded)
                 typeAttribute(type);
             members(*obj, depth);
@@ -154,9 +168,9 @@ private:
         case TypeKind::Array: {
             if (value.kind() != Value::Kind::Array)
                 throw Error(QCoreApplication::translate("soap", "O elemento %1 espera uma lista.").arg(name));
-            const QString itemNs = (t->qualifiedMembers && !m_encoded) ? t->ns : QString();
-            const QString item = !itemName.isEmpty() ? itemName : t->itemName;
-            items(value.items(), itemNs, item, t->itemType, depth);
+            const QString itemNs = (t.qualifiedMembers && !m_encoded) ? t.ns : QString();
+            const QString item = !itemName.isEmpty() ? itemName : t.itemName;
+            items(value.items(), itemNs, item, t.itemType, depth);
             break;
         }
         case TypeKind::AnyXml:
@@ -165,7 +179,6 @@ private:
             fragment(value.simple().toString());
             break;
         }
-        m_w.writeEndElement();
     }
 
     void members(const Remotable &obj, int depth)

@@ -123,9 +123,8 @@ QString floatingText(double d)
     return QString::number(d, 'g', QLocale::FloatingPointShortest);
 }
 
-QString integerText(const Value &value, QStringView type)
+QString integerText(const QVariant &v, QStringView type)
 {
-    const QVariant &v = value.simple();
     bool ok = false;
     qint64 n = 0;
     if (isText(v)) {
@@ -144,6 +143,190 @@ QString integerText(const Value &value, QStringView type)
     if (!ok || n < r.min || n > r.max)
         throw misfit(type);
     return QString::number(n);
+}
+
+QString plainText(const QVariant &v, QStringView type)
+{
+    if (isText(v) || isNumber(v) || v.metaType().id() == QMetaType::Bool)
+        return v.toString();
+    throw misfit(type);
+}
+
+QString booleanText(const QVariant &v, QStringView type)
+{
+    if (v.metaType().id() == QMetaType::Bool)
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (isText(v)) {
+        const QString t = v.toString().trimmed();
+        if (t == u"true" || t == u"1")
+            return QStringLiteral("true");
+        if (t == u"false" || t == u"0")
+            return QStringLiteral("false");
+    }
+    throw misfit(type);
+}
+
+QString unsignedText(const QVariant &v, QStringView type)
+{
+    bool ok = false;
+    quint64 n = 0;
+    if (isText(v)) {
+        const QString t = v.toString().trimmed();
+        n = t.toULongLong(&ok);
+        ok = ok && !t.startsWith(u'-');
+    } else if (v.metaType().id() == QMetaType::ULongLong) {
+        n = v.toULongLong(&ok);
+    } else if (isFloating(v)) {
+        const double d = v.toDouble();
+        ok = std::isfinite(d) && d >= 0 && d == std::trunc(d) && d < 1.8e19;
+        n = quint64(d);
+    } else if (isNumber(v)) {
+        const qint64 s = v.toLongLong(&ok);
+        ok = ok && s >= 0;
+        n = quint64(s);
+    }
+    if (!ok)
+        throw misfit(type);
+    return QString::number(n);
+}
+
+QString decimalText(const QVariant &v, QStringView type)
+{
+    if (isText(v))
+        return XsDecimal::fromText(v.toString()).text();
+    if (isFloating(v))
+        return XsDecimal::fromDouble(v.toDouble()).text();
+    if (isNumber(v))
+        return v.toString();
+    throw misfit(type);
+}
+
+QString floatingValueText(const QVariant &v, QStringView type)
+{
+    if (isNumber(v))
+        return floatingText(v.toDouble());
+    if (isText(v))
+        return toText(fromText(v.toString(), type), type);
+    throw misfit(type);
+}
+
+QString dateTimeText(const QVariant &v, QStringView type)
+{
+    if (v.metaType().id() == QMetaType::QDateTime) {
+        const QDateTime dt = v.toDateTime();
+        return XsDateTime(dt, dt.timeSpec() != Qt::LocalTime).text();
+    }
+    if (isText(v))
+        return XsDateTime::fromText(v.toString()).text();
+    throw misfit(type);
+}
+
+QString dateText(const QVariant &v, QStringView type)
+{
+    if (v.metaType().id() == QMetaType::QDate && v.toDate().isValid())
+        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    if (isText(v))
+        return fromText(v.toString(), type).simple().toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    throw misfit(type);
+}
+
+QString base64Text(const QVariant &v, QStringView type)
+{
+    if (v.metaType().id() == QMetaType::QByteArray)
+        return QString::fromLatin1(v.toByteArray().toBase64());
+    if (isText(v))
+        return QString::fromLatin1(fromText(v.toString(), type).simple().toByteArray().toBase64());
+    throw misfit(type);
+}
+
+// The text of a plain value (not a decimal or dateTime object) in one lexical space.
+QString simpleText(const QVariant &v, Lexical lexical, QStringView type)
+{
+    switch (lexical) {
+    case Lexical::Text:
+        return plainText(v, type);
+    case Lexical::Boolean:
+        return booleanText(v, type);
+    case Lexical::Integer:
+        return integerText(v, type);
+    case Lexical::Unsigned:
+        return unsignedText(v, type);
+    case Lexical::Decimal:
+        return decimalText(v, type);
+    case Lexical::Floating:
+        return floatingValueText(v, type);
+    case Lexical::DateTime:
+        return dateTimeText(v, type);
+    case Lexical::Date:
+        return dateText(v, type);
+    case Lexical::Base64:
+        return base64Text(v, type);
+    case Lexical::Any:
+        break;
+    }
+    throw misfit(type);
+}
+
+Value booleanValue(const QString &t, const QString &text, QStringView type)
+{
+    if (t == u"true" || t == u"1")
+        return Value(true);
+    if (t == u"false" || t == u"0")
+        return Value(false);
+    throw badText(text, type);
+}
+
+Value integerValue(const QString &t, const QString &text, QStringView type)
+{
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    const IntRange r = rangeOf(type);
+    if (!ok || n < r.min || n > r.max)
+        throw badText(text, type);
+    if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()
+        && type != u"long" && type != u"integer" && type != u"unsignedInt")
+        return Value(int(n));
+    return Value(n);
+}
+
+Value unsignedValue(const QString &t, const QString &text, QStringView type)
+{
+    bool ok = false;
+    const quint64 n = t.toULongLong(&ok);
+    if (!ok || t.startsWith(u'-'))
+        throw badText(text, type);
+    return Value(QVariant(n));
+}
+
+Value floatingValue(const QString &t, const QString &text, QStringView type)
+{
+    if (t == u"INF")
+        return Value(std::numeric_limits<double>::infinity());
+    if (t == u"-INF")
+        return Value(-std::numeric_limits<double>::infinity());
+    if (t == u"NaN")
+        return Value(std::numeric_limits<double>::quiet_NaN());
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok)
+        throw badText(text, type);
+    return Value(d);
+}
+
+Value dateValue(const QString &t, const QString &text, QStringView type)
+{
+    const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid())
+        throw badText(text, type);
+    return Value(QVariant(d));
+}
+
+Value base64Value(const QString &t, const QString &text, QStringView type)
+{
+    auto decoded = QByteArray::fromBase64Encoding(t.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        throw badText(text, type);
+    return Value(QVariant(*decoded));
 }
 
 } // namespace
@@ -177,86 +360,7 @@ QString toText(const Value &value, QStringView type)
     }
     if (value.kind() != Value::Kind::Simple)
         throw misfit(type);
-
-    const QVariant &v = value.simple();
-    switch (lexical) {
-    case Lexical::Text:
-        if (isText(v) || isNumber(v) || v.metaType().id() == QMetaType::Bool)
-            return v.toString();
-        throw misfit(type);
-    case Lexical::Boolean:
-        if (v.metaType().id() == QMetaType::Bool)
-            return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-        if (isText(v)) {
-            const QString t = v.toString().trimmed();
-            if (t == u"true" || t == u"1")
-                return QStringLiteral("true");
-            if (t == u"false" || t == u"0")
-                return QStringLiteral("false");
-        }
-        throw misfit(type);
-    case Lexical::Integer:
-        return integerText(value, type);
-    case Lexical::Unsigned: {
-        bool ok = false;
-        quint64 n = 0;
-        if (isText(v)) {
-            const QString t = v.toString().trimmed();
-            n = t.toULongLong(&ok);
-            ok = ok && !t.startsWith(u'-');
-        } else if (v.metaType().id() == QMetaType::ULongLong) {
-            n = v.toULongLong(&ok);
-        } else if (isFloating(v)) {
-            const double d = v.toDouble();
-            ok = std::isfinite(d) && d >= 0 && d == std::trunc(d) && d < 1.8e19;
-            n = quint64(d);
-        } else if (isNumber(v)) {
-            const qint64 s = v.toLongLong(&ok);
-            ok = ok && s >= 0;
-            n = quint64(s);
-        }
-        if (!ok)
-            throw misfit(type);
-        return QString::number(n);
-    }
-    case Lexical::Decimal:
-        if (isText(v))
-            return XsDecimal::fromText(v.toString()).text();
-        if (isFloating(v))
-            return XsDecimal::fromDouble(v.toDouble()).text();
-        if (isNumber(v))
-            return v.toString();
-        throw misfit(type);
-    case Lexical::Floating:
-        if (isNumber(v))
-            return floatingText(v.toDouble());
-        if (isText(v))
-            return toText(fromText(v.toString(), type), type);
-        throw misfit(type);
-    case Lexical::DateTime:
-        if (v.metaType().id() == QMetaType::QDateTime) {
-            const QDateTime dt = v.toDateTime();
-            return XsDateTime(dt, dt.timeSpec() != Qt::LocalTime).text();
-        }
-        if (isText(v))
-            return XsDateTime::fromText(v.toString()).text();
-        throw misfit(type);
-    case Lexical::Date:
-        if (v.metaType().id() == QMetaType::QDate && v.toDate().isValid())
-            return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
-        if (isText(v))
-            return fromText(v.toString(), type).simple().toDate().toString(QStringLiteral("yyyy-MM-dd"));
-        throw misfit(type);
-    case Lexical::Base64:
-        if (v.metaType().id() == QMetaType::QByteArray)
-            return QString::fromLatin1(v.toByteArray().toBase64());
-        if (isText(v))
-            return QString::fromLatin1(fromText(v.toString(), type).simple().toByteArray().toBase64());
-        throw misfit(type);
-    case Lexical::Any:
-        break;
-    }
-    throw misfit(type);
+    return simpleText(value.simple(), lexical, type);
 }
 
 Value fromText(const QString &text, QStringView type)
@@ -267,58 +371,21 @@ Value fromText(const QString &text, QStringView type)
     case Lexical::Any:
         return Value(text);
     case Lexical::Boolean:
-        if (t == u"true" || t == u"1")
-            return Value(true);
-        if (t == u"false" || t == u"0")
-            return Value(false);
-        throw badText(text, type);
-    case Lexical::Integer: {
-        bool ok = false;
-        const qint64 n = t.toLongLong(&ok);
-        const IntRange r = rangeOf(type);
-        if (!ok || n < r.min || n > r.max)
-            throw badText(text, type);
-        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()
-            && type != u"long" && type != u"integer" && type != u"unsignedInt")
-            return Value(int(n));
-        return Value(n);
-    }
-    case Lexical::Unsigned: {
-        bool ok = false;
-        const quint64 n = t.toULongLong(&ok);
-        if (!ok || t.startsWith(u'-'))
-            throw badText(text, type);
-        return Value(QVariant(n));
-    }
+        return booleanValue(t, text, type);
+    case Lexical::Integer:
+        return integerValue(t, text, type);
+    case Lexical::Unsigned:
+        return unsignedValue(t, text, type);
     case Lexical::Decimal:
         return Value(XsDecimal::fromText(t));
-    case Lexical::Floating: {
-        if (t == u"INF")
-            return Value(std::numeric_limits<double>::infinity());
-        if (t == u"-INF")
-            return Value(-std::numeric_limits<double>::infinity());
-        if (t == u"NaN")
-            return Value(std::numeric_limits<double>::quiet_NaN());
-        bool ok = false;
-        const double d = t.toDouble(&ok);
-        if (!ok)
-            throw badText(text, type);
-        return Value(d);
-    }
+    case Lexical::Floating:
+        return floatingValue(t, text, type);
     case Lexical::DateTime:
         return Value(XsDateTime::fromText(t));
-    case Lexical::Date: {
-        const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
-        if (!d.isValid())
-            throw badText(text, type);
-        return Value(QVariant(d));
-    }
-    case Lexical::Base64: {
-        auto decoded = QByteArray::fromBase64Encoding(t.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        if (!decoded)
-            throw badText(text, type);
-        return Value(QVariant(*decoded));
-    }
+    case Lexical::Date:
+        return dateValue(t, text, type);
+    case Lexical::Base64:
+        return base64Value(t, text, type);
     }
     throw badText(text, type);
 }

@@ -8,6 +8,8 @@
 #include <QStringEncoder>
 #include <optional>
 
+#include "platform/db/internal/PgTypeOid.h"
+
 namespace db::internal {
 
 namespace {
@@ -184,7 +186,7 @@ QVariant parseOtherStyles(const QString &s, Oid oid, const DateStyle &style)
     } else {
         return {};
     }
-    if (oid == 1184 && !zone.isEmpty())
+    if (oid == pgtype::Timestamptz && !zone.isEmpty())
         return inZone(d, t, zone, style);
     return QDateTime(d, t, localZone());
 }
@@ -193,7 +195,7 @@ QVariant parseOtherStyles(const QString &s, Oid oid, const DateStyle &style)
 
 QVariant parseDateTime(const char *s, Oid oid, const DateStyle &style)
 {
-    if (oid == 1083 || oid == 1266) { // a time of day, the same in every style
+    if (oid == pgtype::Time || oid == pgtype::Timetz) { // a time of day, the same in every style
         const QTime t(digits(s, 0, 2), digits(s, 3, 2), digits(s, 6, 2));
         return QDateTime(QDate(1899, 12, 30), t);
     }
@@ -222,7 +224,7 @@ QVariant parseDateTime(const char *s, Oid oid, const DateStyle &style)
                 ms += (s[q] - '0') * scale;
         }
         t = QTime(digits(s, p, 2), digits(s, p + 3, 2), digits(s, p + 6, 2), ms);
-        if (oid == 1184 && (s[q] == '+' || s[q] == '-')) {
+        if (oid == pgtype::Timestamptz && (s[q] == '+' || s[q] == '-')) {
             const QByteArray zone(s + q);
             const int end = zone.indexOf(' ');
             return inZone(d, t, QString::fromLatin1(end < 0 ? zone : zone.left(end)), style);

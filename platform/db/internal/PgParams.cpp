@@ -11,6 +11,7 @@
 #include "platform/db/Param.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/internal/ClientText.h"
+#include "platform/db/internal/PgTypeOid.h"
 
 namespace db::internal {
 
@@ -31,32 +32,51 @@ void checkValue(const QString &name, DataType type, const QVariant &value)
     }
 }
 
-WireValue toWire(DataType type, const QVariant &value, const ClientText &text)
+namespace {
+
+// The type a value is sent as.
+Oid wireType(DataType type, const QVariant &value)
 {
-    WireValue w;
     switch (type) {
-    case DataType::Smallint: w.oid = 21; break;
+    case DataType::Smallint: return pgtype::Int2;
     // Integers travel as int4 when they fit (so routines taking an integer are found) and as
     // int8 beyond, never wrapped.
     case DataType::Integer:
     case DataType::Word: {
         const qlonglong v = value.toLongLong();
-        w.oid = v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max() ? 23 : 20;
-        break;
+        const bool fits = v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max();
+        return fits ? pgtype::Int4 : pgtype::Int8;
     }
     // Doubles travel as numeric so that they compare exactly with numeric columns and keep
     // their indexes usable.
     case DataType::Float:
     case DataType::Currency:
-    case DataType::BCD: w.oid = 1700; break;
-    case DataType::Boolean: w.oid = 16; break;
-    case DataType::Date: w.oid = 1082; break;
-    case DataType::Time: w.oid = 1083; break;
-    case DataType::DateTime: w.oid = 1114; break;
+    case DataType::BCD: return pgtype::Numeric;
+    case DataType::Boolean: return pgtype::Bool;
+    case DataType::Date: return pgtype::Date;
+    case DataType::Time: return pgtype::Time;
+    case DataType::DateTime: return pgtype::Timestamp;
     // Text goes untyped, so the server reads it as the type its context needs.
     case DataType::String:
-    case DataType::Unknown: w.oid = 0; break;
+    case DataType::Unknown: break;
     }
+    return InvalidOid;
+}
+
+// The values as libpq takes them: their text, or null.
+void valuePointers(const std::vector<WireValue> &row, std::vector<const char *> &values)
+{
+    values.clear();
+    for (const WireValue &w : row)
+        values.push_back(w.null ? nullptr : w.text.constData());
+}
+
+} // namespace
+
+WireValue toWire(DataType type, const QVariant &value, const ClientText &text)
+{
+    WireValue w;
+    w.oid = wireType(type, value);
     if (value.isNull() || !value.isValid())
         return w;
     w.null = false;
@@ -122,11 +142,10 @@ PGresult *PgParams::exec(PGconn *conn) const
     if (m_literal)
         return PQexec(conn, m_text.constData());
     std::vector<Oid> oids;
-    std::vector<const char *> values;
-    for (const WireValue &w : m_values) {
+    for (const WireValue &w : m_values)
         oids.push_back(w.oid);
-        values.push_back(w.null ? nullptr : w.text.constData());
-    }
+    std::vector<const char *> values;
+    valuePointers(m_values, values);
     return PQexecParams(conn, m_text.constData(), int(values.size()), oids.data(), values.data(),
                         nullptr, nullptr, 0);
 }
@@ -180,21 +199,68 @@ private:
     bool m_syncRead = false;
 };
 
-} // namespace
-
-std::vector<int> execPipelined(PGconn *conn, const QString &text,
-                               const std::vector<std::vector<std::pair<DataType, QVariant>>> &rows)
+// The results of the statements sent in a pipeline, read in the order they were sent: how many
+// rows each touched, and the first failure.
+class PipelineResults
 {
-    std::vector<int> touched;
-    if (rows.empty())
-        return touched;
-    const ClientText client = ClientText::of(conn);
-    const QByteArray sql = client.encode(text);
-    std::vector<Oid> oids;
-    for (const auto &[type, value] : rows.front())
-        oids.push_back(toWire(type, QVariant(), client).oid);
-    // Every value is encoded before anything is sent: one the connection's encoding cannot carry
-    // is refused with nothing of the save started.
+public:
+    explicit PipelineResults(PGconn *conn) : m_conn(conn) {}
+
+    void sent() { ++m_sent; }
+    size_t unread() const { return m_sent - m_read; }
+    void fail(DbError error)
+    {
+        if (!m_failure)
+            m_failure = std::move(error);
+    }
+    // Reads the results of every statement sent so far.
+    void readSent()
+    {
+        while (m_read < m_sent) {
+            readOne();
+            ++m_read;
+        }
+    }
+    // Throws the first failure; else the rows each statement after the preparation touched.
+    std::vector<int> take()
+    {
+        if (m_failure)
+            throw *m_failure;
+        m_touched.erase(m_touched.begin());
+        return std::move(m_touched);
+    }
+
+private:
+    // Reads the results of one sent statement (result, then the terminating null).
+    void readOne()
+    {
+        PgResultPtr r(PQgetResult(m_conn));
+        if (!r) {
+            fail(errorFrom(m_conn, nullptr));
+            return;
+        }
+        const ExecStatusType st = PQresultStatus(r.get());
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_PIPELINE_ABORTED && !m_failure)
+            m_failure = errorFrom(m_conn, r.get());
+        if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) {
+            const char *n = PQcmdTuples(r.get());
+            m_touched.push_back(n && *n ? atoi(n) : 0);
+        }
+        while (PgResultPtr extra{PQgetResult(m_conn)}) {
+        }
+    }
+
+    PGconn *m_conn;
+    size_t m_sent = 0, m_read = 0;
+    std::vector<int> m_touched;
+    std::optional<DbError> m_failure;
+};
+
+// Every value encoded before anything is sent: one the connection's encoding cannot carry is
+// refused with nothing of the save started.
+std::vector<std::vector<WireValue>> wireRows(const std::vector<std::vector<std::pair<DataType, QVariant>>> &rows,
+                                             const ClientText &client)
+{
     std::vector<std::vector<WireValue>> wire;
     wire.reserve(rows.size());
     for (const auto &row : rows) {
@@ -203,63 +269,54 @@ std::vector<int> execPipelined(PGconn *conn, const QString &text,
         for (const auto &[type, value] : row)
             w.push_back(toWire(type, value, client));
     }
+    return wire;
+}
 
-    PipelineScope pipeline(conn);
-    std::optional<DbError> failure;
-    // Reads the results of one sent statement (result, then the terminating null).
-    auto drainOne = [&] {
-        PgResultPtr r(PQgetResult(conn));
-        if (!r) {
-            if (!failure)
-                failure = errorFrom(conn, nullptr);
-            return;
-        }
-        const ExecStatusType st = PQresultStatus(r.get());
-        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_PIPELINE_ABORTED && !failure)
-            failure = errorFrom(conn, r.get());
-        if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) {
-            const char *n = PQcmdTuples(r.get());
-            touched.push_back(n && *n ? atoi(n) : 0);
-        }
-        while (PgResultPtr extra{PQgetResult(conn)}) {
-        }
-    };
-
-    if (PQsendPrepare(conn, "", sql.constData(), int(oids.size()), oids.data()) != 1)
-        throw errorFrom(conn, nullptr);
-    size_t sent = 1, read = 0;
+// Sends the prepared statement once per row; stops at the first row that cannot be sent.
+void sendRows(PGconn *conn, const std::vector<std::vector<WireValue>> &wire, PipelineResults &results)
+{
     // Results are read in chunks so neither side's socket buffer can fill up and stall.
     constexpr size_t kChunk = 256;
     std::vector<const char *> values;
     for (const auto &row : wire) {
-        values.clear();
-        for (const WireValue &w : row)
-            values.push_back(w.null ? nullptr : w.text.constData());
+        valuePointers(row, values);
         if (PQsendQueryPrepared(conn, "", int(values.size()), values.data(), nullptr, nullptr, 0) != 1) {
-            if (!failure)
-                failure = errorFrom(conn, nullptr);
-            break;
+            results.fail(errorFrom(conn, nullptr));
+            return;
         }
-        ++sent;
-        if (sent - read >= kChunk) {
+        results.sent();
+        if (results.unread() >= kChunk) {
             PQsendFlushRequest(conn);
             PQflush(conn);
-            while (read < sent) {
-                drainOne();
-                ++read;
-            }
+            results.readSent();
         }
     }
+}
+
+} // namespace
+
+std::vector<int> execPipelined(PGconn *conn, const QString &text,
+                               const std::vector<std::vector<std::pair<DataType, QVariant>>> &rows)
+{
+    if (rows.empty())
+        return {};
+    const ClientText client = ClientText::of(conn);
+    const QByteArray sql = client.encode(text);
+    std::vector<Oid> oids;
+    for (const auto &[type, value] : rows.front())
+        oids.push_back(toWire(type, QVariant(), client).oid);
+    const std::vector<std::vector<WireValue>> wire = wireRows(rows, client);
+
+    PipelineScope pipeline(conn);
+    PipelineResults results(conn);
+    if (PQsendPrepare(conn, "", sql.constData(), int(oids.size()), oids.data()) != 1)
+        throw errorFrom(conn, nullptr);
+    results.sent();
+    sendRows(conn, wire, results);
     pipeline.sync();
-    while (read < sent) {
-        drainOne();
-        ++read;
-    }
+    results.readSent();
     pipeline.readToSync();
-    if (failure)
-        throw *failure;
-    touched.erase(touched.begin()); // the statement's preparation
-    return touched;
+    return results.take();
 }
 
 } // namespace db::internal

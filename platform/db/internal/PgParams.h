@@ -17,7 +17,7 @@ namespace db::internal {
 // A parameter value as libpq takes it: text form and type.
 struct WireValue
 {
-    Oid oid = 0;
+    Oid oid = InvalidOid;
     bool null = true;
     QByteArray text;
 };

@@ -1,6 +1,7 @@
 #include "platform/print/preview/LabelInterpreter.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 
 #include <zint.h>
@@ -148,115 +149,164 @@ private:
 
     void touchField() { m_fieldOpen = true; }
 
+    using Handler = void (Interpreter::*)(const ZplCommand &);
+
+    // What each command of a label does; the media and printer settings are not here.
+    static const QHash<QByteArray, Handler> &handlers()
+    {
+        static const QHash<QByteArray, Handler> table{
+            {"XA", &Interpreter::ignore},
+            {"XZ", &Interpreter::ignore},
+            {"FX", &Interpreter::ignore},
+            // a field
+            {"FO", &Interpreter::originCommand},
+            {"FT", &Interpreter::originCommand},
+            {"A", &Interpreter::fontCommand},
+            {"FB", &Interpreter::blockCommand},
+            {"FD", &Interpreter::dataCommand},
+            {"FV", &Interpreter::dataCommand},
+            {"FH", &Interpreter::hexCommand},
+            {"FN", &Interpreter::fieldNumberCommand},
+            {"FR", &Interpreter::reverseCommand},
+            {"FS", &Interpreter::endField},
+            // what later fields inherit
+            {"CF", &Interpreter::defaultFontCommand},
+            {"FW", &Interpreter::orientationCommand},
+            {"CI", &Interpreter::codePageCommand},
+            {"BY", &Interpreter::barcodeDefaultsCommand},
+            {"MU", &Interpreter::unitsCommand},
+            {"LH", &Interpreter::homeCommand},
+            {"LS", &Interpreter::shiftCommand},
+            // the label
+            {"PW", &Interpreter::printWidthCommand},
+            {"LL", &Interpreter::labelLengthCommand},
+            {"PQ", &Interpreter::quantityCommand},
+            // graphics and symbols
+            {"GB", &Interpreter::graphicCommand},
+            {"GC", &Interpreter::graphicCommand},
+            {"GD", &Interpreter::graphicCommand},
+            {"GE", &Interpreter::graphicCommand},
+            {"BC", &Interpreter::barcodeCommand},
+            {"BE", &Interpreter::barcodeCommand},
+            {"BU", &Interpreter::barcodeCommand},
+            {"B2", &Interpreter::barcodeCommand},
+            {"B3", &Interpreter::barcodeCommand},
+            {"BQ", &Interpreter::barcodeCommand},
+            {"BX", &Interpreter::barcodeCommand},
+            {"B7", &Interpreter::barcodeCommand},
+        };
+        return table;
+    }
+
     void command(const ZplCommand &c)
     {
-        const QByteArray &n = c.name;
-        const QByteArray &p = c.params;
-        if (c.prefix == '~') {
-            if (!settingCommands().contains(n))
-                notShown(c);
-            return;
+        if (c.prefix != '~') {
+            const auto handler = handlers().constFind(c.name);
+            if (handler != handlers().cend())
+                return (this->*handler.value())(c);
         }
-        if (n == "XA" || n == "XZ" || n == "FX")
-            return;
-        if (n == "FS")
-            return endField();
-        if (n == "FO" || n == "FT") {
-            const auto a = splitParams(p, 3);
-            const int x = dots(a.value(0), 0) + m_home.x() - m_shift;
-            const int y = dots(a.value(1), 0) + m_home.y();
-            m_field.origin = QPoint(x, y);
-            m_field.typeset = n == "FT";
-            return touchField();
-        }
-        if (n == "A")
-            return fontCommand(p);
-        if (n == "CF") {
-            const auto a = splitParams(p, 3);
-            m_defaultFont = letter(a.value(0), m_defaultFont);
-            if (m_defaultFont == '@')
-                m_defaultFont = '0';
-            m_defaultHeight = capSize(dots(a.value(1), m_defaultHeight, 1), "^CF");
-            m_defaultWidth = capSize(dots(a.value(2), m_defaultHeight, 1), "^CF");
-            return;
-        }
-        if (n == "FW") {
-            const char o = letter(p, 'N');
-            if (isOrientation(o))
-                m_defaultOrientation = o;
-            return;
-        }
-        if (n == "FD" || n == "FV") {
-            if (p.size() > m_limits.maxFieldBytes)
-                m_out.problems << tr("Dados do campo cortados em %1 bytes").arg(m_limits.maxFieldBytes);
-            m_field.data = p.left(m_limits.maxFieldBytes);
-            m_field.hasData = true;
-            return touchField();
-        }
-        if (n == "FH") {
-            m_field.hex = true;
-            m_field.hexChar = p.isEmpty() ? '_' : p[0];
-            return touchField();
-        }
-        if (n == "FN") {
-            m_field.fieldNumber = std::max(0, number(p, 0));
-            return touchField();
-        }
-        if (n == "FR") {
-            m_field.reverse = true;
-            return touchField();
-        }
-        if (n == "FB")
-            return blockCommand(p);
-        if (n == "CI") {
-            m_codePage = number(p, 0);
-            if (m_codePage != 0 && m_codePage != 27 && m_codePage != 28)
-                m_out.problems << tr("Conjunto de caracteres ^CI%1 mostrado como ^CI0").arg(m_codePage);
-            return;
-        }
-        if (n == "PW") {
-            m_out.printWidth = dots(p, 0);
-            return;
-        }
-        if (n == "LL") {
-            m_out.labelLength = dots(splitParams(p, 2).value(0), 0);
-            return;
-        }
-        if (n == "LH") {
-            const auto a = splitParams(p, 2);
-            m_home = QPoint(dots(a.value(0), 0), dots(a.value(1), 0));
-            return;
-        }
-        if (n == "LS") {
-            bool ok = false;
-            const double v = p.trimmed().toDouble(&ok);
-            m_shift = ok && std::isfinite(v) ? int(std::clamp(std::round(v * m_unit), -1e6, 1e6)) : 0;
-            return;
-        }
-        if (n == "MU")
-            return unitsCommand(p);
-        if (n == "PQ") {
-            m_out.quantity = std::max(1, number(splitParams(p, 2).value(0), 1));
-            return;
-        }
-        if (n == "BY") {
-            const auto a = splitParams(p, 3);
-            m_moduleWidth = std::clamp(dots(a.value(0), m_moduleWidth, 1), 1, 10);
-            bool ok = false;
-            const double r = a.value(1).trimmed().toDouble(&ok);
-            if (ok && std::isfinite(r))
-                m_ratio = std::clamp(r, 2.0, 3.0);
-            m_barHeight = capSize(dots(a.value(2), m_barHeight, 1), "^BY");
-            return;
-        }
-        if (n == "GB" || n == "GC" || n == "GD" || n == "GE")
-            return graphicCommand(n, p);
-        if (n == "BC" || n == "BE" || n == "B2" || n == "B3" || n == "BQ" || n == "BX" || n == "B7"
-            || n == "BU")
-            return barcodeCommand(n, p);
-        if (settingCommands().contains(n))
-            return;
-        notShown(c);
+        if (!settingCommands().contains(c.name))
+            notShown(c);
+    }
+
+    void ignore(const ZplCommand &) {}
+
+    void originCommand(const ZplCommand &c)
+    {
+        const auto a = splitParams(c.params, 3);
+        const int x = dots(a.value(0), 0) + m_home.x() - m_shift;
+        const int y = dots(a.value(1), 0) + m_home.y();
+        m_field.origin = QPoint(x, y);
+        m_field.typeset = c.name == "FT";
+        touchField();
+    }
+
+    void defaultFontCommand(const ZplCommand &c)
+    {
+        const auto a = splitParams(c.params, 3);
+        m_defaultFont = letter(a.value(0), m_defaultFont);
+        if (m_defaultFont == '@')
+            m_defaultFont = '0';
+        m_defaultHeight = capSize(dots(a.value(1), m_defaultHeight, 1), "^CF");
+        m_defaultWidth = capSize(dots(a.value(2), m_defaultHeight, 1), "^CF");
+    }
+
+    void orientationCommand(const ZplCommand &c)
+    {
+        const char o = letter(c.params, 'N');
+        if (isOrientation(o))
+            m_defaultOrientation = o;
+    }
+
+    void dataCommand(const ZplCommand &c)
+    {
+        if (c.params.size() > m_limits.maxFieldBytes)
+            m_out.problems << tr("Dados do campo cortados em %1 bytes").arg(m_limits.maxFieldBytes);
+        m_field.data = c.params.left(m_limits.maxFieldBytes);
+        m_field.hasData = true;
+        touchField();
+    }
+
+    void hexCommand(const ZplCommand &c)
+    {
+        m_field.hex = true;
+        m_field.hexChar = c.params.isEmpty() ? '_' : c.params[0];
+        touchField();
+    }
+
+    void fieldNumberCommand(const ZplCommand &c)
+    {
+        m_field.fieldNumber = std::max(0, number(c.params, 0));
+        touchField();
+    }
+
+    void reverseCommand(const ZplCommand &)
+    {
+        m_field.reverse = true;
+        touchField();
+    }
+
+    void codePageCommand(const ZplCommand &c)
+    {
+        m_codePage = number(c.params, 0);
+        if (m_codePage != 0 && m_codePage != 27 && m_codePage != 28)
+            m_out.problems << tr("Conjunto de caracteres ^CI%1 mostrado como ^CI0").arg(m_codePage);
+    }
+
+    void printWidthCommand(const ZplCommand &c) { m_out.printWidth = dots(c.params, 0); }
+
+    void labelLengthCommand(const ZplCommand &c)
+    {
+        m_out.labelLength = dots(splitParams(c.params, 2).value(0), 0);
+    }
+
+    void homeCommand(const ZplCommand &c)
+    {
+        const auto a = splitParams(c.params, 2);
+        m_home = QPoint(dots(a.value(0), 0), dots(a.value(1), 0));
+    }
+
+    void shiftCommand(const ZplCommand &c)
+    {
+        bool ok = false;
+        const double v = c.params.trimmed().toDouble(&ok);
+        m_shift = ok && std::isfinite(v) ? int(std::clamp(std::round(v * m_unit), -1e6, 1e6)) : 0;
+    }
+
+    void quantityCommand(const ZplCommand &c)
+    {
+        m_out.quantity = std::max(1, number(splitParams(c.params, 2).value(0), 1));
+    }
+
+    void barcodeDefaultsCommand(const ZplCommand &c)
+    {
+        const auto a = splitParams(c.params, 3);
+        m_moduleWidth = std::clamp(dots(a.value(0), m_moduleWidth, 1), 1, 10);
+        bool ok = false;
+        const double r = a.value(1).trimmed().toDouble(&ok);
+        if (ok && std::isfinite(r))
+            m_ratio = std::clamp(r, 2.0, 3.0);
+        m_barHeight = capSize(dots(a.value(2), m_barHeight, 1), "^BY");
     }
 
     void notShown(const ZplCommand &c)
@@ -265,8 +315,9 @@ private:
                               .arg(QLatin1Char(c.prefix) + QString::fromLatin1(c.name));
     }
 
-    void unitsCommand(const QByteArray &p)
+    void unitsCommand(const ZplCommand &c)
     {
+        const QByteArray &p = c.params;
         const auto a = splitParams(p, 3);
         const char u = letter(a.value(0), 'D');
         if (u == 'I')
@@ -280,8 +331,9 @@ private:
             m_unit = double(to) / from;
     }
 
-    void fontCommand(const QByteArray &p)
+    void fontCommand(const ZplCommand &c)
     {
+        const QByteArray &p = c.params;
         // ^Afo,h,w: font letter then orientation glued to it; ^A@o,h,w,name.
         if (p.isEmpty())
             return;
@@ -298,8 +350,9 @@ private:
         touchField();
     }
 
-    void blockCommand(const QByteArray &p)
+    void blockCommand(const ZplCommand &c)
     {
+        const QByteArray &p = c.params;
         const auto a = splitParams(p, 5);
         m_field.block = true;
         m_field.blockWidth = std::min(dots(a.value(0), 0), m_limits.maxCanvasDots);
@@ -310,8 +363,10 @@ private:
         touchField();
     }
 
-    void graphicCommand(const QByteArray &n, const QByteArray &p)
+    void graphicCommand(const ZplCommand &c)
     {
+        const QByteArray &n = c.name;
+        const QByteArray &p = c.params;
         const int cap = m_limits.maxCanvasDots;
         DrawOp op;
         const auto a = splitParams(p, 5);
@@ -345,14 +400,15 @@ private:
         touchField();
     }
 
-    void barcodeCommand(const QByteArray &n, const QByteArray &p)
+    void barcodeCommand(const ZplCommand &c)
     {
+        const QByteArray &n = c.name;
         DrawOp op;
         op.kind = DrawOp::Kind::Barcode;
         op.command = n;
         op.moduleWidth = m_moduleWidth;
         op.ratio = m_ratio;
-        const auto a = splitParams(p, 7);
+        const auto a = splitParams(c.params, 7);
         const char o = letter(a.value(0), m_defaultOrientation);
         op.orientation = isOrientation(o) ? o : m_defaultOrientation;
         auto yes = [&](int i, char fallback) { return letter(a.value(i), fallback) == 'Y'; };
@@ -384,27 +440,37 @@ private:
             const int fallback = m_dpi >= 300 ? 3 : 2;
             op.moduleSize = std::clamp(number(a.value(2), fallback), 1, 10);
         } else if (n == "BX") {
-            op.symbol.symbology = BARCODE_DATAMATRIX;
-            op.moduleSize = std::clamp(dots(a.value(1), std::max(1, m_barHeight / 10), 1), 1, 100);
-            const int cols = number(a.value(3), 0);
-            const int rows = number(a.value(4), 0);
-            op.symbol.option3 = DM_SQUARE;
-            if (cols > 0 && rows > 0 && cols != rows)
-                op.symbol.option3 = 0;
-            if (number(a.value(2), 0) == 200) {
-                const QByteArray escape = a.value(6).trimmed();
-                op.escape = escape.isEmpty() ? '~' : escape[0];
-            }
+            dataMatrixSettings(op, a);
         } else { // B7
-            op.symbol.symbology = BARCODE_PDF417;
-            op.moduleSize = std::clamp(dots(a.value(1), 0), 0, cap);
-            const int security = number(a.value(2), 0);
-            op.symbol.option1 = security >= 1 && security <= 8 ? security : -1;
-            const int cols = number(a.value(3), 0);
-            op.symbol.option2 = cols >= 1 && cols <= 30 ? cols : 0;
+            pdf417Settings(op, a);
         }
         m_field.barcode = op;
         touchField();
+    }
+
+    void dataMatrixSettings(DrawOp &op, const QList<QByteArray> &a) const
+    {
+        op.symbol.symbology = BARCODE_DATAMATRIX;
+        op.moduleSize = std::clamp(dots(a.value(1), std::max(1, m_barHeight / 10), 1), 1, 100);
+        const int cols = number(a.value(3), 0);
+        const int rows = number(a.value(4), 0);
+        op.symbol.option3 = DM_SQUARE;
+        if (cols > 0 && rows > 0 && cols != rows)
+            op.symbol.option3 = 0;
+        if (number(a.value(2), 0) == 200) {
+            const QByteArray escape = a.value(6).trimmed();
+            op.escape = escape.isEmpty() ? '~' : escape[0];
+        }
+    }
+
+    void pdf417Settings(DrawOp &op, const QList<QByteArray> &a) const
+    {
+        op.symbol.symbology = BARCODE_PDF417;
+        op.moduleSize = std::clamp(dots(a.value(1), 0), 0, m_limits.maxCanvasDots);
+        const int security = number(a.value(2), 0);
+        op.symbol.option1 = security >= 1 && security <= 8 ? security : -1;
+        const int cols = number(a.value(3), 0);
+        op.symbol.option2 = cols >= 1 && cols <= 30 ? cols : 0;
     }
 
     QString decodedData(const Field &field) const
@@ -434,7 +500,7 @@ private:
         return QString::fromLatin1(bytes);
     }
 
-    void endField()
+    void endField(const ZplCommand &)
     {
         Field f = std::move(m_field);
         m_field = Field{};
@@ -504,73 +570,87 @@ private:
     }
 
     // The data a symbol encodes, without the printer's own prefixes.
-    static QString barcodeData(DrawOp &op, QString data)
+    static QString barcodeData(DrawOp &op, const QString &data)
     {
-        if (op.command == "BQ") {
-            // "<correction><input>," then the data; a manual input mode names its mode first.
-            static const QString levels = QStringLiteral("LMQH");
-            if (data.size() >= 3 && data[2] == QLatin1Char(',')) {
-                const int level = levels.indexOf(data[0].toUpper());
-                op.symbol.option1 = level >= 0 ? level + 1 : 2;
-                const QChar mode = data[1].toUpper();
-                data = data.mid(3);
-                if (mode == QLatin1Char('M') && !data.isEmpty() && QStringLiteral("NABK").contains(data[0].toUpper()))
-                    data = data.mid(1);
-            }
-            for (QChar ch : std::as_const(data))
-                if (ch.unicode() > 127) {
-                    op.symbol.eci = 26;
-                    break;
-                }
-            return data;
-        }
-        if (op.command == "BC") {
-            // Subset and function invocations: ">;" start C, ">:" start B, ">9" start A,
-            // ">5" ">6" ">7" switches, ">8" FNC1; ">>" is a literal ">". FNC1 before any
-            // data makes the symbol GS1-128, and each later FNC1 ends an element string.
-            QStringList segments{QString()};
-            bool fnc1First = false;
-            for (qsizetype i = 0; i < data.size(); ++i) {
-                if (data[i] == QLatin1Char('>') && i + 1 < data.size()) {
-                    const QChar next = data[i + 1];
-                    if (next == QLatin1Char('8')) {
-                        if (segments.size() == 1 && segments.first().isEmpty())
-                            fnc1First = true;
-                        else if (fnc1First)
-                            segments.append(QString());
-                        ++i;
-                        continue;
-                    }
-                    if (QStringLiteral(":;5679").contains(next)) {
-                        ++i;
-                        continue;
-                    }
-                    if (next == QLatin1Char('>')) {
-                        segments.last() += next;
-                        ++i;
-                        continue;
-                    }
-                }
-                segments.last() += data[i];
-            }
-            if (op.codeMode == 'D') {
-                // The printer's GS1 mode: AIs in parentheses, spaces only for the eye.
-                QString joined = segments.join(QString());
-                joined.remove(QLatin1Char(' '));
-                if (!joined.startsWith(QLatin1Char('(')))
-                    joined = gs1FromFnc1(segments);
-                return gs1(op, BARCODE_GS1_128, joined);
-            }
-            if (fnc1First)
-                return gs1(op, BARCODE_GS1_128, gs1FromFnc1(segments));
-            return segments.join(QString());
-        }
+        if (op.command == "BQ")
+            return qrData(op, data);
+        if (op.command == "BC")
+            return code128Data(op, data);
         if (op.command == "BX" && op.escape) {
             const QString fnc1 = QString(QLatin1Char(op.escape)) + QLatin1Char('1');
             if (data.startsWith(fnc1))
                 return gs1(op, BARCODE_DATAMATRIX, gs1FromFnc1(data.mid(2).split(fnc1)));
         }
         return data;
+    }
+
+    static QString qrData(DrawOp &op, QString data)
+    {
+        // "<correction><input>," then the data; a manual input mode names its mode first.
+        static const QString levels = QStringLiteral("LMQH");
+        if (data.size() >= 3 && data[2] == QLatin1Char(',')) {
+            const int level = levels.indexOf(data[0].toUpper());
+            op.symbol.option1 = level >= 0 ? level + 1 : 2;
+            const QChar mode = data[1].toUpper();
+            data = data.mid(3);
+            if (mode == QLatin1Char('M') && !data.isEmpty() && QStringLiteral("NABK").contains(data[0].toUpper()))
+                data = data.mid(1);
+        }
+        for (QChar ch : std::as_const(data))
+            if (ch.unicode() > 127) {
+                op.symbol.eci = 26;
+                break;
+            }
+        return data;
+    }
+
+    static QString code128Data(DrawOp &op, const QString &data)
+    {
+        bool fnc1First = false;
+        const QStringList segments = code128Segments(data, &fnc1First);
+        if (op.codeMode == 'D') {
+            // The printer's GS1 mode: AIs in parentheses, spaces only for the eye.
+            QString joined = segments.join(QString());
+            joined.remove(QLatin1Char(' '));
+            if (!joined.startsWith(QLatin1Char('(')))
+                joined = gs1FromFnc1(segments);
+            return gs1(op, BARCODE_GS1_128, joined);
+        }
+        if (fnc1First)
+            return gs1(op, BARCODE_GS1_128, gs1FromFnc1(segments));
+        return segments.join(QString());
+    }
+
+    // Subset and function invocations: ">;" start C, ">:" start B, ">9" start A, ">5" ">6" ">7"
+    // switches, ">8" FNC1; ">>" is a literal ">". FNC1 before any data makes the symbol GS1-128,
+    // and each later FNC1 ends an element string.
+    static QStringList code128Segments(const QString &data, bool *fnc1First)
+    {
+        QStringList segments{QString()};
+        for (qsizetype i = 0; i < data.size(); ++i) {
+            if (data[i] == QLatin1Char('>') && i + 1 < data.size()) {
+                const QChar next = data[i + 1];
+                if (next == QLatin1Char('8')) {
+                    if (segments.size() == 1 && segments.first().isEmpty())
+                        *fnc1First = true;
+                    else if (*fnc1First)
+                        segments.append(QString());
+                    ++i;
+                    continue;
+                }
+                if (QStringLiteral(":;5679").contains(next)) {
+                    ++i;
+                    continue;
+                }
+                if (next == QLatin1Char('>')) {
+                    segments.last() += next;
+                    ++i;
+                    continue;
+                }
+            }
+            segments.last() += data[i];
+        }
+        return segments;
     }
 };
 

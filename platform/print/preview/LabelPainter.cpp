@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QTransform>
 
 #include <algorithm>
@@ -33,12 +34,14 @@ int degrees(char orientation)
     }
 }
 
+using Paint = std::function<void(QPainter &, const QColor &ink)>;
+
 // A field measured and ready to paint in its own coordinates (x right, y down, origin top left).
 struct Placed
 {
     QSizeF size;
     qreal base = 0; // where ^FT's anchor sits on the field's left edge
-    std::function<void(QPainter &, const QColor &ink)> paint;
+    Paint paint;
     PreviewElement element;
 };
 
@@ -146,124 +149,149 @@ Placed placeText(const DrawOp &op)
     return p;
 }
 
+Paint boxPaint(const DrawOp &op)
+{
+    const int w = op.width, h = op.height, t = op.thickness, rounding = op.rounding;
+    return [w, h, t, rounding](QPainter &g, const QColor &colour) {
+        if (rounding > 0) {
+            const qreal r = rounding / 8.0 * std::min(w, h) / 2.0;
+            QPainterPath path;
+            path.setFillRule(Qt::OddEvenFill);
+            path.addRoundedRect(QRectF(0, 0, w, h), r, r);
+            if (2 * t < std::min(w, h))
+                path.addRoundedRect(QRectF(t, t, w - 2 * t, h - 2 * t), std::max<qreal>(0, r - t),
+                                    std::max<qreal>(0, r - t));
+            g.fillPath(path, colour);
+            return;
+        }
+        if (2 * t >= std::min(w, h)) {
+            g.fillRect(QRect(0, 0, w, h), colour);
+            return;
+        }
+        g.fillRect(QRect(0, 0, w, t), colour);
+        g.fillRect(QRect(0, h - t, w, t), colour);
+        g.fillRect(QRect(0, t, t, h - 2 * t), colour);
+        g.fillRect(QRect(w - t, t, t, h - 2 * t), colour);
+    };
+}
+
+Paint ellipsePaint(const DrawOp &op)
+{
+    const int w = op.width, h = op.height, t = op.thickness;
+    return [w, h, t](QPainter &g, const QColor &colour) {
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        path.addEllipse(QRectF(0, 0, w, h));
+        if (2 * t < std::min(w, h))
+            path.addEllipse(QRectF(t, t, w - 2 * t, h - 2 * t));
+        g.fillPath(path, colour);
+    };
+}
+
+Paint diagonalPaint(const DrawOp &op)
+{
+    const int w = op.width, h = op.height, t = op.thickness;
+    const bool right = op.leanRight;
+    return [w, h, t, right](QPainter &g, const QColor &colour) {
+        QPolygonF poly;
+        if (right)
+            poly << QPointF(0, h) << QPointF(t, h) << QPointF(w, 0) << QPointF(w - t, 0);
+        else
+            poly << QPointF(0, 0) << QPointF(t, 0) << QPointF(w, h) << QPointF(w - t, h);
+        QPainterPath path;
+        path.addPolygon(poly);
+        g.fillPath(path, colour);
+    };
+}
+
 Placed placeGraphic(const DrawOp &op)
 {
     Placed p;
-    const int w = op.width, h = op.height, t = op.thickness;
-    p.size = QSizeF(w, h);
-    p.base = h;
+    p.size = QSizeF(op.width, op.height);
+    p.base = op.height;
     switch (op.kind) {
-    case DrawOp::Kind::Box: {
+    case DrawOp::Kind::Box:
         p.element.kind = PreviewElement::Kind::Box;
-        const int rounding = op.rounding;
-        p.paint = [w, h, t, rounding](QPainter &g, const QColor &colour) {
-            if (rounding > 0) {
-                const qreal r = rounding / 8.0 * std::min(w, h) / 2.0;
-                QPainterPath path;
-                path.setFillRule(Qt::OddEvenFill);
-                path.addRoundedRect(QRectF(0, 0, w, h), r, r);
-                if (2 * t < std::min(w, h))
-                    path.addRoundedRect(QRectF(t, t, w - 2 * t, h - 2 * t), std::max<qreal>(0, r - t),
-                                        std::max<qreal>(0, r - t));
-                g.fillPath(path, colour);
-                return;
-            }
-            if (2 * t >= std::min(w, h)) {
-                g.fillRect(QRect(0, 0, w, h), colour);
-                return;
-            }
-            g.fillRect(QRect(0, 0, w, t), colour);
-            g.fillRect(QRect(0, h - t, w, t), colour);
-            g.fillRect(QRect(0, t, t, h - 2 * t), colour);
-            g.fillRect(QRect(w - t, t, t, h - 2 * t), colour);
-        };
+        p.paint = boxPaint(op);
         break;
-    }
     case DrawOp::Kind::Circle:
     case DrawOp::Kind::Ellipse:
         p.element.kind = op.kind == DrawOp::Kind::Circle ? PreviewElement::Kind::Circle
                                                          : PreviewElement::Kind::Ellipse;
-        p.paint = [w, h, t](QPainter &g, const QColor &colour) {
-            QPainterPath path;
-            path.setFillRule(Qt::OddEvenFill);
-            path.addEllipse(QRectF(0, 0, w, h));
-            if (2 * t < std::min(w, h))
-                path.addEllipse(QRectF(t, t, w - 2 * t, h - 2 * t));
-            g.fillPath(path, colour);
-        };
+        p.paint = ellipsePaint(op);
         break;
-    default: {
+    default:
         p.element.kind = PreviewElement::Kind::Diagonal;
-        const bool right = op.leanRight;
-        p.paint = [w, h, t, right](QPainter &g, const QColor &colour) {
-            QPolygonF poly;
-            if (right)
-                poly << QPointF(0, h) << QPointF(t, h) << QPointF(w, 0) << QPointF(w - t, 0);
-            else
-                poly << QPointF(0, 0) << QPointF(t, 0) << QPointF(w, h) << QPointF(w - t, h);
-            QPainterPath path;
-            path.addPolygon(poly);
-            g.fillPath(path, colour);
-        };
+        p.paint = diagonalPaint(op);
         break;
-    }
     }
     return p;
 }
 
-// Horizontal runs of dark modules, so a symbol is painted with few rectangles.
-void paintMatrix(QPainter &g, const SymbolModules &s, qreal moduleW, qreal rowH, const QColor &ink)
+// The symbol's rectangles scaled to whole dots, each dot once even where zint's rectangles
+// overlap (a reverse field would flip a dot painted twice back).
+QRegion symbolDots(const SymbolDrawing &s, qreal moduleW, qreal rowH)
 {
-    for (int r = 0; r < s.rows; ++r) {
-        const auto &row = s.dark[r];
-        int c = 0;
-        while (c < s.width) {
-            if (!row[c]) {
-                ++c;
-                continue;
-            }
-            const int start = c;
-            while (c < s.width && row[c])
-                ++c;
-            g.fillRect(QRectF(start * moduleW, r * rowH, (c - start) * moduleW, rowH), ink);
-        }
+    QRegion dots;
+    for (const QRectF &r : s.dark) {
+        const int left = int(std::lround(r.left() * moduleW)), right = int(std::lround(r.right() * moduleW));
+        const int top = int(std::lround(r.top() * rowH)), bottom = int(std::lround(r.bottom() * rowH));
+        dots += QRect(left, top, right - left, bottom - top);
     }
+    return dots;
 }
 
-// False when nothing can be drawn; error() also holds a warning of a symbol that is drawn.
-bool placeBarcode(const DrawOp &op, Placed &p, QString *error)
+void placeMatrix(const DrawOp &op, const SymbolDrawing &s, Placed &p)
 {
-    SymbolModules s;
-    ZintSymbol symbol;
-    const bool encoded = symbol.encode(op.symbol, &s);
-    *error = symbol.error();
-    if (!encoded || s.rows <= 0 || s.width <= 0)
-        return false;
-    p.element.kind = PreviewElement::Kind::Barcode;
-    p.element.data = QString::fromUtf8(op.symbol.utf8);
-    p.element.symbology = QString::fromLatin1(op.command);
+    const qreal mw = op.command == "B7" ? op.moduleWidth : op.moduleSize;
+    const qreal rh = op.command == "B7" ? (op.moduleSize > 0 ? op.moduleSize : op.moduleWidth * 3)
+                                        : op.moduleSize;
+    p.size = QSizeF(s.width * mw, s.rows * rh);
+    p.base = p.size.height();
+    const QRegion dots = symbolDots(s, mw, rh);
+    p.paint = [dots](QPainter &g, const QColor &colour) {
+        for (const QRect &r : dots)
+            g.fillRect(r, colour);
+    };
+}
 
-    if (op.command == "BQ" || op.command == "BX" || op.command == "B7") {
-        const qreal mw = op.command == "B7" ? op.moduleWidth : op.moduleSize;
-        const qreal rh = op.command == "B7" ? (op.moduleSize > 0 ? op.moduleSize : op.moduleWidth * 3)
-                                            : op.moduleSize;
-        p.size = QSizeF(s.width * mw, s.rows * rh);
-        p.base = p.size.height();
-        p.paint = [s, mw, rh](QPainter &g, const QColor &colour) { paintMatrix(g, s, mw, rh, colour); };
-        return true;
+struct Run
+{
+    bool dark;
+    int modules;
+};
+
+// Bars and spaces of a linear symbol in modules: its rectangles across, the gaps between them.
+QList<Run> linearRuns(const SymbolDrawing &s)
+{
+    QList<QPair<int, int>> bars; // first module, module after the last
+    for (const QRectF &r : s.dark)
+        bars.append({int(std::lround(r.left())), int(std::lround(r.right()))});
+    std::sort(bars.begin(), bars.end());
+    QList<Run> runs;
+    int at = 0;
+    for (const auto &[from, to] : bars) {
+        if (to <= at)
+            continue;
+        if (from > at)
+            runs.append({false, from - at});
+        if (from > at || runs.isEmpty())
+            runs.append({true, to - std::max(from, at)});
+        else
+            runs.last().modules += to - at; // touches the bar before it: one wider bar
+        at = to;
     }
+    if (s.width > at)
+        runs.append({false, s.width - at});
+    return runs;
+}
 
-    // Linear symbols: each run of equal modules is one bar or space.
+void placeLinear(const DrawOp &op, const SymbolDrawing &s, Placed &p)
+{
+    // Each run of equal modules is one bar or space.
     QList<QPair<int, int>> bars; // x, width in dots
     int x = 0;
-    const auto &row = s.dark[0];
-    for (int c = 0; c < s.width;) {
-        const bool dark = row[c];
-        int run = 0;
-        while (c < s.width && row[c] == dark) {
-            ++c;
-            ++run;
-        }
+    for (const auto &[dark, run] : linearRuns(s)) {
         const int w = op.wideNarrow ? (run == 1 ? op.moduleWidth
                                                 : int(std::lround(op.moduleWidth * op.ratio)))
                                     : run * op.moduleWidth;
@@ -293,82 +321,111 @@ bool placeBarcode(const DrawOp &op, Placed &p, QString *error)
         const qreal top = above ? 0 : barTop + barH + gap;
         g.drawText(QPointF(tx, top + textH * labelFont().ascentFactor), text);
     };
+}
+
+// False when nothing can be drawn; error() also holds a warning of a symbol that is drawn.
+bool placeBarcode(const DrawOp &op, Placed &p, QString *error)
+{
+    SymbolDrawing s;
+    ZintSymbol symbol;
+    const bool encoded = symbol.encode(op.symbol, &s);
+    *error = symbol.error();
+    if (!encoded || s.rows <= 0 || s.width <= 0)
+        return false;
+    p.element.kind = PreviewElement::Kind::Barcode;
+    p.element.data = QString::fromUtf8(op.symbol.utf8);
+    p.element.symbology = QString::fromLatin1(op.command);
+    if (op.command == "BQ" || op.command == "BX" || op.command == "B7")
+        placeMatrix(op, s, p);
+    else
+        placeLinear(op, s, p);
     return true;
 }
 
-} // namespace
-
-LabelPreview paintLabel(const InterpretedLabel &label, int dpi, const PreviewLimits &limits)
+struct Item
 {
-    LabelPreview out;
-    out.dpi = dpi;
-    out.quantity = label.quantity;
-    out.problems = label.problems;
+    Placed placed;
+    QTransform transform;
+    const DrawOp *op;
+};
 
-    struct Item { Placed placed; QTransform transform; const DrawOp *op; };
+// Encodes the label's n-th symbol; false when it is not drawn. The problems go to out.
+bool placeBarcodeField(const DrawOp &op, int n, const PreviewLimits &limits, Placed &p, LabelPreview &out)
+{
+    // Encoding is the costly step: a label full of symbols stops at the limit.
+    if (n > limits.maxBarcodes) {
+        out.problems << tr("Mais de %1 códigos de barras: o restante não foi desenhado").arg(limits.maxBarcodes);
+        return false;
+    }
+    QString error;
+    const bool placed = placeBarcode(op, p, &error);
+    // zint names only the first problem of GS1 data; the operator needs them all.
+    const QStringList gs1 = op.symbol.gs1 && !error.isEmpty() ? gs1FieldProblems(op) : QStringList();
+    out.gs1Problems << gs1;
+    out.problems << gs1;
+    if (!placed && gs1.isEmpty())
+        out.problems << tr("Código de barras ^%1 não gerado: %2").arg(QString::fromLatin1(op.command), error);
+    return placed;
+}
+
+// Every field that can be drawn, measured and placed on the label; *bottom: the lowest dot
+// they reach.
+QList<Item> placeFields(const InterpretedLabel &label, const PreviewLimits &limits, LabelPreview &out, qreal *bottom)
+{
     QList<Item> items;
     items.reserve(label.ops.size());
-    qreal bottom = 0;
     int barcodes = 0;
     for (const DrawOp &op : label.ops) {
         Placed p;
-        if (op.kind == DrawOp::Kind::Text) {
+        if (op.kind == DrawOp::Kind::Text)
             p = placeText(op);
-        } else if (op.kind == DrawOp::Kind::Barcode) {
-            // Encoding is the costly step: a label full of symbols stops at the limit.
-            if (++barcodes > limits.maxBarcodes) {
-                out.problems << tr("Mais de %1 códigos de barras: o restante não foi desenhado")
-                                    .arg(limits.maxBarcodes);
-                continue;
-            }
-            QString error;
-            const bool placed = placeBarcode(op, p, &error);
-            // zint names only the first problem of GS1 data; the operator needs them all.
-            const QStringList gs1 = op.symbol.gs1 && !error.isEmpty() ? gs1FieldProblems(op) : QStringList();
-            out.gs1Problems << gs1;
-            out.problems << gs1;
-            if (!placed) {
-                if (gs1.isEmpty())
-                    out.problems << tr("Código de barras ^%1 não gerado: %2")
-                                        .arg(QString::fromLatin1(op.command), error);
-                continue;
-            }
-        } else {
+        else if (op.kind != DrawOp::Kind::Barcode)
             p = placeGraphic(op);
-        }
+        else if (!placeBarcodeField(op, ++barcodes, limits, p, out))
+            continue;
         const QTransform t = placement(op, p);
         p.element.rotation = degrees(op.orientation);
         p.element.box = t.mapRect(QRectF(QPointF(0, 0), p.size)).toAlignedRect();
-        bottom = std::max<qreal>(bottom, p.element.box.bottom() + 1);
+        *bottom = std::max<qreal>(*bottom, p.element.box.bottom() + 1);
         items.append({std::move(p), t, &op});
     }
+    return items;
+}
 
+// The canvas: the label's width and length as given (a length down to the lowest field when
+// not given), within the limits.
+QSize canvasSize(const InterpretedLabel &label, int dpi, const PreviewLimits &limits, qreal bottom,
+                 QStringList &problems)
+{
     const int cap = limits.maxCanvasDots;
     int width = label.printWidth > 0 ? label.printWidth : dpi * 4;
     if (width > cap) {
-        out.problems << tr("Largura da etiqueta %1 pontos reduzida a %2").arg(width).arg(cap);
+        problems << tr("Largura da etiqueta %1 pontos reduzida a %2").arg(width).arg(cap);
         width = cap;
     }
     int length = label.labelLength;
     if (length > cap) {
-        out.problems << tr("Comprimento da etiqueta %1 pontos reduzido a %2").arg(length).arg(cap);
+        problems << tr("Comprimento da etiqueta %1 pontos reduzido a %2").arg(length).arg(cap);
         length = cap;
     }
     if (length <= 0)
         length = std::clamp(int(std::ceil(bottom)) + dpi / 8, dpi / 2, cap);
     if (qint64(width) * length > limits.maxCanvasArea) {
         const int shorter = int(std::max<qint64>(1, limits.maxCanvasArea / width));
-        out.problems << tr("Comprimento da etiqueta %1 pontos reduzido a %2").arg(length).arg(shorter);
+        problems << tr("Comprimento da etiqueta %1 pontos reduzido a %2").arg(length).arg(shorter);
         length = shorter;
     }
+    return QSize(width, length);
+}
 
-    out.image = QImage(width, length, QImage::Format_RGB32);
-    out.image.fill(Qt::white);
+// Paints the fields that reach the canvas, and lists them as the preview's elements.
+void paintFields(QList<Item> &items, LabelPreview &out)
+{
     QPainter g(&out.image);
     g.setRenderHint(QPainter::Antialiasing, false);
     g.setRenderHint(QPainter::TextAntialiasing, false);
     g.setPen(Qt::black);
-    const QRect canvas(0, 0, width, length);
+    const QRect canvas = out.image.rect();
     bool outside = false;
     for (Item &item : items) {
         if (!canvas.intersects(item.placed.element.box)) {
@@ -389,6 +446,21 @@ LabelPreview paintLabel(const InterpretedLabel &label, int dpi, const PreviewLim
     }
     if (outside)
         out.problems << tr("Campos fora da etiqueta não foram desenhados");
+}
+
+} // namespace
+
+LabelPreview paintLabel(const InterpretedLabel &label, int dpi, const PreviewLimits &limits)
+{
+    LabelPreview out;
+    out.dpi = dpi;
+    out.quantity = label.quantity;
+    out.problems = label.problems;
+    qreal bottom = 0;
+    QList<Item> items = placeFields(label, limits, out, &bottom);
+    out.image = QImage(canvasSize(label, dpi, limits, bottom, out.problems), QImage::Format_RGB32);
+    out.image.fill(Qt::white);
+    paintFields(items, out);
     out.problems.removeDuplicates();
     out.gs1Problems.removeDuplicates();
     return out;

@@ -33,21 +33,30 @@ int ZintSymbol::verify(const SymbolRequest &request)
     return rc;
 }
 
-bool ZintSymbol::encode(const SymbolRequest &request, SymbolModules *out)
+bool ZintSymbol::encode(const SymbolRequest &request, SymbolDrawing *out)
 {
     if (verify(request) >= ZINT_ERROR)
         return false;
-    const zint_symbol *s = m_symbol.get();
+    zint_symbol *s = m_symbol.get();
     out->rows = s->rows;
     out->width = s->width;
-    out->dark.resize(s->rows);
-    for (int r = 0; r < s->rows; ++r) {
-        auto &row = out->dark[r];
-        row.resize(s->width);
-        for (int c = 0; c < s->width; ++c)
-            row[c] = (s->encoded_data[r][c >> 3] >> (c & 7)) & 1;
-    }
     out->humanText = QString::fromUtf8(reinterpret_cast<const char *>(s->text));
+    // The bare symbol: the preview draws its own interpretation line and leaves no margins.
+    s->show_hrt = 0;
+    s->output_options |= BARCODE_NO_QUIET_ZONES;
+    if (ZBarcode_Buffer_Vector(s, 0) >= ZINT_ERROR) {
+        m_error = QString::fromUtf8(s->errtxt);
+        return false;
+    }
+    const zint_vector *v = s->vector;
+    out->dark.clear();
+    if (!v || s->rows <= 0 || s->width <= 0)
+        return true;
+    // How many of zint's units make a module or a row differs between releases: measure it.
+    const qreal across = qreal(v->width) / s->width;
+    const qreal down = qreal(v->height) / s->rows;
+    for (const zint_vector_rect *r = v->rectangles; r; r = r->next)
+        out->dark.append(QRectF(r->x / across, r->y / down, r->width / across, r->height / down));
     return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 #include <QList>
+#include <QRectF>
+#include <QString>
 
 #include <memory>
 
@@ -10,12 +11,14 @@ struct zint_symbol;
 
 namespace print::preview {
 
-// The modules of an encoded symbol: rows of dark/light modules.
-struct SymbolModules
+// An encoded symbol as zint draws it: its dark rectangles, measured in modules across and in
+// rows down, on a symbol `width` modules wide and `rows` rows high. The rectangles may touch or
+// overlap; a linear symbol's bars may be shorter than its one row (guard bars are longer).
+struct SymbolDrawing
 {
     int rows = 0;
     int width = 0;
-    QList<QList<bool>> dark;
+    QList<QRectF> dark;
     QString humanText; // the encoder's interpretation line (with check digits)
 };
 
@@ -41,7 +44,7 @@ public:
 
     // Encodes; false with error() set when the data cannot be encoded. A symbol encoded with a
     // warning (GS1 data that breaks a rule of its AI) is drawn, and error() holds the warning.
-    bool encode(const SymbolRequest &request, SymbolModules *out);
+    bool encode(const SymbolRequest &request, SymbolDrawing *out);
     // Only checks the data: zint's return code (0, a warning or an error) with error() set.
     int verify(const SymbolRequest &request);
     QString error() const { return m_error; }
