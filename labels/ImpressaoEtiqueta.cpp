@@ -70,7 +70,7 @@ struct Encerramento
 
 } // namespace
 
-std::optional<ImpressaoEtiqueta::Cabecalho> ImpressaoEtiqueta::LerCabecalho(double idLayout)
+std::optional<ImpressaoEtiqueta::Cabecalho> ImpressaoEtiqueta::lerCabecalho(double idLayout)
 {
     db::Query q(m.dataBaseNameThread);
     q.setSql(kSqlCabecalho);
@@ -87,7 +87,7 @@ std::optional<ImpressaoEtiqueta::Cabecalho> ImpressaoEtiqueta::LerCabecalho(doub
     return layout;
 }
 
-QString ImpressaoEtiqueta::MensagemInativo(const Cabecalho &layout) const
+QString ImpressaoEtiqueta::mensagemInativo(const Cabecalho &layout) const
 {
     if (!layout.ativo.isNull() && layout.ativo.toDouble() != 0)
         return {};
@@ -104,83 +104,83 @@ bool ImpressaoEtiqueta::ImprimirEtiqueta(int iLayout)
 
     std::optional<Cabecalho> layout;
     try {
-        layout = LerCabecalho(idLayout);
+        layout = lerCabecalho(idLayout);
         if (!layout)
             throw platform::Error(tr("Verifique a existência do Layout Informado(%1)!").arg(db::numberText(idLayout)));
     } catch (const std::exception &erro) {
-        Desfazer(MotivoCancelamento::Layout, platform::messageOf(erro), 20);
+        desfazer(MotivoCancelamento::Layout, platform::messageOf(erro), 20);
         m.etiquetaImpressa = false;
         return false;
     }
-    const bool impressa = layout->novoLayout ? ImprimirModelo(*layout) : ImprimirCampos(*layout);
+    const bool impressa = layout->novoLayout ? imprimirModelo(*layout) : imprimirCampos(*layout);
     m.etiquetaImpressa = impressa;
     return impressa;
 }
 
-QByteArray ImpressaoEtiqueta::MontarPrimeiraEtiqueta()
+QByteArray ImpressaoEtiqueta::montarPrimeiraEtiqueta()
 {
     const TEtiqueta &e = m.etiqueta;
-    const std::optional<Cabecalho> layout = LerCabecalho(e.idLayoutImpressao);
+    const std::optional<Cabecalho> layout = lerCabecalho(e.idLayoutImpressao);
     if (!layout)
         throw platform::Error(tr("Verifique a existência do Layout Informado(%1)!").arg(db::numberText(e.idLayoutImpressao)));
     const QString id = db::numberText(layout->id);
     const QString nenhuma = tr("O Layout (%1 - %2) não gerou nenhuma etiqueta.").arg(id, layout->descricao);
 
     if (layout->novoLayout) {
-        const QStringList etiquetas = MontarEtiquetasZPL(ParametrosModelo(*layout), e.sqlFixaImpressao, QString(), layout->id, 1);
+        const QStringList etiquetas = montarEtiquetasZPL(parametrosModelo(*layout), e.sqlFixaImpressao, QString(), layout->id, 1);
         // A blank label is not sent to the printer.
         if (etiquetas.isEmpty() || etiquetas.first().trimmed().isEmpty())
             throw platform::Error(nenhuma);
         return etiquetas.first().toUtf8();
     }
 
-    if (const QString inativo = MensagemInativo(*layout); !inativo.isEmpty())
+    if (const QString inativo = mensagemInativo(*layout); !inativo.isEmpty())
         throw platform::Error(inativo);
     EtiquetaCampos etiqueta;
     try {
-        etiqueta = MontarCampos(*layout);
+        etiqueta = montarCampos(*layout);
     } catch (const std::exception &erro) {
         throw platform::Error(mensagemFalhaCampos(id, layout->descricao, platform::messageOf(erro)));
     }
     if (!etiqueta.semLinha.isEmpty())
         throw platform::Error(etiqueta.semLinha);
-    const print::PrintSettings config = ConfiguracaoImpressao();
+    const print::PrintSettings config = configuracaoImpressao();
     const QByteArray texto = m.Impressaodll ? etiqueta.direto.toUtf8()
                              : e.usaSpoolImpressora ? etiqueta.linhas
-                                                    : print::encodeText(TextoArquivoEtiqueta(etiqueta.linhas, config.codePage), config.codePage);
+                                                    : print::encodeText(textoArquivoEtiqueta(etiqueta.linhas, config.codePage), config.codePage);
     m.Impressaodll = false;
     if (texto.trimmed().isEmpty())
         throw platform::Error(nenhuma);
     return texto;
 }
 
-TParametrosEtiquetaList ImpressaoEtiqueta::ParametrosModelo(const Cabecalho &layout)
+TParametrosEtiquetaList ImpressaoEtiqueta::parametrosModelo(const Cabecalho &layout)
 {
     const TEtiqueta &e = m.etiqueta;
     TParametrosEtiquetaList parametros;
     {
         db::Query q(m.dataBaseNameThread);
         q.setSql(layout.sql);
-        for (const ParametroJob &p : ParametrosDoJob(e, CaminhoLayout::Modelo, nomesDosParametros(q), m.quantidadeEtiquetasInternas))
+        for (const ParametroJob &p : parametrosDoJob(e, CaminhoLayout::Modelo, nomesDosParametros(q), m.quantidadeEtiquetasInternas))
             parametros.Add(p.nome, p.tipo, p.valor);
     }
     // A job has its copy; a preview on the interface thread reads the screen's query.
     const db::Query *adicionais = e.Q_ParametrosAdicionais.data();
-    for (const auto &[nome, valor] : adicionais ? LinhasParametrosAdicionais(*adicionais) : e.parametrosAdicionais)
+    for (const auto &[nome, valor] : adicionais ? linhasParametrosAdicionais(*adicionais) : e.parametrosAdicionais)
         parametros.Add(nome, db::DataType::String, valor);
     return parametros;
 }
 
-bool ImpressaoEtiqueta::ImprimirModelo(const Cabecalho &layout)
+bool ImpressaoEtiqueta::imprimirModelo(const Cabecalho &layout)
 {
     const TEtiqueta &e = m.etiqueta;
     QStringList etiquetas;
     try {
-        etiquetas = MontarEtiquetasZPL(ParametrosModelo(layout), e.sqlFixaImpressao, QString(), layout.id);
+        etiquetas = montarEtiquetasZPL(parametrosModelo(layout), e.sqlFixaImpressao, QString(), layout.id);
         if (etiquetas.isEmpty())
             throw platform::Error(tr("O Layout (%1 - %2) não gerou nenhuma etiqueta.").arg(db::numberText(layout.id), layout.descricao));
     } catch (const std::exception &erro) {
-        Desfazer(MotivoCancelamento::Layout, platform::messageOf(erro), 20);
+        desfazer(MotivoCancelamento::Layout, platform::messageOf(erro), 20);
         return false;
     }
     for (const QString &etiqueta : etiquetas) {
@@ -188,23 +188,23 @@ bool ImpressaoEtiqueta::ImprimirModelo(const Cabecalho &layout)
         try {
             SetDataUtilizacaoLayout(m.dataBaseNameThread, layout.id);
         } catch (const std::exception &erro) {
-            Desfazer(MotivoCancelamento::Layout, platform::messageOf(erro), 20);
+            desfazer(MotivoCancelamento::Layout, platform::messageOf(erro), 20);
             return false;
         }
         try {
             EnviarTextoPorta(etiqueta, e.portaImpressora);
         } catch (const std::exception &erro) {
-            Desfazer(MotivoCancelamento::Impressao, QString(), 20, platform::messageOf(erro));
+            desfazer(MotivoCancelamento::Impressao, QString(), 20, platform::messageOf(erro));
             return false;
         }
     }
     return true;
 }
 
-void ImpressaoEtiqueta::Desfazer(MotivoCancelamento motivo, const QString &mensagem, int tamanhoFonte, const QString &aviso)
+void ImpressaoEtiqueta::desfazer(MotivoCancelamento motivo, const QString &mensagem, int tamanhoFonte, const QString &aviso)
 {
-    Mostrar(aviso.isEmpty() ? mensagem : aviso, tamanhoFonte);
-    m.CancelarImpressao(TextoMotivo(motivo, mensagem));
+    mostrar(aviso.isEmpty() ? mensagem : aviso, tamanhoFonte);
+    m.CancelarImpressao(textoMotivo(motivo, mensagem));
 }
 
 void ImpressaoEtiqueta::MontarCampoLayout(db::Query &campo, db::Query &dados, QString &lista, QList<bool> &colunasDeDados)
@@ -278,7 +278,7 @@ void ImpressaoEtiqueta::MontarCampoLayout(db::Query &campo, db::Query &dados, QS
     colunasDeDados.append(tipoCampo != Tipo::Constante);
 }
 
-ImpressaoEtiqueta::EtiquetaCampos ImpressaoEtiqueta::MontarCampos(const Cabecalho &layout)
+ImpressaoEtiqueta::EtiquetaCampos ImpressaoEtiqueta::montarCampos(const Cabecalho &layout)
 {
     const TEtiqueta &e = m.etiqueta;
     const QString id = db::numberText(layout.id);
@@ -286,14 +286,14 @@ ImpressaoEtiqueta::EtiquetaCampos ImpressaoEtiqueta::MontarCampos(const Cabecalh
     db::Query dados(m.dataBaseNameThread);
     dados.setSql(sqlDados);
     const QStringList nomes = nomesDosParametros(dados);
-    const std::vector<ParametroJob> valores = ParametrosDoJob(e, CaminhoLayout::Campos, nomes, m.quantidadeEtiquetasInternas);
+    const std::vector<ParametroJob> valores = parametrosDoJob(e, CaminhoLayout::Campos, nomes, m.quantidadeEtiquetasInternas);
     for (const QString &nome : nomes) {
         const auto v = std::find_if(valores.begin(), valores.end(), [&](const ParametroJob &p) { return p.nome.compare(nome, Qt::CaseInsensitive) == 0; });
         // An unsupplied parameter would reach the server as an untyped null.
         if (v == valores.end())
             throw platform::Error(QCoreApplication::translate("U_EtiquetaZPL", "Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão")
                                       .arg(nome, id));
-        AtribuirParametro(dados.paramByName(nome), v->tipo, v->valor);
+        atribuirParametro(dados.paramByName(nome), v->tipo, v->valor);
     }
     dados.open();
 
@@ -324,14 +324,14 @@ ImpressaoEtiqueta::EtiquetaCampos ImpressaoEtiqueta::MontarCampos(const Cabecalh
 
     EtiquetaCampos resultado;
     if (etiqueta.isEmpty()) {
-        QString P;
+        QString parametros;
         for (int i = 0; i < dados.params().count(); ++i)
-            P += dados.params().at(i).name() + QStringLiteral(" = ") + db::valueText(dados.params().at(i).value()) + QLatin1Char('\r');
+            parametros += dados.params().at(i).name() + QStringLiteral(" = ") + db::valueText(dados.params().at(i).value()) + QLatin1Char('\r');
         resultado.semLinha = tr("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: %2Total parametros: %3")
-                                 .arg(id, P).arg(dados.params().count());
+                                 .arg(id, parametros).arg(dados.params().count());
         return resultado;
     }
-    const print::PrintSettings config = ConfiguracaoImpressao();
+    const print::PrintSettings config = configuracaoImpressao();
     for (etiqueta.first(); !etiqueta.eof(); etiqueta.next()) {
         QList<TrechoZPL> linha;
         QString chaveAnterior;
@@ -345,7 +345,7 @@ ImpressaoEtiqueta::EtiquetaCampos ImpressaoEtiqueta::MontarCampos(const Cabecalh
             }
             const QString chave = nome.section(QLatin1Char('_'), 0, 0);
             if (c > 0 && chave != chaveAnterior) {
-                resultado.linhas += print::encodeText(JuntarTrechosZPL(linha).trimmed() + QStringLiteral("\r\n"), config.codePage);
+                resultado.linhas += print::encodeText(juntarTrechosZPL(linha).trimmed() + QStringLiteral("\r\n"), config.codePage);
                 linha = {{valor, dado}};
             } else {
                 linha.append({valor, dado});
@@ -353,14 +353,14 @@ ImpressaoEtiqueta::EtiquetaCampos ImpressaoEtiqueta::MontarCampos(const Cabecalh
             chaveAnterior = chave;
         }
         if (m.Impressaodll)
-            resultado.direto += JuntarTrechosZPL(linha);
+            resultado.direto += juntarTrechosZPL(linha);
         else
-            resultado.linhas += print::encodeText(JuntarTrechosZPL(linha).trimmed() + QStringLiteral("\r\n"), config.codePage);
+            resultado.linhas += print::encodeText(juntarTrechosZPL(linha).trimmed() + QStringLiteral("\r\n"), config.codePage);
     }
     return resultado;
 }
 
-bool ImpressaoEtiqueta::ImprimirCampos(const Cabecalho &layout)
+bool ImpressaoEtiqueta::imprimirCampos(const Cabecalho &layout)
 {
     const TEtiqueta &e = m.etiqueta;
     const QString id = db::numberText(layout.id);
@@ -368,15 +368,15 @@ bool ImpressaoEtiqueta::ImprimirCampos(const Cabecalho &layout)
     bool impressa = false;
     bool enviar = false;
     try {
-        encerramento.arquivo = CriarArquivoEtiqueta(e.numeroCaixa);
-        if (const QString inativo = MensagemInativo(layout); !inativo.isEmpty()) {
-            Mostrar(inativo, 20);
+        encerramento.arquivo = criarArquivoEtiqueta(e.numeroCaixa);
+        if (const QString inativo = mensagemInativo(layout); !inativo.isEmpty()) {
+            mostrar(inativo, 20);
             throw platform::SilentAbort();
         }
-        const EtiquetaCampos etiqueta = MontarCampos(layout);
+        const EtiquetaCampos etiqueta = montarCampos(layout);
         if (!etiqueta.semLinha.isEmpty()) {
-            m.CancelarImpressao(TextoMotivo(MotivoCancelamento::SemLinha, etiqueta.semLinha));
-            Mostrar(etiqueta.semLinha, 20);
+            m.CancelarImpressao(textoMotivo(MotivoCancelamento::SemLinha, etiqueta.semLinha));
+            mostrar(etiqueta.semLinha, 20);
         } else {
             QFile arquivo(encerramento.arquivo);
             if (!m.Impressaodll && !arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -405,8 +405,8 @@ bool ImpressaoEtiqueta::ImprimirCampos(const Cabecalho &layout)
     } catch (const std::exception &erro) {
         const QString texto = dynamic_cast<const platform::SilentAbort *>(&erro) ? QString() : platform::messageOf(erro);
         const QString mensagem = mensagemFalhaCampos(id, layout.descricao, texto);
-        Mostrar(mensagem, 9);
-        m.CancelarImpressao(TextoMotivo(MotivoCancelamento::Layout, mensagem));
+        mostrar(mensagem, 9);
+        m.CancelarImpressao(textoMotivo(MotivoCancelamento::Layout, mensagem));
         impressa = false;
         enviar = false;
     }
@@ -415,7 +415,7 @@ bool ImpressaoEtiqueta::ImprimirCampos(const Cabecalho &layout)
         impressa = e.usaSpoolImpressora ? EnviarArquivoSpool(encerramento.arquivo, QString()) == 0
                                         : !EnviarArquivoPorta(encerramento.arquivo, e.portaImpressora);
         if (!impressa)
-            m.CancelarImpressao(TextoMotivo(MotivoCancelamento::Impressao));
+            m.CancelarImpressao(textoMotivo(MotivoCancelamento::Impressao));
     }
     return impressa;
 }

@@ -249,7 +249,7 @@ ResultadoEtiqueta TGeraEtiquetaTesteira::GerarLoteEntrada()
             QList<double> ids;
         };
         const auto internas = std::make_shared<Internas>(); // outlives a step the module cut short
-        Sincronizar([q = etiqueta.Q_EtiquetaInterna, internas] {
+        sincronizar([q = etiqueta.Q_EtiquetaInterna, internas] {
             if (!q || !q->isActive())
                 return;
             internas->aberta = true;
@@ -264,7 +264,7 @@ ResultadoEtiqueta TGeraEtiquetaTesteira::GerarLoteEntrada()
                 q.paramByName(QStringLiteral("ID_ETIQUETA_INTERNA")).setAsFloat(id);
                 q.execSql();
             }
-            Sincronizar([q = etiqueta.Q_EtiquetaInterna] {
+            sincronizar([q = etiqueta.Q_EtiquetaInterna] {
                 if (!q)
                     return;
                 q->close();

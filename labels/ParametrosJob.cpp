@@ -44,7 +44,7 @@ struct Linha
 
 } // namespace
 
-std::vector<ParametroJob> ParametrosDoJob(const TEtiqueta &e, CaminhoLayout caminho, const QStringList &usados,
+std::vector<ParametroJob> parametrosDoJob(const TEtiqueta &e, CaminhoLayout caminho, const QStringList &usados,
                                           qint32 quantidadeEtiquetasInternas)
 {
     const auto empresaLinha = [&e]() -> QVariant {
