@@ -26,19 +26,28 @@ bool ImpressaoEtiqueta::EnviarArquivoPorta(const QString &arquivo, const QString
         return true;
     const print::PrintSettings config = configuracaoImpressao();
     bool falha = false;
+    const QString texto = lerArquivoEtiqueta(f, config, falha);
+    if (texto.isEmpty())
+        return falha;
+    return enviarTextoArquivo(texto, porta, config, falha);
+}
+
+QString ImpressaoEtiqueta::lerArquivoEtiqueta(QFile &f, const print::PrintSettings &config, bool &falha)
+{
     QByteArray bytes;
     if (!f.open(QIODevice::ReadOnly))
         falha = true;
     else
         bytes = f.readAll();
     if (falha || f.error() != QFileDevice::NoError) {
-        mostrar(tr("Problemas ao ler o arquivo de impressão \"%1\"!").arg(arquivo), 20);
+        mostrar(tr("Problemas ao ler o arquivo de impressão \"%1\"!").arg(f.fileName()), 20);
         falha = true;
     }
-    const QString texto = textoArquivoEtiqueta(bytes, config.codePage);
-    if (texto.isEmpty())
-        return falha;
+    return textoArquivoEtiqueta(bytes, config.codePage);
+}
 
+bool ImpressaoEtiqueta::enviarTextoArquivo(const QString &texto, const QString &porta, const print::PrintSettings &config, bool falha)
+{
     const QString aberturaFalhou = tr("Problemas ao abrir a porta %1 da impressora !").arg(porta);
     try {
         if (porta.toUpper() == QLatin1String("GENERIC")) {

@@ -10,8 +10,12 @@
 #include "labels/TParametrosEtiqueta.h"
 #include "module/AliasModulo.h"
 
+class QFile;
 namespace db {
 class Query;
+}
+namespace print {
+struct PrintSettings;
 }
 
 // What the print step needs of its generator thread: the job, the thread's outcome and mode
@@ -76,9 +80,17 @@ private:
     bool imprimirModelo(const Cabecalho &layout);
     // Sets Impressaodll when a field of the layout is of the Unicode kind.
     EtiquetaCampos montarCampos(const Cabecalho &layout);
+    // The select list of the layout's fields over the opened data statement.
+    QString montarListaCampos(const Cabecalho &layout, db::Query &dados, QList<bool> &colunasDeDados);
+    // The label statement's rows as the printer gets them: the direct text or the file's lines.
+    EtiquetaCampos linhasDaEtiqueta(db::Query &etiqueta, const QList<bool> &colunasDeDados);
     bool imprimirCampos(const Cabecalho &layout);
     // Appends the select-list expression of the current field row, and whether it holds data.
     void MontarCampoLayout(db::Query &campo, db::Query &dados, QString &lista, QList<bool> &colunasDeDados);
+    // The label file's text; a file that cannot be read is shown and sets falha.
+    QString lerArquivoEtiqueta(QFile &f, const print::PrintSettings &config, bool &falha);
+    // Sends the label file's text to the port; the failure flag, which keeps an earlier falha.
+    bool enviarTextoArquivo(const QString &texto, const QString &porta, const print::PrintSettings &config, bool falha);
     void mostrar(const QString &mensagem, int tamanhoFonte) { m.MostrarMensagem(mensagem, tamanhoFonte, true); }
     // Tells the operator (aviso, else the message) and undoes the label with the reason.
     void desfazer(MotivoCancelamento motivo, const QString &mensagem, int tamanhoFonte, const QString &aviso = QString());

@@ -106,6 +106,10 @@ TEST_F(ImpressaoLayout, FieldFormatsAsTheDatabaseBuildsThem)
         {0, 0, "V", "t", nullptr, 0, "Maçã |"},
         {1, 0, "C", "ab'c", nullptr, 6, "ab'c  |"},
         {0, 1, "C", " x ", nullptr, 0, "x|"},
+        {1, 1, "V", "d", "DD/MM/YYYY", 12, "02/01/2026|"},
+        {0, 1, "V", "d", "DD/MM ", 0, "02/01|"},
+        {0, 1, "V", "t", nullptr, 0, "Maçã|"},
+        {1, 1, "C", " y ", nullptr, 6, "y|"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.conteudo), QLatin1String(c.formato ? c.formato : "")).arg(c.fixo).toStdString());
@@ -154,6 +158,13 @@ TEST_F(ImpressaoLayout, LayoutProblemsFailTheBodyWithReason03)
     EXPECT_TRUE(cancelamentos[0].startsWith(QStringLiteral("03-") + corpo + QStringLiteral("Campo 'PESO' não encontrado")));
     EXPECT_EQ(printer.connections(), 0);
     EXPECT_TRUE(arquivosTemporarios().isEmpty());
+
+    // A padded field without a width: the width goes into the statement only as a number.
+    db.exec(QStringLiteral("UPDATE voran_ven.layout_exp_campo SET conteudo = 'peso', tamanho = NULL WHERE id_layout_exp_campo = 3"));
+    cancelamentos.clear();
+    EXPECT_FALSE(imprimir());
+    EXPECT_EQ(cancelamentos, QStringList{QStringLiteral("03-") + corpo
+                                        + QStringLiteral("O valor do parâmetro TAMANHO está vazio e não pode ser convertido em número")});
 
     etiqueta.idLayoutImpressao = 99;
     mensagens.clear();
