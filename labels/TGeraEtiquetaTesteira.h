@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QMutex>
 #include <QString>
 #include <QThread>
@@ -65,13 +66,23 @@ private:
     QString GerarNumeroCaixa();
     ResultadoEtiqueta ValidarEtiqueta();
     void validarCampos();
+    void validarPecasRestantes();
+    void validarDataProducao(const QDateTime &servidor);
+    void validarOrdemIniciada();
+    void validarParametroRendimento();
+    void validarSaldoRastreio();
+    void validarSaldoRetorno();
     void validarOrdemProducao();
+    void validarCamposInformados();
+    void validarSituacaoItem();
+    void validarIdiomaProduto();
     void concluirItemProgramado();
     void fecharItemProgramado();
     // Records the refusal; the label goes no further than its validation.
     void rejeitar(const QString &mensagem, int tamanhoFonte);
     bool valida() const { return m_emCurso.rejeicoes.empty(); }
     ResultadoEtiqueta GerarLoteEntrada();
+    void ligarEtiquetasInternas();
     ResultadoEtiqueta AtualizarLoteAbate();
     ResultadoEtiqueta AtualizarPrateleira();
     ResultadoEtiqueta ImprimirEtiqueta(int iLayout);
