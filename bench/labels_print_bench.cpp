@@ -277,7 +277,7 @@ int main(int argc, char **argv)
     dm.Database1().open();
     if (argc == 3 && qstrcmp(argv[1], kEstacao) == 0) {
         const int r = estacao(QByteArray(argv[2]).toInt());
-        TGeraEtiquetaTesteira::EncerrarTodas();
+        TGeraEtiquetaTesteira::encerrarTodas();
         DataModule_Library = nullptr;
         return r;
     }
@@ -286,7 +286,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    TGeraEtiquetaTesteira::EncerrarTodas();
+    TGeraEtiquetaTesteira::encerrarTodas();
     DataModule_Library = nullptr;
     return 0;
 }

@@ -10,7 +10,7 @@ namespace check {
 
 QString problemaPorta(const QString &porta)
 {
-    const print::PrintSettings config = ConfiguracaoImpressao();
+    const print::PrintSettings config = configuracaoImpressao();
     try {
         print::resolvePort(porta, config);
         return {};

@@ -724,13 +724,13 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_VisualizarClick()
                        .arg(item.etiqueta.qtdPC);
         forms::WaitCursor espera;
         try {
-            e.texto = TextoPrimeiraEtiqueta(item.etiqueta);
+            e.texto = textoPrimeiraEtiqueta(item.etiqueta);
         } catch (const std::exception &erro) {
             e.erro = tr("Não foi possível visualizar a etiqueta deste material:") + QLatin1Char('\n') + platform::messageOf(erro);
         }
         etiquetas.append(e);
     });
-    const int dpi = DpiEstacao();
+    const int dpi = dpiEstacao();
     forms::mostrarVisualizacao(this, etiquetas, dpi);
 }
 

@@ -90,7 +90,7 @@ HostWindow::~HostWindow()
 {
     // The station's jobs and windows go first: they run on the host's data module. LibExit
     // before the library is unloaded, and the connection outlives both.
-    TGeraEtiquetaTesteira::EncerrarTodas();
+    TGeraEtiquetaTesteira::encerrarTodas();
     m_estacao.reset();
     if (m_module)
         m_module->LibExit();

@@ -60,7 +60,7 @@ void prepararPasta(const QString &pasta)
 
 } // namespace
 
-QString PastaEtiquetas()
+QString pastaEtiquetas()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (QDir::isAbsolutePath(runtime) && pastaPropria(runtime))
@@ -68,9 +68,9 @@ QString PastaEtiquetas()
     return QDir::tempPath() + QStringLiteral("/VORAN-%1/").arg(::geteuid());
 }
 
-QString CriarArquivoEtiqueta(const QString &numeroCaixa)
+QString criarArquivoEtiqueta(const QString &numeroCaixa)
 {
-    const QString pasta = PastaEtiquetas();
+    const QString pasta = pastaEtiquetas();
     prepararPasta(pasta);
     const QString base = pasta + QStringLiteral("etiqueta_") + nomeSeguro(numeroCaixa);
     QString erro;
@@ -86,7 +86,7 @@ QString CriarArquivoEtiqueta(const QString &numeroCaixa)
     throw platform::SilentAbort();
 }
 
-QString TextoArquivoEtiqueta(const QByteArray &conteudo, const QString &codePage)
+QString textoArquivoEtiqueta(const QByteArray &conteudo, const QString &codePage)
 {
     QString texto = print::decodeText(conteudo, codePage);
     texto.remove(QLatin1Char('\r'));

@@ -4,7 +4,7 @@
 
 // The label folder, the user's own: "VORAN" in the user's runtime folder when that one is usable,
 // else "VORAN-" and the user's number in the system's temporary folder.
-QString PastaEtiquetas();
+QString pastaEtiquetas();
 
 // Creates an empty label file of its own for a box number and returns its path: "etiqueta_" and
 // the box number, or with the date and time added when that name is taken. Characters of the box
@@ -12,8 +12,8 @@ QString PastaEtiquetas();
 // The folder is made closed to other users; one that is a link, another user's or open to others
 // is refused. Throws platform::SilentAbort when the names stay taken, platform::Error when the
 // folder or the file cannot be made or the folder is refused.
-QString CriarArquivoEtiqueta(const QString &numeroCaixa);
+QString criarArquivoEtiqueta(const QString &numeroCaixa);
 
 // The text a label file sends to a port: its lines, read in the printer's code page, joined with
 // nothing between them.
-QString TextoArquivoEtiqueta(const QByteArray &conteudo, const QString &codePage);
+QString textoArquivoEtiqueta(const QByteArray &conteudo, const QString &codePage);

@@ -67,7 +67,7 @@ void executar(const QString &alias, const QStringList &sql, const QVariant &idLo
 
 } // namespace
 
-bool ExecutarCancelamento(const QString &alias, const DesfazerEtiqueta &d)
+bool executarCancelamento(const QString &alias, const DesfazerEtiqueta &d)
 {
     if (!d.liberarPrateleira && !d.excluirLoteEntrada && !d.restaurarReprocessado && !d.desfazerSegundaVia)
         return false;
@@ -117,5 +117,5 @@ void TGeraEtiquetaTesteira::CancelarImpressao(const QString &motivo)
     d.numeroCaixa = etiqueta.numeroCaixa;
     d.idSegundaVia = m_emCurso.idSegundaVia;
     d.motivo = motivo;
-    ExecutarCancelamento(dataBaseNameThread, d);
+    executarCancelamento(dataBaseNameThread, d);
 }

@@ -23,4 +23,4 @@ struct DesfazerEtiqueta
 // last account movement of the day, takes a second copy's mark and record back. Nothing runs when no flag is set. On failure everything of
 // it is rolled back, the cancellation mark is 0 again and the error goes to the caller.
 // Returns whether anything ran.
-bool ExecutarCancelamento(const QString &alias, const DesfazerEtiqueta &desfazer);
+bool executarCancelamento(const QString &alias, const DesfazerEtiqueta &desfazer);

@@ -17,23 +17,23 @@ double segundos(const QSettings &s, const QString &chave, double padrao)
 
 } // namespace
 
-db::ConnectionPool &ConexoesEtiqueta()
+db::ConnectionPool &conexoesEtiqueta()
 {
     static db::ConnectionPool pool(kConexoesPadrao, std::chrono::milliseconds(qint64(kOciosaSegundosPadrao * 1000)));
     return pool;
 }
 
-void AtualizarConexoesEtiqueta()
+void atualizarConexoesEtiqueta()
 {
     const auto s = moduleSettings();
     bool ok = false;
     const int tamanho = s->value(QStringLiteral("labels/connections"), kConexoesPadrao).toInt(&ok);
-    ConexoesEtiqueta().setSize(ok && tamanho > 0 ? tamanho : kConexoesPadrao);
-    ConexoesEtiqueta().setLinger(
+    conexoesEtiqueta().setSize(ok && tamanho > 0 ? tamanho : kConexoesPadrao);
+    conexoesEtiqueta().setLinger(
         std::chrono::milliseconds(qint64(segundos(*s, QStringLiteral("labels/idleSeconds"), kOciosaSegundosPadrao) * 1000)));
 }
 
-QDeadlineTimer PrazoEncerramento()
+QDeadlineTimer prazoEncerramento()
 {
     const auto s = moduleSettings();
     return QDeadlineTimer(qint64(segundos(*s, QStringLiteral("labels/shutdownSeconds"), kEncerramentoSegundosPadrao) * 1000));

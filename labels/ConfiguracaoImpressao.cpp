@@ -8,12 +8,12 @@ namespace {
 Q_LOGGING_CATEGORY(lcImpressao, "conferencia.labels.print")
 }
 
-print::PrintSettings ConfiguracaoImpressao()
+print::PrintSettings configuracaoImpressao()
 {
     return print::readPrintSettings(*moduleSettings());
 }
 
-void RegistrarFalhaImpressao(const QString &onde, const print::PrintError &erro)
+void registrarFalhaImpressao(const QString &onde, const print::PrintError &erro)
 {
     qCWarning(lcImpressao).noquote() << onde << "failed at step" << erro.stepName()
                                      << "code" << erro.code() << ":" << erro.detail();

@@ -5,8 +5,8 @@
 
 // The workstation's printing settings (port map, timeouts, spooler, code page), read from the
 // module's settings file on every call so a changed mapping applies to the next label.
-print::PrintSettings ConfiguracaoImpressao();
+print::PrintSettings configuracaoImpressao();
 
 // Puts a printing failure's technical detail in the log; the operator sees the wording of the
 // step that failed.
-void RegistrarFalhaImpressao(const QString &onde, const print::PrintError &erro);
+void registrarFalhaImpressao(const QString &onde, const print::PrintError &erro);

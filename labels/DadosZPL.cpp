@@ -73,7 +73,7 @@ QString hex(QChar indicador, QChar c)
 
 } // namespace
 
-QString JuntarTrechosZPL(const QList<TrechoZPL> &trechos)
+QString juntarTrechosZPL(const QList<TrechoZPL> &trechos)
 {
     Texto t;
     struct Faixa { qsizetype inicio, fim; };

@@ -14,4 +14,4 @@ struct TrechoZPL
 // holding '^' or '~' inside a field gets them written in field hex (a ^FH is put before that
 // field's ^FD unless it has one); such characters in data outside any field are dropped. When
 // no data holds them the result is the plain concatenation.
-QString JuntarTrechosZPL(const QList<TrechoZPL> &trechos);
+QString juntarTrechosZPL(const QList<TrechoZPL> &trechos);

@@ -24,26 +24,35 @@ bool ImpressaoEtiqueta::EnviarArquivoPorta(const QString &arquivo, const QString
     QFile f(arquivo);
     if (!f.exists())
         return true;
-    const print::PrintSettings config = ConfiguracaoImpressao();
+    const print::PrintSettings config = configuracaoImpressao();
     bool falha = false;
+    const QString texto = lerArquivoEtiqueta(f, config, falha);
+    if (texto.isEmpty())
+        return falha;
+    return enviarTextoArquivo(texto, porta, config, falha);
+}
+
+QString ImpressaoEtiqueta::lerArquivoEtiqueta(QFile &f, const print::PrintSettings &config, bool &falha)
+{
     QByteArray bytes;
     if (!f.open(QIODevice::ReadOnly))
         falha = true;
     else
         bytes = f.readAll();
     if (falha || f.error() != QFileDevice::NoError) {
-        Mostrar(tr("Problemas ao ler o arquivo de impressão \"%1\"!").arg(arquivo), 20);
+        mostrar(tr("Problemas ao ler o arquivo de impressão \"%1\"!").arg(f.fileName()), 20);
         falha = true;
     }
-    const QString texto = TextoArquivoEtiqueta(bytes, config.codePage);
-    if (texto.isEmpty())
-        return falha;
+    return textoArquivoEtiqueta(bytes, config.codePage);
+}
 
+bool ImpressaoEtiqueta::enviarTextoArquivo(const QString &texto, const QString &porta, const print::PrintSettings &config, bool falha)
+{
     const QString aberturaFalhou = tr("Problemas ao abrir a porta %1 da impressora !").arg(porta);
     try {
         if (porta.toUpper() == QLatin1String("GENERIC")) {
             if (!EnviarTextoImpressoraGenerica(porta, texto)) {
-                Mostrar(tr("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta), 20);
+                mostrar(tr("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta), 20);
                 return true;
             }
             return falha;
@@ -56,7 +65,7 @@ bool ImpressaoEtiqueta::EnviarArquivoPorta(const QString &arquivo, const QString
         }
         if (alvo.kind == print::PortTarget::Kind::GenericPrinter) {
             if (!EnviarTextoImpressoraGenerica(QStringLiteral("Generic"), texto)) {
-                Mostrar(tr("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta), 20);
+                mostrar(tr("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta), 20);
                 return true;
             }
             return falha;
@@ -65,24 +74,24 @@ bool ImpressaoEtiqueta::EnviarArquivoPorta(const QString &arquivo, const QString
         try {
             saida->write(print::encodeText(texto + QStringLiteral("\r\n"), config.codePage));
         } catch (const print::PrintError &erro) {
-            RegistrarFalhaImpressao(QStringLiteral("label file to port ") + porta, erro);
-            Mostrar(tr("Problemas ao enviar dados para a impressora !"), 20);
+            registrarFalhaImpressao(QStringLiteral("label file to port ") + porta, erro);
+            mostrar(tr("Problemas ao enviar dados para a impressora !"), 20);
             falha = true;
         }
         try {
             saida->close();
         } catch (const print::PrintError &erro) {
-            RegistrarFalhaImpressao(QStringLiteral("label file to port ") + porta, erro);
+            registrarFalhaImpressao(QStringLiteral("label file to port ") + porta, erro);
             if (!falha)
-                Mostrar(tr("Problemas ao fechar a conexão com a impressora !"), 20);
+                mostrar(tr("Problemas ao fechar a conexão com a impressora !"), 20);
             falha = true;
         }
     } catch (const print::PrintError &erro) {
-        RegistrarFalhaImpressao(QStringLiteral("label file to port ") + porta, erro);
+        registrarFalhaImpressao(QStringLiteral("label file to port ") + porta, erro);
         if (erro.step() == Step::Resolve || erro.step() == Step::Open)
-            Mostrar(aberturaFalhou, 20);
+            mostrar(aberturaFalhou, 20);
         else
-            Mostrar(tr("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta), 20);
+            mostrar(tr("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta), 20);
         falha = true;
     }
     return falha;
@@ -97,23 +106,23 @@ int ImpressaoEtiqueta::EnviarArquivoSpool(const QString &arquivo, const QString 
             throw print::PrintError(Step::Transfer, f.errorString(), int(f.error()));
         bytes = f.readAll();
         print::spooler::printJob(impressora, bytes, print::spooler::Format::Raw, QStringLiteral("Etiqueta"),
-                                 ConfiguracaoImpressao());
+                                 configuracaoImpressao());
         return 0;
     } catch (const print::PrintError &erro) {
-        RegistrarFalhaImpressao(QStringLiteral("label file to the spooler"), erro);
+        registrarFalhaImpressao(QStringLiteral("label file to the spooler"), erro);
         const QString codigo = QString::number(erro.code());
         switch (erro.step()) {
         case Step::CreateJob:
-            Mostrar(tr("Problemas ao adicionar a impressão na fila de Impressão!\r\rCódigo Técnico do Erro => %1").arg(codigo), 9);
+            mostrar(tr("Problemas ao adicionar a impressão na fila de Impressão!\r\rCódigo Técnico do Erro => %1").arg(codigo), 9);
             break;
         case Step::Transfer:
-            Mostrar(tr("Problemas ao transferir dados da impressão para fila de Impressão!\r\rCódigo Técnico do Erro => %1").arg(codigo), 9);
+            mostrar(tr("Problemas ao transferir dados da impressão para fila de Impressão!\r\rCódigo Técnico do Erro => %1").arg(codigo), 9);
             break;
         case Step::Schedule:
-            Mostrar(tr("Problemas ao escalonar impressão na fila de Impressão!\r\rCódigo Técnico do Erro => %1").arg(codigo), 9);
+            mostrar(tr("Problemas ao escalonar impressão na fila de Impressão!\r\rCódigo Técnico do Erro => %1").arg(codigo), 9);
             break;
         default:
-            Mostrar(tr("Impressora Padrão não localizada !\rCaso não exista impressora Padrão Instale uma ou use impressão "
+            mostrar(tr("Impressora Padrão não localizada !\rCaso não exista impressora Padrão Instale uma ou use impressão "
                        "diretamente para porta da Impressora selecionando por exemplo a porta \"LPT1\"!"), 9);
             break;
         }

@@ -35,8 +35,84 @@ const QStringList kSqlCampos{QStringLiteral(
     "         voran_ven.layout_exp_registro r   WHERE l.id_layout_exp_registro = r.id_layout_exp_registro"
     "     AND r.id_layout_exp = :id_layout_exp   ORDER BY r.ordem, l.ordem")};
 
-// Closes the number conversion with the comma as decimal and the point as group separator.
-const QString kNls = QStringLiteral(", 'NLS_NUMERIC_CHARACTERS='',.''')");
+// Ends a number conversion's format: the comma as decimal and the point as group separator.
+const QString kNls = QStringLiteral(", 'NLS_NUMERIC_CHARACTERS='',.'''");
+
+// A layout field: a constant text, or a column of the data statement by its type.
+enum class TipoCampo { Constante, Numero, Data, Texto };
+
+// The select-list expression of a field by its kind, when it drops its blanks or not, in a
+// fixed-width record or a free one: %1 the field (a quoted constant or a quoted column), %2 the
+// quoted format (with kNls for numbers), %3 the width. The odd blanks are the layouts' own.
+struct FormatoCampo
+{
+    TipoCampo tipo;
+    const char *fixoAparado;
+    const char *fixo;
+    const char *livreAparado;
+    const char *livre;
+};
+
+constexpr FormatoCampo kFormatos[] = {
+    {TipoCampo::Constante, " TRIM(%1)", " RPAD(%1, %3)", " TRIM(%1)", "%1"},
+    {TipoCampo::Numero, " TRIM(TO_CHAR(%1, %2))", " RPAD(TRIM(TO_CHAR(%1, %2)), %3)", " TRIM( TO_CHAR(%1, %2))", " TO_CHAR(%1, %2)"},
+    {TipoCampo::Data, " TRIM(TO_CHAR(%1 , %2))", " RPAD(TO_CHAR(%1 , %2), %3)", " TRIM( TO_CHAR(%1 , %2))", " TO_CHAR(%1 , %2)"},
+    {TipoCampo::Texto, " TRIM(%1)", " RPAD(%1, %3)", " TRIM(%1)", " %1"},
+};
+
+const char *modeloDoCampo(TipoCampo tipo, bool fixo, bool aparado)
+{
+    const FormatoCampo &f = *std::find_if(std::begin(kFormatos), std::end(kFormatos), [tipo](const FormatoCampo &c) { return c.tipo == tipo; });
+    if (fixo)
+        return aparado ? f.fixoAparado : f.fixo;
+    return aparado ? f.livreAparado : f.livre;
+}
+
+// Fills %1 to %3 in one pass: a field or format that holds "%2" stays as it is.
+QString preencher(const char *modelo, const QString &campo, const QString &formato, const QString &largura)
+{
+    const QString texto = QLatin1String(modelo);
+    QString resultado;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = i + 1 < texto.size() ? texto.at(i + 1) : QChar();
+        if (texto.at(i) != QLatin1Char('%') || c < QLatin1Char('1') || c > QLatin1Char('3')) {
+            resultado += texto.at(i);
+            continue;
+        }
+        resultado += c == QLatin1Char('1') ? campo : c == QLatin1Char('2') ? formato : largura;
+        ++i;
+    }
+    return resultado;
+}
+
+// The kind of a variable field by its column's type; none when the type has no text form. A
+// column the data statement lacks is an error.
+std::optional<TipoCampo> tipoDaColuna(db::Query &dados, const QString &nome)
+{
+    int coluna = -1;
+    for (int c = 0; c < dados.fieldCount() && coluna < 0; ++c)
+        if (dados.sqlFieldName(c) == nome)
+            coluna = c;
+    if (coluna < 0)
+        throw db::DbError(QCoreApplication::translate("db", "Campo '%1' não encontrado").arg(nome));
+    switch (dados.columnKind(coluna)) {
+    case db::ColumnKind::Number: return TipoCampo::Numero;
+    case db::ColumnKind::DateTime: return TipoCampo::Data;
+    case db::ColumnKind::Text: return TipoCampo::Texto;
+    case db::ColumnKind::Other: break;
+    }
+    return std::nullopt;
+}
+
+// The width a fixed-width field is padded to, read as a number: the layout's text never reaches
+// the statement.
+QString largura(db::Query &campo)
+{
+    const db::Field tamanho = campo.fieldByName(QStringLiteral("TAMANHO"));
+    if (tamanho.isNull())
+        throw platform::Error(tr("O valor do parâmetro %1 está vazio e não pode ser convertido em número").arg(QStringLiteral("TAMANHO")));
+    return QString::number(tamanho.asInteger());
+}
 
 QString literal(const QString &texto) { return QLatin1Char('\'') + QString(texto).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); }
 QString identificador(const QString &nome) { return QLatin1Char('"') + QString(nome).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); }
@@ -47,6 +123,46 @@ QStringList nomesDosParametros(db::Query &q)
     for (int i = 0; i < q.params().count(); ++i)
         nomes << q.params().at(i).name();
     return nomes;
+}
+
+// Prepares the field layout's data statement with the job's values and opens it, which tells the
+// type of each of its columns.
+void abrirDados(db::Query &dados, const QString &sqlDados, const QString &id, const TEtiqueta &e, qint32 quantidadeEtiquetasInternas)
+{
+    dados.setSql(sqlDados);
+    const QStringList nomes = nomesDosParametros(dados);
+    const std::vector<ParametroJob> valores = parametrosDoJob(e, CaminhoLayout::Campos, nomes, quantidadeEtiquetasInternas);
+    for (const QString &nome : nomes) {
+        const auto v = std::find_if(valores.begin(), valores.end(), [&](const ParametroJob &p) { return p.nome.compare(nome, Qt::CaseInsensitive) == 0; });
+        // An unsupplied parameter would reach the server as an untyped null.
+        if (v == valores.end())
+            throw platform::Error(QCoreApplication::translate("U_EtiquetaZPL", "Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão")
+                                      .arg(nome, id));
+        atribuirParametro(dados.paramByName(nome), v->tipo, v->valor);
+    }
+    dados.open();
+}
+
+void copiarParametros(db::Query &de, db::Query &para)
+{
+    for (int i = 0; i < de.params().count(); ++i) {
+        const db::Param &p = de.params().at(i);
+        db::Param &q = para.paramByName(p.name());
+        q.setDataType(p.dataType());
+        q.setValue(p.value());
+        q.setDataType(p.dataType());
+    }
+}
+
+// The label statement gave no row: the operator sees the values it was given.
+QString mensagemSemLinha(const QString &id, db::Query &dados)
+{
+    QString parametros;
+    for (int i = 0; i < dados.params().count(); ++i)
+        parametros += dados.params().at(i).name() + QStringLiteral(" = ") + db::valueText(dados.params().at(i).value()) + QLatin1Char('\r');
+    return tr("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: %2Total parametros: %3")
+        .arg(id, parametros)
+        .arg(dados.params().count());
 }
 
 // A field layout that could not be filled.
@@ -70,7 +186,7 @@ struct Encerramento
 
 } // namespace
 
-std::optional<ImpressaoEtiqueta::Cabecalho> ImpressaoEtiqueta::LerCabecalho(double idLayout)
+std::optional<ImpressaoEtiqueta::Cabecalho> ImpressaoEtiqueta::lerCabecalho(double idLayout)
 {
     db::Query q(m.dataBaseNameThread);
     q.setSql(kSqlCabecalho);
@@ -87,7 +203,7 @@ std::optional<ImpressaoEtiqueta::Cabecalho> ImpressaoEtiqueta::LerCabecalho(doub
     return layout;
 }
 
-QString ImpressaoEtiqueta::MensagemInativo(const Cabecalho &layout) const
+QString ImpressaoEtiqueta::mensagemInativo(const Cabecalho &layout) const
 {
     if (!layout.ativo.isNull() && layout.ativo.toDouble() != 0)
         return {};
@@ -104,83 +220,83 @@ bool ImpressaoEtiqueta::ImprimirEtiqueta(int iLayout)
 
     std::optional<Cabecalho> layout;
     try {
-        layout = LerCabecalho(idLayout);
+        layout = lerCabecalho(idLayout);
         if (!layout)
             throw platform::Error(tr("Verifique a existência do Layout Informado(%1)!").arg(db::numberText(idLayout)));
     } catch (const std::exception &erro) {
-        Desfazer(MotivoCancelamento::Layout, platform::messageOf(erro), 20);
+        desfazer(MotivoCancelamento::Layout, platform::messageOf(erro), 20);
         m.etiquetaImpressa = false;
         return false;
     }
-    const bool impressa = layout->novoLayout ? ImprimirModelo(*layout) : ImprimirCampos(*layout);
+    const bool impressa = layout->novoLayout ? imprimirModelo(*layout) : imprimirCampos(*layout);
     m.etiquetaImpressa = impressa;
     return impressa;
 }
 
-QByteArray ImpressaoEtiqueta::MontarPrimeiraEtiqueta()
+QByteArray ImpressaoEtiqueta::montarPrimeiraEtiqueta()
 {
     const TEtiqueta &e = m.etiqueta;
-    const std::optional<Cabecalho> layout = LerCabecalho(e.idLayoutImpressao);
+    const std::optional<Cabecalho> layout = lerCabecalho(e.idLayoutImpressao);
     if (!layout)
         throw platform::Error(tr("Verifique a existência do Layout Informado(%1)!").arg(db::numberText(e.idLayoutImpressao)));
     const QString id = db::numberText(layout->id);
     const QString nenhuma = tr("O Layout (%1 - %2) não gerou nenhuma etiqueta.").arg(id, layout->descricao);
 
     if (layout->novoLayout) {
-        const QStringList etiquetas = MontarEtiquetasZPL(ParametrosModelo(*layout), e.sqlFixaImpressao, QString(), layout->id, 1);
+        const QStringList etiquetas = montarEtiquetasZPL(parametrosModelo(*layout), e.sqlFixaImpressao, QString(), layout->id, 1);
         // A blank label is not sent to the printer.
         if (etiquetas.isEmpty() || etiquetas.first().trimmed().isEmpty())
             throw platform::Error(nenhuma);
         return etiquetas.first().toUtf8();
     }
 
-    if (const QString inativo = MensagemInativo(*layout); !inativo.isEmpty())
+    if (const QString inativo = mensagemInativo(*layout); !inativo.isEmpty())
         throw platform::Error(inativo);
     EtiquetaCampos etiqueta;
     try {
-        etiqueta = MontarCampos(*layout);
+        etiqueta = montarCampos(*layout);
     } catch (const std::exception &erro) {
         throw platform::Error(mensagemFalhaCampos(id, layout->descricao, platform::messageOf(erro)));
     }
     if (!etiqueta.semLinha.isEmpty())
         throw platform::Error(etiqueta.semLinha);
-    const print::PrintSettings config = ConfiguracaoImpressao();
+    const print::PrintSettings config = configuracaoImpressao();
     const QByteArray texto = m.Impressaodll ? etiqueta.direto.toUtf8()
                              : e.usaSpoolImpressora ? etiqueta.linhas
-                                                    : print::encodeText(TextoArquivoEtiqueta(etiqueta.linhas, config.codePage), config.codePage);
+                                                    : print::encodeText(textoArquivoEtiqueta(etiqueta.linhas, config.codePage), config.codePage);
     m.Impressaodll = false;
     if (texto.trimmed().isEmpty())
         throw platform::Error(nenhuma);
     return texto;
 }
 
-TParametrosEtiquetaList ImpressaoEtiqueta::ParametrosModelo(const Cabecalho &layout)
+TParametrosEtiquetaList ImpressaoEtiqueta::parametrosModelo(const Cabecalho &layout)
 {
     const TEtiqueta &e = m.etiqueta;
     TParametrosEtiquetaList parametros;
     {
         db::Query q(m.dataBaseNameThread);
         q.setSql(layout.sql);
-        for (const ParametroJob &p : ParametrosDoJob(e, CaminhoLayout::Modelo, nomesDosParametros(q), m.quantidadeEtiquetasInternas))
+        for (const ParametroJob &p : parametrosDoJob(e, CaminhoLayout::Modelo, nomesDosParametros(q), m.quantidadeEtiquetasInternas))
             parametros.Add(p.nome, p.tipo, p.valor);
     }
     // A job has its copy; a preview on the interface thread reads the screen's query.
     const db::Query *adicionais = e.Q_ParametrosAdicionais.data();
-    for (const auto &[nome, valor] : adicionais ? LinhasParametrosAdicionais(*adicionais) : e.parametrosAdicionais)
+    for (const auto &[nome, valor] : adicionais ? linhasParametrosAdicionais(*adicionais) : e.parametrosAdicionais)
         parametros.Add(nome, db::DataType::String, valor);
     return parametros;
 }
 
-bool ImpressaoEtiqueta::ImprimirModelo(const Cabecalho &layout)
+bool ImpressaoEtiqueta::imprimirModelo(const Cabecalho &layout)
 {
     const TEtiqueta &e = m.etiqueta;
     QStringList etiquetas;
     try {
-        etiquetas = MontarEtiquetasZPL(ParametrosModelo(layout), e.sqlFixaImpressao, QString(), layout.id);
+        etiquetas = montarEtiquetasZPL(parametrosModelo(layout), e.sqlFixaImpressao, QString(), layout.id);
         if (etiquetas.isEmpty())
             throw platform::Error(tr("O Layout (%1 - %2) não gerou nenhuma etiqueta.").arg(db::numberText(layout.id), layout.descricao));
     } catch (const std::exception &erro) {
-        Desfazer(MotivoCancelamento::Layout, platform::messageOf(erro), 20);
+        desfazer(MotivoCancelamento::Layout, platform::messageOf(erro), 20);
         return false;
     }
     for (const QString &etiqueta : etiquetas) {
@@ -188,150 +304,101 @@ bool ImpressaoEtiqueta::ImprimirModelo(const Cabecalho &layout)
         try {
             SetDataUtilizacaoLayout(m.dataBaseNameThread, layout.id);
         } catch (const std::exception &erro) {
-            Desfazer(MotivoCancelamento::Layout, platform::messageOf(erro), 20);
+            desfazer(MotivoCancelamento::Layout, platform::messageOf(erro), 20);
             return false;
         }
         try {
             EnviarTextoPorta(etiqueta, e.portaImpressora);
         } catch (const std::exception &erro) {
-            Desfazer(MotivoCancelamento::Impressao, QString(), 20, platform::messageOf(erro));
+            desfazer(MotivoCancelamento::Impressao, QString(), 20, platform::messageOf(erro));
             return false;
         }
     }
     return true;
 }
 
-void ImpressaoEtiqueta::Desfazer(MotivoCancelamento motivo, const QString &mensagem, int tamanhoFonte, const QString &aviso)
+void ImpressaoEtiqueta::desfazer(MotivoCancelamento motivo, const QString &mensagem, int tamanhoFonte, const QString &aviso)
 {
-    Mostrar(aviso.isEmpty() ? mensagem : aviso, tamanhoFonte);
-    m.CancelarImpressao(TextoMotivo(motivo, mensagem));
+    mostrar(aviso.isEmpty() ? mensagem : aviso, tamanhoFonte);
+    m.CancelarImpressao(textoMotivo(motivo, mensagem));
 }
 
 void ImpressaoEtiqueta::MontarCampoLayout(db::Query &campo, db::Query &dados, QString &lista, QList<bool> &colunasDeDados)
 {
-    const QString C = campo.fieldByName(QStringLiteral("CONTEUDO")).asString();
+    const QString conteudo = campo.fieldByName(QStringLiteral("CONTEUDO")).asString();
     const QString tipo = campo.fieldByName(QStringLiteral("TIPO")).asString();
-    const QString F = literal(campo.fieldByName(QStringLiteral("FORMATO")).asString());
-    const QString T = campo.fieldByName(QStringLiteral("TAMANHO")).asString();
-    const QString O = campo.fieldByName(QStringLiteral("ORDEM_REGISTRO")).asString();
+    const QString formato = literal(campo.fieldByName(QStringLiteral("FORMATO")).asString());
+    const QString ordemRegistro = campo.fieldByName(QStringLiteral("ORDEM_REGISTRO")).asString();
     const bool fixo = campo.fieldByName(QStringLiteral("FIXO")).asInteger() == 1;
     const bool elimina = campo.fieldByName(QStringLiteral("ELIMINA_ESPACO_VAZIO")).asInteger() == 1;
-    const QString D = identificador(C);
 
-    QString S;
+    QString sufixo;
     if (tipo == QLatin1String("U")) {
-        S = QStringLiteral("UNICODE");
+        sufixo = QStringLiteral("UNICODE");
         m.Impressaodll = true;
     }
-    enum class Tipo { Constante, Numero, Data, Texto } tipoCampo = Tipo::Constante;
+    TipoCampo tipoCampo = TipoCampo::Constante;
     if (tipo == QLatin1String("V") || tipo == QLatin1String("U")) {
-        int coluna = -1;
-        for (int c = 0; c < dados.fieldCount() && coluna < 0; ++c)
-            if (dados.sqlFieldName(c) == C)
-                coluna = c;
-        if (coluna < 0)
-            throw db::DbError(QCoreApplication::translate("db", "Campo '%1' não encontrado").arg(C));
-        switch (dados.columnKind(coluna)) {
-        case db::ColumnKind::Number: tipoCampo = Tipo::Numero; break;
-        case db::ColumnKind::DateTime: tipoCampo = Tipo::Data; break;
-        case db::ColumnKind::Text: tipoCampo = Tipo::Texto; break;
-        case db::ColumnKind::Other: return;
-        }
+        const std::optional<TipoCampo> daColuna = tipoDaColuna(dados, conteudo);
+        if (!daColuna)
+            return;
+        tipoCampo = *daColuna;
     }
 
-    const QString X = QStringLiteral(" AS X") + O;
-    QString expressao;
-    switch (tipoCampo) {
-    case Tipo::Constante:
-        expressao = elimina ? QStringLiteral(" TRIM(") + literal(C) + QStringLiteral(")") + X
-                    : fixo  ? QStringLiteral(" RPAD(") + literal(C) + QStringLiteral(", ") + T + QStringLiteral(")") + X
-                            : literal(C) + X;
-        break;
-    case Tipo::Numero:
-        if (fixo)
-            expressao = elimina ? QStringLiteral(" TRIM(TO_CHAR(") + D + QStringLiteral(", ") + F + kNls + QStringLiteral(")") + X + S
-                                : QStringLiteral(" RPAD(TRIM(TO_CHAR(") + D + QStringLiteral(", ") + F + kNls + QStringLiteral("), ") + T + QStringLiteral(")") + X + S;
-        else
-            expressao = elimina ? QStringLiteral(" TRIM( TO_CHAR(") + D + QStringLiteral(", ") + F + kNls + QStringLiteral(")") + X + S
-                                : QStringLiteral(" TO_CHAR(") + D + QStringLiteral(", ") + F + kNls + X + S;
-        break;
-    case Tipo::Data:
-        if (fixo)
-            expressao = elimina ? QStringLiteral(" TRIM(TO_CHAR(") + D + QStringLiteral(" , ") + F + QStringLiteral("))") + X + S
-                                : QStringLiteral(" RPAD(TO_CHAR(") + D + QStringLiteral(" , ") + F + QStringLiteral("), ") + T + QStringLiteral(")") + X + S;
-        else
-            expressao = elimina ? QStringLiteral(" TRIM( TO_CHAR(") + D + QStringLiteral(" , ") + F + QStringLiteral("))") + X + S
-                                : QStringLiteral(" TO_CHAR(") + D + QStringLiteral(" , ") + F + QStringLiteral(")") + X + S;
-        break;
-    case Tipo::Texto:
-        if (fixo)
-            expressao = elimina ? QStringLiteral(" TRIM(") + D + QStringLiteral(")") + X + S
-                                : QStringLiteral(" RPAD(") + D + QStringLiteral(", ") + T + QStringLiteral(")") + X + S;
-        else
-            expressao = elimina ? QStringLiteral(" TRIM(") + D + QStringLiteral(")") + X + S
-                                : QStringLiteral(" ") + D + X + S;
-        break;
-    }
+    const bool constante = tipoCampo == TipoCampo::Constante;
+    const QString expressao = preencher(modeloDoCampo(tipoCampo, fixo, elimina), constante ? literal(conteudo) : identificador(conteudo),
+                                        tipoCampo == TipoCampo::Numero ? formato + kNls : formato,
+                                        fixo && !elimina ? largura(campo) : QString())
+                              + QStringLiteral(" AS X") + ordemRegistro + sufixo;
     if (expressao.trimmed().isEmpty())
         return;
     lista += lista.isEmpty() ? QStringLiteral("SELECT ") + expressao : QStringLiteral(", \r") + expressao;
-    colunasDeDados.append(tipoCampo != Tipo::Constante);
+    colunasDeDados.append(!constante);
 }
 
-ImpressaoEtiqueta::EtiquetaCampos ImpressaoEtiqueta::MontarCampos(const Cabecalho &layout)
+ImpressaoEtiqueta::EtiquetaCampos ImpressaoEtiqueta::montarCampos(const Cabecalho &layout)
 {
     const TEtiqueta &e = m.etiqueta;
     const QString id = db::numberText(layout.id);
     const QString sqlDados = e.sqlFixaImpressao.trimmed().isEmpty() ? layout.sql : e.sqlFixaImpressao;
     db::Query dados(m.dataBaseNameThread);
-    dados.setSql(sqlDados);
-    const QStringList nomes = nomesDosParametros(dados);
-    const std::vector<ParametroJob> valores = ParametrosDoJob(e, CaminhoLayout::Campos, nomes, m.quantidadeEtiquetasInternas);
-    for (const QString &nome : nomes) {
-        const auto v = std::find_if(valores.begin(), valores.end(), [&](const ParametroJob &p) { return p.nome.compare(nome, Qt::CaseInsensitive) == 0; });
-        // An unsupplied parameter would reach the server as an untyped null.
-        if (v == valores.end())
-            throw platform::Error(QCoreApplication::translate("U_EtiquetaZPL", "Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão")
-                                      .arg(nome, id));
-        AtribuirParametro(dados.paramByName(nome), v->tipo, v->valor);
-    }
-    dados.open();
+    abrirDados(dados, sqlDados, id, e, m.quantidadeEtiquetasInternas);
 
-    QString lista;
     QList<bool> colunasDeDados;
-    {
-        db::Query campos(m.dataBaseNameThread);
-        campos.setSql(kSqlCampos);
-        campos.paramByName(QStringLiteral("id_layout_exp")).setAsFloat(layout.id);
-        campos.open();
-        for (campos.first(); !campos.eof(); campos.next())
-            MontarCampoLayout(campos, dados, lista, colunasDeDados);
-    }
+    const QString lista = montarListaCampos(layout, dados, colunasDeDados);
 
     // PostgreSQL wants a name for a subquery in FROM.
     const QString sqlEtiqueta = (lista.isEmpty() ? QStringLiteral("SELECT NULL LINHA") : lista)
                                 + QStringLiteral("   FROM (") + sqlDados + QStringLiteral("\n) DADOS_ETIQUETA");
     db::Query etiqueta(m.dataBaseNameThread);
     etiqueta.setSql(sqlEtiqueta);
-    for (int i = 0; i < dados.params().count(); ++i) {
-        const db::Param &p = dados.params().at(i);
-        db::Param &q = etiqueta.paramByName(p.name());
-        q.setDataType(p.dataType());
-        q.setValue(p.value());
-        q.setDataType(p.dataType());
-    }
+    copiarParametros(dados, etiqueta);
     etiqueta.open();
 
-    EtiquetaCampos resultado;
     if (etiqueta.isEmpty()) {
-        QString P;
-        for (int i = 0; i < dados.params().count(); ++i)
-            P += dados.params().at(i).name() + QStringLiteral(" = ") + db::valueText(dados.params().at(i).value()) + QLatin1Char('\r');
-        resultado.semLinha = tr("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: %2Total parametros: %3")
-                                 .arg(id, P).arg(dados.params().count());
+        EtiquetaCampos resultado;
+        resultado.semLinha = mensagemSemLinha(id, dados);
         return resultado;
     }
-    const print::PrintSettings config = ConfiguracaoImpressao();
+    return linhasDaEtiqueta(etiqueta, colunasDeDados);
+}
+
+QString ImpressaoEtiqueta::montarListaCampos(const Cabecalho &layout, db::Query &dados, QList<bool> &colunasDeDados)
+{
+    QString lista;
+    db::Query campos(m.dataBaseNameThread);
+    campos.setSql(kSqlCampos);
+    campos.paramByName(QStringLiteral("id_layout_exp")).setAsFloat(layout.id);
+    campos.open();
+    for (campos.first(); !campos.eof(); campos.next())
+        MontarCampoLayout(campos, dados, lista, colunasDeDados);
+    return lista;
+}
+
+ImpressaoEtiqueta::EtiquetaCampos ImpressaoEtiqueta::linhasDaEtiqueta(db::Query &etiqueta, const QList<bool> &colunasDeDados)
+{
+    EtiquetaCampos resultado;
+    const print::PrintSettings config = configuracaoImpressao();
     for (etiqueta.first(); !etiqueta.eof(); etiqueta.next()) {
         QList<TrechoZPL> linha;
         QString chaveAnterior;
@@ -345,7 +412,7 @@ ImpressaoEtiqueta::EtiquetaCampos ImpressaoEtiqueta::MontarCampos(const Cabecalh
             }
             const QString chave = nome.section(QLatin1Char('_'), 0, 0);
             if (c > 0 && chave != chaveAnterior) {
-                resultado.linhas += print::encodeText(JuntarTrechosZPL(linha).trimmed() + QStringLiteral("\r\n"), config.codePage);
+                resultado.linhas += print::encodeText(juntarTrechosZPL(linha).trimmed() + QStringLiteral("\r\n"), config.codePage);
                 linha = {{valor, dado}};
             } else {
                 linha.append({valor, dado});
@@ -353,14 +420,14 @@ ImpressaoEtiqueta::EtiquetaCampos ImpressaoEtiqueta::MontarCampos(const Cabecalh
             chaveAnterior = chave;
         }
         if (m.Impressaodll)
-            resultado.direto += JuntarTrechosZPL(linha);
+            resultado.direto += juntarTrechosZPL(linha);
         else
-            resultado.linhas += print::encodeText(JuntarTrechosZPL(linha).trimmed() + QStringLiteral("\r\n"), config.codePage);
+            resultado.linhas += print::encodeText(juntarTrechosZPL(linha).trimmed() + QStringLiteral("\r\n"), config.codePage);
     }
     return resultado;
 }
 
-bool ImpressaoEtiqueta::ImprimirCampos(const Cabecalho &layout)
+bool ImpressaoEtiqueta::imprimirCampos(const Cabecalho &layout)
 {
     const TEtiqueta &e = m.etiqueta;
     const QString id = db::numberText(layout.id);
@@ -368,15 +435,15 @@ bool ImpressaoEtiqueta::ImprimirCampos(const Cabecalho &layout)
     bool impressa = false;
     bool enviar = false;
     try {
-        encerramento.arquivo = CriarArquivoEtiqueta(e.numeroCaixa);
-        if (const QString inativo = MensagemInativo(layout); !inativo.isEmpty()) {
-            Mostrar(inativo, 20);
+        encerramento.arquivo = criarArquivoEtiqueta(e.numeroCaixa);
+        if (const QString inativo = mensagemInativo(layout); !inativo.isEmpty()) {
+            mostrar(inativo, 20);
             throw platform::SilentAbort();
         }
-        const EtiquetaCampos etiqueta = MontarCampos(layout);
+        const EtiquetaCampos etiqueta = montarCampos(layout);
         if (!etiqueta.semLinha.isEmpty()) {
-            m.CancelarImpressao(TextoMotivo(MotivoCancelamento::SemLinha, etiqueta.semLinha));
-            Mostrar(etiqueta.semLinha, 20);
+            m.CancelarImpressao(textoMotivo(MotivoCancelamento::SemLinha, etiqueta.semLinha));
+            mostrar(etiqueta.semLinha, 20);
         } else {
             QFile arquivo(encerramento.arquivo);
             if (!m.Impressaodll && !arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -405,8 +472,8 @@ bool ImpressaoEtiqueta::ImprimirCampos(const Cabecalho &layout)
     } catch (const std::exception &erro) {
         const QString texto = dynamic_cast<const platform::SilentAbort *>(&erro) ? QString() : platform::messageOf(erro);
         const QString mensagem = mensagemFalhaCampos(id, layout.descricao, texto);
-        Mostrar(mensagem, 9);
-        m.CancelarImpressao(TextoMotivo(MotivoCancelamento::Layout, mensagem));
+        mostrar(mensagem, 9);
+        m.CancelarImpressao(textoMotivo(MotivoCancelamento::Layout, mensagem));
         impressa = false;
         enviar = false;
     }
@@ -415,7 +482,7 @@ bool ImpressaoEtiqueta::ImprimirCampos(const Cabecalho &layout)
         impressa = e.usaSpoolImpressora ? EnviarArquivoSpool(encerramento.arquivo, QString()) == 0
                                         : !EnviarArquivoPorta(encerramento.arquivo, e.portaImpressora);
         if (!impressa)
-            m.CancelarImpressao(TextoMotivo(MotivoCancelamento::Impressao));
+            m.CancelarImpressao(textoMotivo(MotivoCancelamento::Impressao));
     }
     return impressa;
 }

@@ -10,8 +10,12 @@
 #include "labels/TParametrosEtiqueta.h"
 #include "module/AliasModulo.h"
 
+class QFile;
 namespace db {
 class Query;
+}
+namespace print {
+struct PrintSettings;
 }
 
 // What the print step needs of its generator thread: the job, the thread's outcome and mode
@@ -44,7 +48,7 @@ public:
     // it but sent nowhere, without showing or cancelling anything and without stamping the
     // layout's use: the bytes a printer port receives, without the closing line break. Raises
     // platform::Error with the reason when the layout gives no label.
-    QByteArray MontarPrimeiraEtiqueta();
+    QByteArray montarPrimeiraEtiqueta();
 
     // Failure flag: true when the file was missing or a problem was shown.
     bool EnviarArquivoPorta(const QString &arquivo, const QString &porta);
@@ -70,18 +74,26 @@ private:
     };
 
     // Null when the layout does not exist.
-    std::optional<Cabecalho> LerCabecalho(double idLayout);
-    QString MensagemInativo(const Cabecalho &layout) const;
-    TParametrosEtiquetaList ParametrosModelo(const Cabecalho &layout);
-    bool ImprimirModelo(const Cabecalho &layout);
+    std::optional<Cabecalho> lerCabecalho(double idLayout);
+    QString mensagemInativo(const Cabecalho &layout) const;
+    TParametrosEtiquetaList parametrosModelo(const Cabecalho &layout);
+    bool imprimirModelo(const Cabecalho &layout);
     // Sets Impressaodll when a field of the layout is of the Unicode kind.
-    EtiquetaCampos MontarCampos(const Cabecalho &layout);
-    bool ImprimirCampos(const Cabecalho &layout);
+    EtiquetaCampos montarCampos(const Cabecalho &layout);
+    // The select list of the layout's fields over the opened data statement.
+    QString montarListaCampos(const Cabecalho &layout, db::Query &dados, QList<bool> &colunasDeDados);
+    // The label statement's rows as the printer gets them: the direct text or the file's lines.
+    EtiquetaCampos linhasDaEtiqueta(db::Query &etiqueta, const QList<bool> &colunasDeDados);
+    bool imprimirCampos(const Cabecalho &layout);
     // Appends the select-list expression of the current field row, and whether it holds data.
     void MontarCampoLayout(db::Query &campo, db::Query &dados, QString &lista, QList<bool> &colunasDeDados);
-    void Mostrar(const QString &mensagem, int tamanhoFonte) { m.MostrarMensagem(mensagem, tamanhoFonte, true); }
+    // The label file's text; a file that cannot be read is shown and sets falha.
+    QString lerArquivoEtiqueta(QFile &f, const print::PrintSettings &config, bool &falha);
+    // Sends the label file's text to the port; the failure flag, which keeps an earlier falha.
+    bool enviarTextoArquivo(const QString &texto, const QString &porta, const print::PrintSettings &config, bool falha);
+    void mostrar(const QString &mensagem, int tamanhoFonte) { m.MostrarMensagem(mensagem, tamanhoFonte, true); }
     // Tells the operator (aviso, else the message) and undoes the label with the reason.
-    void Desfazer(MotivoCancelamento motivo, const QString &mensagem, int tamanhoFonte, const QString &aviso = QString());
+    void desfazer(MotivoCancelamento motivo, const QString &mensagem, int tamanhoFonte, const QString &aviso = QString());
 
     ContextoImpressao m;
 };

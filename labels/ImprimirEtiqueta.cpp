@@ -22,7 +22,7 @@ ResultadoEtiqueta TGeraEtiquetaTesteira::ImprimirEtiqueta(int iLayout)
     // Whatever way it failed, a label that did not print is undone and the operator hears of it.
     resultado.tipo = ResultadoEtiqueta::Tipo::Desfazer;
     if (resultado.motivo.isEmpty())
-        resultado.motivo = TextoMotivo(MotivoCancelamento::Impressao);
+        resultado.motivo = textoMotivo(MotivoCancelamento::Impressao);
     if (resultado.avisos.empty())
         resultado.avisos.push_back({QCoreApplication::translate("TGeraEtiquetaTesteira", "Etiqueta não impressa: falha na impressão!"), 20});
     return resultado;

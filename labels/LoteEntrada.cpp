@@ -176,6 +176,83 @@ QVariant nuloSeZero(double v) { return v == 0 ? QVariant() : QVariant(v); }
 
 QVariant nuloSeZero(const QVariant &v) { return v.isNull() || v.toDouble() == 0 ? QVariant() : v; }
 
+// The box's production lot entry, under the number drawn for it.
+void inserirLoteEntrada(const QString &alias, const TEtiqueta &etiqueta)
+{
+    db::Query q(alias);
+    q.setSql(kInsereLoteEntrada);
+    auto p = [&q](const char *name) -> db::Param & { return q.paramByName(QLatin1String(name)); };
+    auto dataHora = [](double t) { return platform::fromTDateTime(t); };
+    p("id_lote_entrada").setAsFloat(etiqueta.idLoteEntradaGerado.toDouble());
+    setTextoOuNulo(p("numero_caixa"), etiqueta.numeroCaixa);
+    p("data_producao").setAsDateTime(dataHora(etiqueta.dataProducao));
+    p("sequencial_produto").setAsFloat(etiqueta.sequencialProduto);
+    p("peso").setAsFloat(double(etiqueta.pesoLiquido));
+    p("tipo_movimento").setAsFloat(etiqueta.tipoMovimento);
+    setTextoOuNulo(p("especie_movimento"), etiqueta.especieMovimento);
+    p("id_parametro_lote").setAsFloat(etiqueta.idParametroLote);
+    p("data_validade").setAsDateTime(dataHora(etiqueta.dataValidade));
+    p("quantidade").setAsInteger(etiqueta.qtdPC);
+    setFloatOuNulo(p("tipo_embalagem"), etiqueta.tipoEmbalagem);
+    p("tara_total").setAsFloat(double(etiqueta.tara));
+    p("reimpressao").setAsInteger(etiqueta.reimpressao);
+    p("producao").setAsInteger(etiqueta.producao);
+    p("reprocessamento").setAsInteger(etiqueta.reprocessamento);
+    p("tara_embalagem").setAsFloat(double(etiqueta.taraEmbalagem));
+    p("tara_caixa").setAsFloat(double(etiqueta.taraCaixa));
+    setFloatOuNulo(p("id_tabela_pcp"), etiqueta.idTabelaPcp);
+    setFloatOuNulo(p("id_idioma"), etiqueta.idIdioma);
+    setFloatOuNulo(p("id_item_tabela_pcp"), etiqueta.idItemTabelaPcp);
+    p("data_impressa").setAsDateTime(dataHora(etiqueta.dataImpressa));
+    setDataOuNulo(p("data_abate"), etiqueta.dataAbate);
+    setFloatOuNulo(p("id_lote_anterior"), etiqueta.idLoteAnteriorRep);
+    setDataOuNulo(p("data_congelamento"), etiqueta.dataCongelamento);
+    setTextoOuNulo(p("sexo"), etiqueta.sexo);
+    setTextoOuNulo(p("codigo_sif"), etiqueta.codigoSif);
+    setFloatOuNulo(p("id_local_producao"), etiqueta.idLocalProducao);
+    p("id_linha_producao").setAsFloat(double(etiqueta.idLinhaProducao));
+    setFloatOuNulo(p("id_ordem_venda"), etiqueta.idOrdemVenda);
+    setFloatOuNulo(p("id_pallet"), etiqueta.idPallet);
+    setTextoOuNulo(p("nome_terminal"), etiqueta.nomeTerminal);
+    setFloatOuNulo(p("peso_padrao_real"), nuloSeZero(etiqueta.pesoPadraoReal));
+    setFloatOuNulo(p("ID_PROCESSO"), nuloSeZero(etiqueta.idProcesso));
+    setTextoOuNulo(p("AGRUPARPROCESSO"), etiqueta.agruparProcesso);
+    p("UTILIZA_PROCESSO_PRODUCAO").setAsFloat(etiqueta.utilizaProcessoProducao ? 1 : 0);
+    p("QTDE_VARA").setAsFloat(etiqueta.qtdeVara);
+    setFloatOuNulo(p("ID_RECIPIENTE_INDUSTRIAL"), nuloSeZero(etiqueta.idRecipienteIndustrial));
+    p("TARA_TOTAL_VARA").setAsFloat(etiqueta.taraTotalVara);
+    p("PESO_RECIPIENTE").setAsFloat(etiqueta.pesoRecipiente);
+    setFloatOuNulo(p("ID_RECEPCAO_ORIGEM"), nuloSeZero(etiqueta.idRecepcaoOrigem));
+    setFloatOuNulo(p("ID_RASTREIO_ORIGEM"), nuloSeZero(etiqueta.idRastreioOrigem));
+    q.execSql();
+}
+
+// Records the box as the line's automatic production: the pre-label read, its pieces and the weight.
+void registrarProducaoAutomatica(const QString &alias, const TEtiqueta &etiqueta)
+{
+    double idProducao = 0;
+    {
+        db::Query q(alias);
+        q.setSql(kSequenciaProducaoAutomatica);
+        q.open();
+        idProducao = q.fieldByName(QStringLiteral("id_producao_automatica")).asFloat();
+    }
+    const QString plc = etiqueta.PreEtiquetasLeitura + QLatin1Char('%')
+                        + platform::formatPicture(QStringLiteral("00"), etiqueta.PreEtiquetaQtdePecas)
+                        + QLatin1Char('%') + db::numberText(double(etiqueta.pesoLiquido * 1000)) + QLatin1Char('g');
+    db::Query q(alias);
+    q.setSql(kInsereProducaoAutomatica);
+    q.paramByName(QStringLiteral("id_producao_automatica")).setAsFloat(idProducao);
+    q.paramByName(QStringLiteral("id_linha_producao")).setAsFloat(double(etiqueta.idLinhaProducao));
+    q.paramByName(QStringLiteral("id_pre_etiqueta")).setAsFloat(etiqueta.PreEtiquetaID);
+    setFloatOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), etiqueta.idLoteEntradaGerado);
+    q.paramByName(QStringLiteral("data_producao")).setAsDateTime(platform::fromTDateTime(etiqueta.dataProducao));
+    q.paramByName(QStringLiteral("string_plc")).setAsString(plc);
+    q.paramByName(QStringLiteral("mensagem_erro")).setAsString(QStringLiteral("Gerado Lote Entrada (Saída de Produção)"));
+    setFloatOuNulo(q.paramByName(QStringLiteral("id_tabela_pcp")), etiqueta.idTabelaPcp);
+    q.execSql();
+}
+
 } // namespace
 
 ResultadoEtiqueta TGeraEtiquetaTesteira::GerarLoteEntrada()
@@ -186,54 +263,7 @@ ResultadoEtiqueta TGeraEtiquetaTesteira::GerarLoteEntrada()
         etiqueta.idLoteEntradaGerado = QVariant();
         etiqueta.idLoteEntradaGerado = GetSequencial(QStringLiteral("voran_pcp.sq_lote_entrada"));
 
-        {
-            db::Query q(alias);
-            q.setSql(kInsereLoteEntrada);
-            auto p = [&q](const char *name) -> db::Param & { return q.paramByName(QLatin1String(name)); };
-            auto dataHora = [](double t) { return platform::fromTDateTime(t); };
-            p("id_lote_entrada").setAsFloat(etiqueta.idLoteEntradaGerado.toDouble());
-            setTextoOuNulo(p("numero_caixa"), etiqueta.numeroCaixa);
-            p("data_producao").setAsDateTime(dataHora(etiqueta.dataProducao));
-            p("sequencial_produto").setAsFloat(etiqueta.sequencialProduto);
-            p("peso").setAsFloat(double(etiqueta.pesoLiquido));
-            p("tipo_movimento").setAsFloat(etiqueta.tipoMovimento);
-            setTextoOuNulo(p("especie_movimento"), etiqueta.especieMovimento);
-            p("id_parametro_lote").setAsFloat(etiqueta.idParametroLote);
-            p("data_validade").setAsDateTime(dataHora(etiqueta.dataValidade));
-            p("quantidade").setAsInteger(etiqueta.qtdPC);
-            setFloatOuNulo(p("tipo_embalagem"), etiqueta.tipoEmbalagem);
-            p("tara_total").setAsFloat(double(etiqueta.tara));
-            p("reimpressao").setAsInteger(etiqueta.reimpressao);
-            p("producao").setAsInteger(etiqueta.producao);
-            p("reprocessamento").setAsInteger(etiqueta.reprocessamento);
-            p("tara_embalagem").setAsFloat(double(etiqueta.taraEmbalagem));
-            p("tara_caixa").setAsFloat(double(etiqueta.taraCaixa));
-            setFloatOuNulo(p("id_tabela_pcp"), etiqueta.idTabelaPcp);
-            setFloatOuNulo(p("id_idioma"), etiqueta.idIdioma);
-            setFloatOuNulo(p("id_item_tabela_pcp"), etiqueta.idItemTabelaPcp);
-            p("data_impressa").setAsDateTime(dataHora(etiqueta.dataImpressa));
-            setDataOuNulo(p("data_abate"), etiqueta.dataAbate);
-            setFloatOuNulo(p("id_lote_anterior"), etiqueta.idLoteAnteriorRep);
-            setDataOuNulo(p("data_congelamento"), etiqueta.dataCongelamento);
-            setTextoOuNulo(p("sexo"), etiqueta.sexo);
-            setTextoOuNulo(p("codigo_sif"), etiqueta.codigoSif);
-            setFloatOuNulo(p("id_local_producao"), etiqueta.idLocalProducao);
-            p("id_linha_producao").setAsFloat(double(etiqueta.idLinhaProducao));
-            setFloatOuNulo(p("id_ordem_venda"), etiqueta.idOrdemVenda);
-            setFloatOuNulo(p("id_pallet"), etiqueta.idPallet);
-            setTextoOuNulo(p("nome_terminal"), etiqueta.nomeTerminal);
-            setFloatOuNulo(p("peso_padrao_real"), nuloSeZero(etiqueta.pesoPadraoReal));
-            setFloatOuNulo(p("ID_PROCESSO"), nuloSeZero(etiqueta.idProcesso));
-            setTextoOuNulo(p("AGRUPARPROCESSO"), etiqueta.agruparProcesso);
-            p("UTILIZA_PROCESSO_PRODUCAO").setAsFloat(etiqueta.utilizaProcessoProducao ? 1 : 0);
-            p("QTDE_VARA").setAsFloat(etiqueta.qtdeVara);
-            setFloatOuNulo(p("ID_RECIPIENTE_INDUSTRIAL"), nuloSeZero(etiqueta.idRecipienteIndustrial));
-            p("TARA_TOTAL_VARA").setAsFloat(etiqueta.taraTotalVara);
-            p("PESO_RECIPIENTE").setAsFloat(etiqueta.pesoRecipiente);
-            setFloatOuNulo(p("ID_RECEPCAO_ORIGEM"), nuloSeZero(etiqueta.idRecepcaoOrigem));
-            setFloatOuNulo(p("ID_RASTREIO_ORIGEM"), nuloSeZero(etiqueta.idRastreioOrigem));
-            q.execSql();
-        }
+        inserirLoteEntrada(alias, etiqueta);
 
         if (etiqueta.reprocessamento == 1) {
             db::Query q(alias);
@@ -242,62 +272,48 @@ ResultadoEtiqueta TGeraEtiquetaTesteira::GerarLoteEntrada()
             q.execSql();
         }
 
-        // The screen's query is read and reopened on its own thread; the updates run here.
-        struct Internas
-        {
-            bool aberta = false;
-            QList<double> ids;
-        };
-        const auto internas = std::make_shared<Internas>(); // outlives a step the module cut short
-        Sincronizar([q = etiqueta.Q_EtiquetaInterna, internas] {
-            if (!q || !q->isActive())
-                return;
-            internas->aberta = true;
-            for (q->first(); !q->eof(); q->next())
-                internas->ids << q->fieldByName(QStringLiteral("ID")).asFloat();
-        });
-        if (internas->aberta) {
-            for (double id : internas->ids) {
-                db::Query q(alias);
-                q.setSql(kLigaEtiquetaInterna);
-                setFloatOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), etiqueta.idLoteEntradaGerado);
-                q.paramByName(QStringLiteral("ID_ETIQUETA_INTERNA")).setAsFloat(id);
-                q.execSql();
-            }
-            Sincronizar([q = etiqueta.Q_EtiquetaInterna] {
-                if (!q)
-                    return;
-                q->close();
-                q->open();
-            });
-        }
+        ligarEtiquetasInternas();
 
-        if (etiqueta.geraProducaoAutomatica) {
-            double idProducao = 0;
-            {
-                db::Query q(alias);
-                q.setSql(kSequenciaProducaoAutomatica);
-                q.open();
-                idProducao = q.fieldByName(QStringLiteral("id_producao_automatica")).asFloat();
-            }
-            const QString plc = etiqueta.PreEtiquetasLeitura + QLatin1Char('%')
-                                + platform::formatPicture(QStringLiteral("00"), etiqueta.PreEtiquetaQtdePecas)
-                                + QLatin1Char('%') + db::numberText(double(etiqueta.pesoLiquido * 1000)) + QLatin1Char('g');
-            db::Query q(alias);
-            q.setSql(kInsereProducaoAutomatica);
-            q.paramByName(QStringLiteral("id_producao_automatica")).setAsFloat(idProducao);
-            q.paramByName(QStringLiteral("id_linha_producao")).setAsFloat(double(etiqueta.idLinhaProducao));
-            q.paramByName(QStringLiteral("id_pre_etiqueta")).setAsFloat(etiqueta.PreEtiquetaID);
-            setFloatOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), etiqueta.idLoteEntradaGerado);
-            q.paramByName(QStringLiteral("data_producao")).setAsDateTime(platform::fromTDateTime(etiqueta.dataProducao));
-            q.paramByName(QStringLiteral("string_plc")).setAsString(plc);
-            q.paramByName(QStringLiteral("mensagem_erro")).setAsString(QStringLiteral("Gerado Lote Entrada (Saída de Produção)"));
-            setFloatOuNulo(q.paramByName(QStringLiteral("id_tabela_pcp")), etiqueta.idTabelaPcp);
-            q.execSql();
-        }
+        if (etiqueta.geraProducaoAutomatica)
+            registrarProducaoAutomatica(alias, etiqueta);
     } catch (const std::exception &e) {
         const QString mensagem = tr("Problemas ao gerar Etiqueta Testeira! \r") + platform::messageOf(e);
         return ResultadoEtiqueta::encerrar(MotivoCancelamento::LoteEntrada, mensagem, {mensagem, 12});
     }
     return ResultadoEtiqueta::seguir();
+}
+
+// The internal labels the screen lists get the box's entry.
+void TGeraEtiquetaTesteira::ligarEtiquetasInternas()
+{
+    const QString &alias = dataBaseNameThread;
+    // The screen's query is read and reopened on its own thread; the updates run here.
+    struct Internas
+    {
+        bool aberta = false;
+        QList<double> ids;
+    };
+    const auto internas = std::make_shared<Internas>(); // outlives a step the module cut short
+    sincronizar([q = etiqueta.Q_EtiquetaInterna, internas] {
+        if (!q || !q->isActive())
+            return;
+        internas->aberta = true;
+        for (q->first(); !q->eof(); q->next())
+            internas->ids << q->fieldByName(QStringLiteral("ID")).asFloat();
+    });
+    if (internas->aberta) {
+        for (double id : internas->ids) {
+            db::Query q(alias);
+            q.setSql(kLigaEtiquetaInterna);
+            setFloatOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), etiqueta.idLoteEntradaGerado);
+            q.paramByName(QStringLiteral("ID_ETIQUETA_INTERNA")).setAsFloat(id);
+            q.execSql();
+        }
+        sincronizar([q = etiqueta.Q_EtiquetaInterna] {
+            if (!q)
+                return;
+            q->close();
+            q->open();
+        });
+    }
 }

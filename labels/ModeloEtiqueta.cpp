@@ -29,7 +29,7 @@ std::optional<QString> valorDe(QStringView nome, const QList<Coluna> &colunas)
 
 } // namespace
 
-QString PreencherModeloEtiqueta(const QString &modelo, const QList<QPair<QString, QString>> &colunas)
+QString preencherModeloEtiqueta(const QString &modelo, const QList<QPair<QString, QString>> &colunas)
 {
     QList<Coluna> ativas;
     for (const auto &[nome, valor] : colunas) {
@@ -62,5 +62,5 @@ QString PreencherModeloEtiqueta(const QString &modelo, const QList<QPair<QString
     }
     proprio += modelo.mid(i);
     trechos.append({proprio, false});
-    return JuntarTrechosZPL(trechos);
+    return juntarTrechosZPL(trechos);
 }

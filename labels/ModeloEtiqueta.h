@@ -9,4 +9,4 @@
 // with its letter case exactly as the column is named, then every occurrence is replaced without
 // regard to case; when several columns fit, the first in order gives the value. Values are put
 // in once: a value that looks like a placeholder stays text, and data never becomes commands.
-QString PreencherModeloEtiqueta(const QString &modelo, const QList<QPair<QString, QString>> &colunas);
+QString preencherModeloEtiqueta(const QString &modelo, const QList<QPair<QString, QString>> &colunas);

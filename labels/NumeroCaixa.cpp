@@ -21,7 +21,7 @@ const QString kNumeroPadrao = QStringLiteral("00000000");
 QString TGeraEtiquetaTesteira::GerarNumeroCaixa()
 {
     // When the line cannot be read, the factory code the job already had stays.
-    if (const std::optional<QString> fabrica = CodigoFabricaLinha(dataBaseNameThread, etiqueta.idLinhaProducao))
+    if (const std::optional<QString> fabrica = codigoFabricaLinha(dataBaseNameThread, etiqueta.idLinhaProducao))
         etiqueta.codigoFabricaCodBar = *fabrica;
     try {
         const QVariant empresa = BuscaValorCampo(QStringLiteral("VORAN_PCP.LINHA_PRODUCAO"), QStringLiteral("CODIGO_EMPRESA"),

@@ -42,87 +42,102 @@ struct Linha
     Fonte campos;
 };
 
-} // namespace
-
-std::vector<ParametroJob> ParametrosDoJob(const TEtiqueta &e, CaminhoLayout caminho, const QStringList &usados,
-                                          qint32 quantidadeEtiquetasInternas)
+QVariant empresaLinha(const TEtiqueta &e)
 {
-    const auto empresaLinha = [&e]() -> QVariant {
-        if (e.idLinhaProducao != 0)
-            return BuscaValorCampo(QStringLiteral("VORAN_PCP.LINHA_PRODUCAO"), QStringLiteral("CODIGO_EMPRESA"),
-                                   QStringLiteral("ID_LINHA_PRODUCAO"), numero(e.idLinhaProducao), {});
-        return e.codigoEmpresa;
-    };
-    const auto empresaLinhaCampos = [&]() -> QVariant {
-        const QVariant v = empresaLinha();
-        return vazio(v) ? e.codigoEmpresa : v;
-    };
-    const auto balancaEstacao = []() {
-        return BuscaValorCampo(QStringLiteral("VORAN_PCP.PARAMETRO_BALANCA"), QStringLiteral("ID_PARAMETRO_BALANCA"),
-                               QStringLiteral("upper(ESTACAO)"), GetNomeEstacao().toUpper(), {});
-    };
-    const auto igual = [](DataType t, std::function<QVariant()> v) -> Fonte { return [=] { return de(t, v()); }; };
-    const auto ambos = [&](DataType t, std::function<QVariant()> v) {
-        return std::make_pair(igual(t, v), igual(t, v));
-    };
-    const Fonte nenhum = [] { return Valor(); };
-    const auto interna = [&e](DataType t, std::function<QVariant()> v) -> Fonte {
-        return [=, &e]() { return e.etiquetaInterna ? de(t, v()) : Valor(); };
-    };
+    if (e.idLinhaProducao != 0)
+        return BuscaValorCampo(QStringLiteral("VORAN_PCP.LINHA_PRODUCAO"), QStringLiteral("CODIGO_EMPRESA"),
+                               QStringLiteral("ID_LINHA_PRODUCAO"), numero(e.idLinhaProducao), {});
+    return e.codigoEmpresa;
+}
 
-    const auto linha = [](const char *nome, std::pair<Fonte, Fonte> f) { return Linha{nome, f.first, f.second}; };
-    const std::vector<Linha> tabela{
-        linha("ID_LOTE_ENTRADA", ambos(DataType::Float, [&] { return e.idLoteEntrada; })),
-        linha("NUMERO_CAIXA", ambos(DataType::String, [&] { return QVariant(e.numeroCaixa); })),
-        linha("ID_IDIOMA", ambos(DataType::Float, [&] { return e.idIdioma; })),
+QVariant empresaLinhaCampos(const TEtiqueta &e)
+{
+    const QVariant v = empresaLinha(e);
+    return vazio(v) ? e.codigoEmpresa : v;
+}
+
+QVariant balancaEstacao()
+{
+    return BuscaValorCampo(QStringLiteral("VORAN_PCP.PARAMETRO_BALANCA"), QStringLiteral("ID_PARAMETRO_BALANCA"),
+                           QStringLiteral("upper(ESTACAO)"), GetNomeEstacao().toUpper(), {});
+}
+
+Fonte igual(DataType t, std::function<QVariant()> v) { return [=] { return de(t, v()); }; }
+
+std::pair<Fonte, Fonte> ambos(DataType t, std::function<QVariant()> v) { return std::make_pair(igual(t, v), igual(t, v)); }
+
+Valor nenhum() { return Valor(); }
+
+Fonte interna(const TEtiqueta &e, DataType t, std::function<QVariant()> v)
+{
+    return [=, &e]() { return e.etiquetaInterna ? de(t, v()) : Valor(); };
+}
+
+Linha linha(const char *nome, std::pair<Fonte, Fonte> f) { return Linha{nome, f.first, f.second}; }
+
+// Every value a job offers, by name, as a template layout and as a field layout take it; the
+// lookups run only when a value is asked for.
+std::vector<Linha> tabelaDoJob(const TEtiqueta &e, qint32 quantidadeEtiquetasInternas)
+{
+    return {
+        linha("ID_LOTE_ENTRADA", ambos(DataType::Float, [&e] { return e.idLoteEntrada; })),
+        linha("NUMERO_CAIXA", ambos(DataType::String, [&e] { return QVariant(e.numeroCaixa); })),
+        linha("ID_IDIOMA", ambos(DataType::Float, [&e] { return e.idIdioma; })),
         Linha{"MAQUINA", igual(DataType::String, balancaEstacao),
-              igual(DataType::String, [&] { return QVariant(balancaEstacao().toString()); })},
-        linha("DATA_IMPRESSA", ambos(DataType::DateTime, [&] { return dataHora(e.dataImpressa); })),
-        linha("DATA_PRODUCAO", ambos(DataType::DateTime, [&] { return dataHora(e.dataProducao); })),
-        Linha{"DATA", igual(DataType::DateTime, [&] { return dataHora(e.dataProducao); }), nenhum},
-        linha("PESO", ambos(DataType::Float, [&] { return numero(e.pesoLiquido); })),
-        linha("NUMERO_LOTE", ambos(DataType::Float, [&] { return QVariant(e.numeroLote); })),
-        Linha{"DATA_VALIDADE", igual(DataType::DateTime, [&] { return dataHora(e.dataValidade); }),
-              igual(DataType::Date, [&] { return QVariant(platform::fromTDateTime(e.dataValidade).date()); })},
-        linha("QUANTIDADE", ambos(DataType::Float, [&] { return QVariant(double(e.qtdPC)); })),
-        linha("CODIGO_PRODUTO", ambos(DataType::String, [&] { return QVariant(e.codigoProduto); })),
-        linha("TARA_CAIXA", ambos(DataType::Float, [&] { return numero(e.taraCaixa); })),
-        linha("TARA_EMBALAGEM", ambos(DataType::Float, [&] { return numero(e.taraEmbalagem); })),
-        linha("PESO_BRUTO", ambos(DataType::Float, [&] { return numero(e.pesoBruto); })),
-        linha("PESO_LIQUIDO", ambos(DataType::Float, [&] { return numero(e.pesoLiquido); })),
-        linha("SEQUENCIAL_PRODUTO", ambos(DataType::Float, [&] { return QVariant(e.sequencialProduto); })),
-        Linha{"CODIGO_EMPRESA", igual(DataType::Float, empresaLinha), igual(DataType::Float, empresaLinhaCampos)},
+              igual(DataType::String, [] { return QVariant(balancaEstacao().toString()); })},
+        linha("DATA_IMPRESSA", ambos(DataType::DateTime, [&e] { return dataHora(e.dataImpressa); })),
+        linha("DATA_PRODUCAO", ambos(DataType::DateTime, [&e] { return dataHora(e.dataProducao); })),
+        Linha{"DATA", igual(DataType::DateTime, [&e] { return dataHora(e.dataProducao); }), nenhum},
+        linha("PESO", ambos(DataType::Float, [&e] { return numero(e.pesoLiquido); })),
+        linha("NUMERO_LOTE", ambos(DataType::Float, [&e] { return QVariant(e.numeroLote); })),
+        Linha{"DATA_VALIDADE", igual(DataType::DateTime, [&e] { return dataHora(e.dataValidade); }),
+              igual(DataType::Date, [&e] { return QVariant(platform::fromTDateTime(e.dataValidade).date()); })},
+        linha("QUANTIDADE", ambos(DataType::Float, [&e] { return QVariant(double(e.qtdPC)); })),
+        linha("CODIGO_PRODUTO", ambos(DataType::String, [&e] { return QVariant(e.codigoProduto); })),
+        linha("TARA_CAIXA", ambos(DataType::Float, [&e] { return numero(e.taraCaixa); })),
+        linha("TARA_EMBALAGEM", ambos(DataType::Float, [&e] { return numero(e.taraEmbalagem); })),
+        linha("PESO_BRUTO", ambos(DataType::Float, [&e] { return numero(e.pesoBruto); })),
+        linha("PESO_LIQUIDO", ambos(DataType::Float, [&e] { return numero(e.pesoLiquido); })),
+        linha("SEQUENCIAL_PRODUTO", ambos(DataType::Float, [&e] { return QVariant(e.sequencialProduto); })),
+        Linha{"CODIGO_EMPRESA", igual(DataType::Float, [&e] { return empresaLinha(e); }),
+              igual(DataType::Float, [&e] { return empresaLinhaCampos(e); })},
         Linha{"EMPRESA",
-              [&]() -> Valor {
+              [&e]() -> Valor {
                   if (e.etiquetaInterna)
                       return de(DataType::String, e.codigoProduto);
-                  return de(DataType::Float, empresaLinha());
+                  return de(DataType::Float, empresaLinha(e));
               },
-              igual(DataType::Float, empresaLinhaCampos)},
-        linha("CLIENTE", ambos(DataType::Float, [&] { return e.codigoCliente; })),
-        linha("CODIGO_FABRICA", ambos(DataType::String, [&] { return QVariant(e.codigoFabricaCodBar); })),
-        Linha{"PRODUTO_SIMILAR", igual(DataType::String, [&] { return e.codigoProdutoSimilar; }),
-              igual(DataType::String, [&] { return QVariant(e.codigoProdutoSimilar.toString()); })},
-        Linha{"SEQUENCIAL_PRODUTO_SIMILAR", igual(DataType::Float, [&] { return e.sequencialProdutoSimilar; }),
-              igual(DataType::Float, [&] { return numeroObrigatorio(e.sequencialProdutoSimilar, "SEQUENCIAL_PRODUTO_SIMILAR"); })},
-        Linha{"ID_CARCACA_PESAGEM", igual(DataType::Float, [&] { return e.idCarcacaPesagem; }),
-              igual(DataType::Float, [&] { return numeroObrigatorio(e.idCarcacaPesagem, "ID_CARCACA_PESAGEM"); })},
-        linha("CRACHA", ambos(DataType::String, [&] { return QVariant(e.cracha); })),
-        linha("DATA_ABATE", ambos(DataType::DateTime, [&] { return e.dataAbate; })),
+              igual(DataType::Float, [&e] { return empresaLinhaCampos(e); })},
+        linha("CLIENTE", ambos(DataType::Float, [&e] { return e.codigoCliente; })),
+        linha("CODIGO_FABRICA", ambos(DataType::String, [&e] { return QVariant(e.codigoFabricaCodBar); })),
+        Linha{"PRODUTO_SIMILAR", igual(DataType::String, [&e] { return e.codigoProdutoSimilar; }),
+              igual(DataType::String, [&e] { return QVariant(e.codigoProdutoSimilar.toString()); })},
+        Linha{"SEQUENCIAL_PRODUTO_SIMILAR", igual(DataType::Float, [&e] { return e.sequencialProdutoSimilar; }),
+              igual(DataType::Float, [&e] { return numeroObrigatorio(e.sequencialProdutoSimilar, "SEQUENCIAL_PRODUTO_SIMILAR"); })},
+        Linha{"ID_CARCACA_PESAGEM", igual(DataType::Float, [&e] { return e.idCarcacaPesagem; }),
+              igual(DataType::Float, [&e] { return numeroObrigatorio(e.idCarcacaPesagem, "ID_CARCACA_PESAGEM"); })},
+        linha("CRACHA", ambos(DataType::String, [&e] { return QVariant(e.cracha); })),
+        linha("DATA_ABATE", ambos(DataType::DateTime, [&e] { return e.dataAbate; })),
         linha("EMPRESA_CONECTADA", ambos(DataType::Float, [] { return QVariant(GetEmpresa().toDouble()); })),
-        linha("ID_PALLET", ambos(DataType::Float, [&] { return e.idPallet; })),
-        linha("ID_GANCHEIRA", ambos(DataType::Float, [&] { return e.idGancheira; })),
-        linha("BANDA", ambos(DataType::Integer, [&] { return QVariant(e.banda); })),
-        Linha{"RASTREABILIDADE", igual(DataType::String, [&] { return QVariant(e.rastreabilidade); }), nenhum},
-        Linha{"ID_TABELA_PCP", igual(DataType::Float, [&] { return e.idTabelaPcp; }), nenhum},
-        Linha{"ID_ITEM_TABELA_PCP", igual(DataType::Float, [&] { return e.idItemTabelaPcp; }), nenhum},
-        Linha{"REPRESENTANTE", interna(DataType::Integer, [=] { return QVariant(quantidadeEtiquetasInternas); }), nenhum},
-        Linha{"QUANTIDADE_ETIQUETAS", interna(DataType::Integer, [=] { return QVariant(quantidadeEtiquetasInternas); }), nenhum},
-        Linha{"CODIGO_BARRA", interna(DataType::String, [&] { return QVariant(e.codigoBarrasEtiquetaInterna); }), nenhum},
+        linha("ID_PALLET", ambos(DataType::Float, [&e] { return e.idPallet; })),
+        linha("ID_GANCHEIRA", ambos(DataType::Float, [&e] { return e.idGancheira; })),
+        linha("BANDA", ambos(DataType::Integer, [&e] { return QVariant(e.banda); })),
+        Linha{"RASTREABILIDADE", igual(DataType::String, [&e] { return QVariant(e.rastreabilidade); }), nenhum},
+        Linha{"ID_TABELA_PCP", igual(DataType::Float, [&e] { return e.idTabelaPcp; }), nenhum},
+        Linha{"ID_ITEM_TABELA_PCP", igual(DataType::Float, [&e] { return e.idItemTabelaPcp; }), nenhum},
+        Linha{"REPRESENTANTE", interna(e, DataType::Integer, [=] { return QVariant(quantidadeEtiquetasInternas); }), nenhum},
+        Linha{"QUANTIDADE_ETIQUETAS", interna(e, DataType::Integer, [=] { return QVariant(quantidadeEtiquetasInternas); }), nenhum},
+        Linha{"CODIGO_BARRA", interna(e, DataType::String, [&e] { return QVariant(e.codigoBarrasEtiquetaInterna); }), nenhum},
     };
+}
 
+} // namespace
+
+std::vector<ParametroJob> parametrosDoJob(const TEtiqueta &e, CaminhoLayout caminho, const QStringList &usados,
+                                          qint32 quantidadeEtiquetasInternas)
+{
     std::vector<ParametroJob> out;
-    for (const Linha &l : tabela) {
+    for (const Linha &l : tabelaDoJob(e, quantidadeEtiquetasInternas)) {
         const QString nome = QLatin1String(l.nome);
         if (!usados.contains(nome, Qt::CaseInsensitive))
             continue;

@@ -21,5 +21,5 @@ struct ParametroJob
 // The job's values that a layout's data statement may ask for, in the table's order, for the
 // parameter names the statement uses (letter case ignored). Values that need a lookup are looked
 // up only when the statement uses them.
-std::vector<ParametroJob> ParametrosDoJob(const TEtiqueta &etiqueta, CaminhoLayout caminho,
+std::vector<ParametroJob> parametrosDoJob(const TEtiqueta &etiqueta, CaminhoLayout caminho,
                                           const QStringList &usados, qint32 quantidadeEtiquetasInternas);

@@ -21,14 +21,14 @@ void reabrir(const QPointer<db::Query> &q)
 
 } // namespace
 
-bool TGeraEtiquetaTesteira::Sincronizar(std::function<void()> step)
+bool TGeraEtiquetaTesteira::sincronizar(std::function<void()> step)
 {
     return m_ui.run(this, std::move(step));
 }
 
 void TGeraEtiquetaTesteira::IniciarBarraStatus()
 {
-    Sincronizar([bar = etiqueta.BarraStatus, qtd = etiqueta.qtdEtiquetas] {
+    sincronizar([bar = etiqueta.BarraStatus, qtd = etiqueta.qtdEtiquetas] {
         if (!bar)
             return;
         bar->clearMessage();
@@ -38,7 +38,7 @@ void TGeraEtiquetaTesteira::IniciarBarraStatus()
 
 void TGeraEtiquetaTesteira::IniciarBarraProgressao()
 {
-    Sincronizar([gauge = etiqueta.BarraProgressao, qtd = etiqueta.qtdEtiquetas] {
+    sincronizar([gauge = etiqueta.BarraProgressao, qtd = etiqueta.qtdEtiquetas] {
         if (!gauge)
             return;
         gauge->setMinimum(0);
@@ -49,7 +49,7 @@ void TGeraEtiquetaTesteira::IniciarBarraProgressao()
 
 void TGeraEtiquetaTesteira::AvancarBarraProgressao()
 {
-    Sincronizar([gauge = etiqueta.BarraProgressao] {
+    sincronizar([gauge = etiqueta.BarraProgressao] {
         if (gauge)
             gauge->setValue(gauge->value() + 1);
     });
@@ -57,7 +57,7 @@ void TGeraEtiquetaTesteira::AvancarBarraProgressao()
 
 void TGeraEtiquetaTesteira::AtualizarBarraStatus()
 {
-    Sincronizar([bar = etiqueta.BarraStatus, i = etiqueta.iteracaoEtiquetas, qtd = etiqueta.qtdEtiquetas] {
+    sincronizar([bar = etiqueta.BarraStatus, i = etiqueta.iteracaoEtiquetas, qtd = etiqueta.qtdEtiquetas] {
         if (bar)
             bar->showMessage(tr("Etiquetas Impressas: %1 de %2").arg(i).arg(qtd));
     });
@@ -65,17 +65,17 @@ void TGeraEtiquetaTesteira::AtualizarBarraStatus()
 
 void TGeraEtiquetaTesteira::AtualizarRastreabilidade()
 {
-    Sincronizar([q = etiqueta.Q_Rastreabilidade] { reabrir(q); });
+    sincronizar([q = etiqueta.Q_Rastreabilidade] { reabrir(q); });
 }
 
 void TGeraEtiquetaTesteira::AtualizarResumo()
 {
-    Sincronizar([q = etiqueta.Q_Resumo] { reabrir(q); });
+    sincronizar([q = etiqueta.Q_Resumo] { reabrir(q); });
 }
 
 void TGeraEtiquetaTesteira::AtualizarBuscaPallet()
 {
-    Sincronizar([q = etiqueta.Q_BuscaPallet, grupo = etiqueta.grupoMensagens] {
+    sincronizar([q = etiqueta.Q_BuscaPallet, grupo = etiqueta.grupoMensagens] {
         if (!q)
             return;
         try {
@@ -92,7 +92,7 @@ void TGeraEtiquetaTesteira::AtualizarBuscaPallet()
 
 void TGeraEtiquetaTesteira::AtualizarSaldoProducao()
 {
-    Sincronizar([q = etiqueta.Q_SaldoProducao] {
+    sincronizar([q = etiqueta.Q_SaldoProducao] {
         if (!q)
             return;
         try {
@@ -111,7 +111,7 @@ void TGeraEtiquetaTesteira::AtualizarSaldoProducao()
 
 void TGeraEtiquetaTesteira::MostrarConfirmaPesagem()
 {
-    Sincronizar([panel = etiqueta.pnlConfirmaPesagem] {
+    sincronizar([panel = etiqueta.pnlConfirmaPesagem] {
         if (!panel)
             return;
         panel->setVisible(true);
@@ -121,7 +121,7 @@ void TGeraEtiquetaTesteira::MostrarConfirmaPesagem()
 
 void TGeraEtiquetaTesteira::OcultarConfirmaPesagem()
 {
-    Sincronizar([panel = etiqueta.pnlConfirmaPesagem] {
+    sincronizar([panel = etiqueta.pnlConfirmaPesagem] {
         if (panel)
             panel->setVisible(false);
     });
@@ -129,7 +129,7 @@ void TGeraEtiquetaTesteira::OcultarConfirmaPesagem()
 
 void TGeraEtiquetaTesteira::MostrarMensagem()
 {
-    Sincronizar([texto = mensagemSincronizada, fonte = tamanhoFonteMsg, som = disparaSomErro, grupo = etiqueta.grupoMensagens] {
+    sincronizar([texto = mensagemSincronizada, fonte = tamanhoFonteMsg, som = disparaSomErro, grupo = etiqueta.grupoMensagens] {
         avisoOperador().MostrarMensagem(texto, fonte, som, grupo);
     });
 }

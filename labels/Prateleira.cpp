@@ -78,7 +78,7 @@ const QStringList kBlocoPrateleira{
 
 } // namespace
 
-void ExecutarBlocoPrateleira(const QString &alias, const QString &tipoPrateleira, double sequencialProduto,
+void executarBlocoPrateleira(const QString &alias, const QString &tipoPrateleira, double sequencialProduto,
                              const QString &numeroCaixa)
 {
     db::Query q(alias);
@@ -92,7 +92,7 @@ void ExecutarBlocoPrateleira(const QString &alias, const QString &tipoPrateleira
 ResultadoEtiqueta TGeraEtiquetaTesteira::AtualizarPrateleira()
 {
     try {
-        ExecutarBlocoPrateleira(dataBaseNameThread, etiqueta.tipoPrateleira, etiqueta.sequencialProduto, etiqueta.numeroCaixa);
+        executarBlocoPrateleira(dataBaseNameThread, etiqueta.tipoPrateleira, etiqueta.sequencialProduto, etiqueta.numeroCaixa);
         return ResultadoEtiqueta::seguir();
     } catch (const std::exception &e) {
         const QString texto = platform::messageOf(e);

@@ -6,5 +6,5 @@
 // ("A"), in one block that commits. A slot another session is assigning at the same moment is
 // skipped, so no slot is ever given to two boxes. Any other kind assigns nothing. Needs a
 // connection outside any transaction (the block commits). Throws the database's error.
-void ExecutarBlocoPrateleira(const QString &alias, const QString &tipoPrateleira, double sequencialProduto,
+void executarBlocoPrateleira(const QString &alias, const QString &tipoPrateleira, double sequencialProduto,
                              const QString &numeroCaixa);

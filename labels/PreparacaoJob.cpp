@@ -13,12 +13,12 @@ const QStringList kFabricaLinha{
 
 } // namespace
 
-qint32 PrepararRegistroJob(TEtiqueta &etiqueta, bool etqInterna)
+qint32 prepararRegistroJob(TEtiqueta &etiqueta, bool etqInterna)
 {
     if (etqInterna) {
         // The job's thread must not read the screen's query.
         if (db::Query *adicionais = etiqueta.Q_ParametrosAdicionais.data())
-            etiqueta.parametrosAdicionais = LinhasParametrosAdicionais(*adicionais);
+            etiqueta.parametrosAdicionais = linhasParametrosAdicionais(*adicionais);
         etiqueta.Q_ParametrosAdicionais = nullptr;
         etiqueta.etiquetaInterna = true;
         const qint32 quantidade = etiqueta.qtdEtiquetas;
@@ -31,7 +31,7 @@ qint32 PrepararRegistroJob(TEtiqueta &etiqueta, bool etqInterna)
     return 0;
 }
 
-std::vector<std::pair<QString, QString>> LinhasParametrosAdicionais(const db::Query &adicionais)
+std::vector<std::pair<QString, QString>> linhasParametrosAdicionais(const db::Query &adicionais)
 {
     // Read by position: the screen's cursor is not moved.
     const int parametro = adicionais.fieldIndex(QStringLiteral("parametro"));
@@ -42,13 +42,13 @@ std::vector<std::pair<QString, QString>> LinhasParametrosAdicionais(const db::Qu
     return linhas;
 }
 
-QString AliasDoJob(const TEtiqueta &etiqueta)
+QString aliasDoJob(const TEtiqueta &etiqueta)
 {
     const QString alias = etiqueta.dataBaseName.trimmed();
     return alias.isEmpty() ? QStringLiteral("data_base") : alias;
 }
 
-std::optional<QString> CodigoFabricaLinha(const QString &alias, long double idLinhaProducao)
+std::optional<QString> codigoFabricaLinha(const QString &alias, long double idLinhaProducao)
 {
     try {
         db::Query q(alias);

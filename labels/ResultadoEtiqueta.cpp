@@ -1,6 +1,6 @@
 #include "labels/ResultadoEtiqueta.h"
 
-QString TextoMotivo(MotivoCancelamento motivo, const QString &texto)
+QString textoMotivo(MotivoCancelamento motivo, const QString &texto)
 {
     if (motivo == MotivoCancelamento::Impressao)
         return QStringLiteral("04-Falha na impressão");

@@ -14,7 +14,7 @@ enum class MotivoCancelamento {
 };
 
 // "NN-" and the text; the print failure has a fixed text.
-QString TextoMotivo(MotivoCancelamento motivo, const QString &texto = QString());
+QString textoMotivo(MotivoCancelamento motivo, const QString &texto = QString());
 
 // A message for the operator.
 struct AvisoEtiqueta
@@ -41,11 +41,11 @@ struct ResultadoEtiqueta
     static ResultadoEtiqueta rejeitada(std::vector<AvisoEtiqueta> avisos) { return {Tipo::Rejeitada, std::move(avisos), {}}; }
     static ResultadoEtiqueta desfazer(MotivoCancelamento motivo, const QString &texto, AvisoEtiqueta aviso)
     {
-        return {Tipo::Desfazer, {std::move(aviso)}, TextoMotivo(motivo, texto)};
+        return {Tipo::Desfazer, {std::move(aviso)}, textoMotivo(motivo, texto)};
     }
     static ResultadoEtiqueta encerrar(MotivoCancelamento motivo, const QString &texto, AvisoEtiqueta aviso)
     {
-        return {Tipo::Encerrar, {std::move(aviso)}, TextoMotivo(motivo, texto)};
+        return {Tipo::Encerrar, {std::move(aviso)}, textoMotivo(motivo, texto)};
     }
     bool segue() const { return tipo == Tipo::Seguir; }
 };

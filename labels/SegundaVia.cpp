@@ -20,7 +20,7 @@ const QStringList kRegistraSegundaVia{
 } // namespace
 
 // Marks the box as a second copy (1) or takes the mark back after a failed print (0).
-void TGeraEtiquetaTesteira::MarcarSegundaVia(int segundaVia)
+void TGeraEtiquetaTesteira::marcarSegundaVia(int segundaVia)
 {
     db::Query q(dataBaseNameThread);
     q.setSql(kMarcaSegundaVia);
@@ -30,10 +30,10 @@ void TGeraEtiquetaTesteira::MarcarSegundaVia(int segundaVia)
 }
 
 // Marks the box and records the second copy; undoing the label takes both back.
-ResultadoEtiqueta TGeraEtiquetaTesteira::RegistrarSegundaVia()
+ResultadoEtiqueta TGeraEtiquetaTesteira::registrarSegundaVia()
 {
     m_emCurso.segundaVia = true;
-    MarcarSegundaVia(1);
+    marcarSegundaVia(1);
     db::Query q(dataBaseNameThread);
     q.setSql(kRegistraSegundaVia);
     setFloatOuNulo(q.paramByName(QStringLiteral("ID_LOTE_ENTRADA")), etiqueta.idLoteEntrada);

@@ -39,15 +39,15 @@ TGeraEtiquetaTesteira *TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta &etq, boo
 
 TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta &etq, bool etqInterna) : etiqueta(etq)
 {
-    quantidadeEtiquetasInternas = PrepararRegistroJob(etiqueta, etqInterna);
-    dataBaseNameThread = AliasDoJob(etiqueta);
+    quantidadeEtiquetasInternas = prepararRegistroJob(etiqueta, etqInterna);
+    dataBaseNameThread = aliasDoJob(etiqueta);
 
     // A libpq connection never serves two threads: the job's thread takes one of the pool, given
     // the login and session state its alias has now.
     db::Database &origem = db::aliases::resolve(dataBaseNameThread);
     origem.connection();
     m_receita = origem.recipe();
-    AtualizarConexoesEtiqueta();
+    atualizarConexoesEtiqueta();
 
     // Tests and benchmarks may shorten the pause; operators always get the full one.
     m_pausaConfirmacaoMs = moduleSettings()->value(QStringLiteral("labels/confirmationPauseMs"), kPausaConfirmacaoMs).toInt();
@@ -63,9 +63,9 @@ TGeraEtiquetaTesteira::~TGeraEtiquetaTesteira()
     wait();
 }
 
-void TGeraEtiquetaTesteira::EncerrarTodas()
+void TGeraEtiquetaTesteira::encerrarTodas()
 {
-    const QDeadlineTimer prazo = PrazoEncerramento();
+    const QDeadlineTimer prazo = prazoEncerramento();
     const qint64 total = prazo.remainingTime();
     const std::set<TGeraEtiquetaTesteira *> running = jobs();
     for (TGeraEtiquetaTesteira *job : running) {
@@ -84,10 +84,10 @@ void TGeraEtiquetaTesteira::EncerrarTodas()
     };
     aguardar(total / 4);
     for (TGeraEtiquetaTesteira *job : running)
-        job->InterromperConexao(false);
+        job->interromperConexao(false);
     aguardar(total * 2 / 3);
     for (TGeraEtiquetaTesteira *job : running)
-        job->InterromperConexao(true);
+        job->interromperConexao(true);
     // Ended jobs go now, not at a later turn of the event loop that may come after unload; one
     // whose step is still on the stack (its message, being closed) goes as soon as it returns.
     for (TGeraEtiquetaTesteira *job : running) {
@@ -101,10 +101,10 @@ void TGeraEtiquetaTesteira::EncerrarTodas()
         else
             delete job;
     }
-    ConexoesEtiqueta().closeIdle();
+    conexoesEtiqueta().closeIdle();
 }
 
-void TGeraEtiquetaTesteira::InterromperConexao(bool romper)
+void TGeraEtiquetaTesteira::interromperConexao(bool romper)
 {
     std::lock_guard lock(m_conexaoMutex);
     if (!m_conexao)
@@ -115,7 +115,7 @@ void TGeraEtiquetaTesteira::InterromperConexao(bool romper)
         m_conexao->cancelRunning();
 }
 
-bool TGeraEtiquetaTesteira::AguardarPorta(std::unique_lock<QMutex> &porta)
+bool TGeraEtiquetaTesteira::aguardarPorta(std::unique_lock<QMutex> &porta)
 {
     while (!porta.try_lock_for(std::chrono::milliseconds(100))) {
         if (isInterruptionRequested())
@@ -127,7 +127,7 @@ bool TGeraEtiquetaTesteira::AguardarPorta(std::unique_lock<QMutex> &porta)
 void TGeraEtiquetaTesteira::run()
 {
     try {
-        Executar();
+        executar();
     } catch (const platform::SilentAbort &) {
     } catch (const std::exception &e) {
         // The steps report what the operator must know; what escapes them ends the job.
@@ -137,7 +137,7 @@ void TGeraEtiquetaTesteira::run()
     }
 }
 
-void TGeraEtiquetaTesteira::Executar()
+void TGeraEtiquetaTesteira::executar()
 {
     std::unique_lock<QMutex> porta(*SecaoCriticaEtiqueta, std::defer_lock);
     // Runs before the port is released, whatever ends the job.
@@ -147,14 +147,14 @@ void TGeraEtiquetaTesteira::Executar()
         ~Encerramento() { terminado = true; }
     } encerramento{FprocessoTerminado};
 
-    if (!etiqueta.usaSpoolImpressora && !AguardarPorta(porta))
+    if (!etiqueta.usaSpoolImpressora && !aguardarPorta(porta))
         return;
     db::ConnectionPool::Lease conexao;
     try {
-        conexao = ConexoesEtiqueta().take(m_receita, [this] { return isInterruptionRequested(); });
+        conexao = conexoesEtiqueta().take(m_receita, [this] { return isInterruptionRequested(); });
     } catch (const db::DbError &e) {
         // No label was started: the operator hears why none will be.
-        Relatar(e.message(), 20, true);
+        relatar(e.message(), 20, true);
         return;
     }
     if (!conexao)
@@ -186,7 +186,7 @@ void TGeraEtiquetaTesteira::Execute()
     for (qint32 i = 0; i < total; ++i) {
         if (isInterruptionRequested())
             return;
-        if (!ProcessarEtiqueta())
+        if (!processarEtiqueta())
             return;
     }
 }
@@ -201,7 +201,7 @@ void TGeraEtiquetaTesteira::PrepararGeracao()
     IniciarBarraProgressao();
 }
 
-bool TGeraEtiquetaTesteira::ProcessarEtiqueta()
+bool TGeraEtiquetaTesteira::processarEtiqueta()
 {
     ++etiqueta.iteracaoEtiquetas;
     m_emCurso = EtiquetaEmCurso();
@@ -210,12 +210,12 @@ bool TGeraEtiquetaTesteira::ProcessarEtiqueta()
         etiqueta.numeroCaixa = GerarNumeroCaixa();
     etiqueta.retornoValidacaoTesteira = true;
 
-    ResultadoEtiqueta resultado = PassosEtiqueta();
+    ResultadoEtiqueta resultado = passosEtiqueta();
     const bool aceita = resultado.segue();
     if (aceita && m_emCurso.concluirItem) {
         // The label is printed: a failure here only leaves the item for the next label to close.
         try {
-            FecharItemProgramado();
+            fecharItemProgramado();
         } catch (const std::exception &e) {
             qWarning("The order item could not be closed after its last label: %s", e.what());
         }
@@ -228,7 +228,7 @@ bool TGeraEtiquetaTesteira::ProcessarEtiqueta()
         }
     }
     for (const AvisoEtiqueta &aviso : resultado.avisos)
-        Relatar(aviso.texto, aviso.tamanhoFonte, true);
+        relatar(aviso.texto, aviso.tamanhoFonte, true);
     etiqueta.retornoValidacaoTesteira = aceita;
     // A refused return of raw material ends the job before its progress is shown.
     if (resultado.tipo == ResultadoEtiqueta::Tipo::Rejeitada && etiqueta.etiquetaRetornoMateriaPrima)
@@ -251,25 +251,25 @@ bool TGeraEtiquetaTesteira::ProcessarEtiqueta()
     return true;
 }
 
-ResultadoEtiqueta TGeraEtiquetaTesteira::Passo(MotivoCancelamento motivo, const std::function<ResultadoEtiqueta()> &passo)
+ResultadoEtiqueta TGeraEtiquetaTesteira::passo(MotivoCancelamento motivo, const std::function<ResultadoEtiqueta()> &etapa)
 {
     try {
-        return passo();
+        return etapa();
     } catch (const std::exception &e) {
         const QString texto = platform::messageOf(e);
         return ResultadoEtiqueta::desfazer(motivo, texto, {tr("Problemas ao gerar Etiqueta Testeira! \r") + texto, 12});
     }
 }
 
-ResultadoEtiqueta TGeraEtiquetaTesteira::PassosEtiqueta()
+ResultadoEtiqueta TGeraEtiquetaTesteira::passosEtiqueta()
 {
     using Motivo = MotivoCancelamento;
     // Before the label records anything, so a refused label leaves nothing behind.
-    const QString gs1 = RecusaGs1(etiqueta, quantidadeEtiquetasInternas, dataBaseNameThread);
+    const QString gs1 = recusaGs1(etiqueta, quantidadeEtiquetasInternas, dataBaseNameThread);
     if (!gs1.isEmpty())
         return ResultadoEtiqueta::rejeitada({{gs1, 18}});
     if (etiqueta.validaTesteira) {
-        ResultadoEtiqueta validacao = Passo(Motivo::LoteEntrada, [this] { return ValidarEtiqueta(); });
+        ResultadoEtiqueta validacao = passo(Motivo::LoteEntrada, [this] { return ValidarEtiqueta(); });
         if (etiqueta.etiquetaRetornoMateriaPrima) {
             etiqueta.pesoRetornoMateriaPrima -= double(etiqueta.pesoLiquido);
             etiqueta.qtdeEtiquetaRetorno -= 1;
@@ -288,21 +288,21 @@ ResultadoEtiqueta TGeraEtiquetaTesteira::PassosEtiqueta()
          }}},
         {etiqueta.atualizaLoteAbate == 1, {Motivo::LoteAbate, [this] { return AtualizarLoteAbate(); }}},
         {etiqueta.atualizaPrateleira, {Motivo::Prateleira, [this] { return AtualizarPrateleira(); }}},
-        {etiqueta.imprimeTesteira && etiqueta.seta2ViaImpressa, {Motivo::LoteEntrada, [this] { return RegistrarSegundaVia(); }}},
+        {etiqueta.imprimeTesteira && etiqueta.seta2ViaImpressa, {Motivo::LoteEntrada, [this] { return registrarSegundaVia(); }}},
         {etiqueta.imprimeTesteira, {Motivo::Layout, [this] { return ImprimirEtiqueta(0); }}},
         {etiqueta.imprimeTesteira, {Motivo::Layout, [this] { return ImprimirEtiqueta(1); }}},
     };
-    for (const auto &[ativo, passo] : passos) {
+    for (const auto &[ativo, etapa] : passos) {
         if (!ativo)
             continue;
-        ResultadoEtiqueta resultado = Passo(passo.first, passo.second);
+        ResultadoEtiqueta resultado = passo(etapa.first, etapa.second);
         if (!resultado.segue())
             return resultado;
     }
     return ResultadoEtiqueta::seguir();
 }
 
-void TGeraEtiquetaTesteira::Relatar(const QString &mensagem, int tamanhoFonte, bool somErro)
+void TGeraEtiquetaTesteira::relatar(const QString &mensagem, int tamanhoFonte, bool somErro)
 {
     mensagemSincronizada = mensagem;
     tamanhoFonteMsg = tamanhoFonte;

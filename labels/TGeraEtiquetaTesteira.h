@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QMutex>
 #include <QString>
 #include <QThread>
@@ -36,7 +37,7 @@ public:
     // cancels their statements and printer waits, and waits until all have ended, for at most
     // labels/shutdownSeconds whatever the printer or the server does; closes the idle
     // connections. The module calls it before it releases anything. User-interface thread only.
-    static void EncerrarTodas();
+    static void encerrarTodas();
 
     TLoteAbate loteAbate; // part of the class's published shape; the generator does not use it
 
@@ -46,45 +47,55 @@ protected:
 private:
     TGeraEtiquetaTesteira(const TEtiqueta &etq, bool etqInterna);
 
-    void Executar();
+    void executar();
     // Waits for the process-wide port; false when the job is asked to stop meanwhile.
-    bool AguardarPorta(std::unique_lock<QMutex> &porta);
+    bool aguardarPorta(std::unique_lock<QMutex> &porta);
     // From the user-interface thread: cancels the statement the job runs now, or breaks its
     // connection under a statement that does not return.
-    void InterromperConexao(bool romper);
+    void interromperConexao(bool romper);
     void Execute();
     void PrepararGeracao();
     // One label from its box number to its confirmation; false when the job ends with it.
-    bool ProcessarEtiqueta();
+    bool processarEtiqueta();
     // The label's steps in their order, up to the first that does not let it go on.
-    ResultadoEtiqueta PassosEtiqueta();
+    ResultadoEtiqueta passosEtiqueta();
     // Runs a step; an error it lets out undoes the label with the reason and tells the operator.
-    ResultadoEtiqueta Passo(MotivoCancelamento motivo, const std::function<ResultadoEtiqueta()> &passo);
+    ResultadoEtiqueta passo(MotivoCancelamento motivo, const std::function<ResultadoEtiqueta()> &etapa);
 
     // Per-label steps: each says whether the label goes on.
     QString GerarNumeroCaixa();
     ResultadoEtiqueta ValidarEtiqueta();
-    void ValidarCampos();
-    void ValidarOrdemProducao();
-    void ConcluirItemProgramado();
-    void FecharItemProgramado();
+    void validarCampos();
+    void validarPecasRestantes();
+    void validarDataProducao(const QDateTime &servidor);
+    void validarOrdemIniciada();
+    void validarParametroRendimento();
+    void validarSaldoRastreio();
+    void validarSaldoRetorno();
+    void validarOrdemProducao();
+    void validarCamposInformados();
+    void validarSituacaoItem();
+    void validarIdiomaProduto();
+    void concluirItemProgramado();
+    void fecharItemProgramado();
     // Records the refusal; the label goes no further than its validation.
-    void Rejeitar(const QString &mensagem, int tamanhoFonte);
+    void rejeitar(const QString &mensagem, int tamanhoFonte);
     bool valida() const { return m_emCurso.rejeicoes.empty(); }
     ResultadoEtiqueta GerarLoteEntrada();
+    void ligarEtiquetasInternas();
     ResultadoEtiqueta AtualizarLoteAbate();
     ResultadoEtiqueta AtualizarPrateleira();
     ResultadoEtiqueta ImprimirEtiqueta(int iLayout);
-    ResultadoEtiqueta RegistrarSegundaVia();
+    ResultadoEtiqueta registrarSegundaVia();
     // Undoes what the label recorded; throws the database's error.
     void CancelarImpressao(const QString &motivo);
-    void MarcarSegundaVia(int segundaVia);
+    void marcarSegundaVia(int segundaVia);
 
     // Sets the message fields and runs MostrarMensagem.
-    void Relatar(const QString &mensagem, int tamanhoFonte, bool somErro);
+    void relatar(const QString &mensagem, int tamanhoFonte, bool somErro);
 
     // Steps run on the user-interface thread while the generator waits.
-    bool Sincronizar(std::function<void()> step);
+    bool sincronizar(std::function<void()> step);
     void IniciarBarraStatus();
     void IniciarBarraProgressao();
     void AvancarBarraProgressao();

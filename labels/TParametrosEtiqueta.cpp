@@ -53,9 +53,9 @@ QDateTime asDateTime(const QVariant &valor)
 
 } // namespace
 
-int TParametrosEtiquetaList::Add(std::unique_ptr<TParametrosEtiqueta> Value)
+int TParametrosEtiquetaList::Add(std::unique_ptr<TParametrosEtiqueta> value)
 {
-    m_items.push_back(std::move(Value));
+    m_items.push_back(std::move(value));
     return int(m_items.size()) - 1;
 }
 
@@ -68,24 +68,24 @@ int TParametrosEtiquetaList::Add(const QString &nome, db::DataType tipoDados, co
     return Add(std::move(p));
 }
 
-PParametrosEtiqueta TParametrosEtiquetaList::Get(int Index) const
+PParametrosEtiqueta TParametrosEtiquetaList::Get(int index) const
 {
-    if (Index < 0 || Index >= Count())
-        throw std::out_of_range("label parameter index " + std::to_string(Index) + " out of bounds");
-    return m_items[size_t(Index)].get();
+    if (index < 0 || index >= count())
+        throw std::out_of_range("label parameter index " + std::to_string(index) + " out of bounds");
+    return m_items[size_t(index)].get();
 }
 
-PParametrosEtiqueta TParametrosEtiquetaList::GetParam(const QString &ParamName) const
+PParametrosEtiqueta TParametrosEtiquetaList::GetParam(const QString &paramName) const
 {
     const QLocale locale;
-    const QString wanted = locale.toUpper(ParamName);
+    const QString wanted = locale.toUpper(paramName);
     for (const auto &p : m_items)
         if (locale.toUpper(p->nome) == wanted)
             return p.get();
     return nullptr;
 }
 
-void AtribuirParametro(db::Param &param, db::DataType tipoDados, const QVariant &valor)
+void atribuirParametro(db::Param &param, db::DataType tipoDados, const QVariant &valor)
 {
     param.setDataType(tipoDados);
     if (!valor.isValid() || valor.isNull()) {

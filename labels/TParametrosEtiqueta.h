@@ -26,19 +26,19 @@ class TParametrosEtiquetaList
 {
 public:
     // Takes the entry over; its position.
-    int Add(std::unique_ptr<TParametrosEtiqueta> Value);
+    int Add(std::unique_ptr<TParametrosEtiqueta> value);
     int Add(const QString &nome, db::DataType tipoDados, const QVariant &valor);
 
-    int Count() const { return int(m_items.size()); }
+    int count() const { return int(m_items.size()); }
     // Throws std::out_of_range for a position outside the list.
-    PParametrosEtiqueta Get(int Index) const;
-    // The first entry whose name equals ParamName once both are in upper case (accented letters
+    PParametrosEtiqueta Get(int index) const;
+    // The first entry whose name equals paramName once both are in upper case (accented letters
     // raised too); null when none does.
-    PParametrosEtiqueta GetParam(const QString &ParamName) const;
+    PParametrosEtiqueta GetParam(const QString &paramName) const;
 
-    PParametrosEtiqueta Items(int Index) const { return Get(Index); }
-    PParametrosEtiqueta operator[](int Index) const { return Get(Index); }
-    PParametrosEtiqueta Params(const QString &ParamName) const { return GetParam(ParamName); }
+    PParametrosEtiqueta Items(int index) const { return Get(index); }
+    PParametrosEtiqueta operator[](int index) const { return Get(index); }
+    PParametrosEtiqueta Params(const QString &paramName) const { return GetParam(paramName); }
 
 private:
     std::vector<std::unique_ptr<TParametrosEtiqueta>> m_items;
@@ -46,4 +46,4 @@ private:
 
 // Gives a statement parameter the entry's type and then its value converted to that type.
 // Throws when the value cannot be held by the type.
-void AtribuirParametro(db::Param &param, db::DataType tipoDados, const QVariant &valor);
+void atribuirParametro(db::Param &param, db::DataType tipoDados, const QVariant &valor);

@@ -34,7 +34,7 @@ const QStringList kSqlLayout{
 
 } // namespace
 
-QString ResolucaoEstacao()
+QString resolucaoEstacao()
 {
     db::Query q(kAlias);
     q.setSql(kSqlResolucao);
@@ -54,7 +54,7 @@ struct Layout
     QString modelo;
 };
 
-Layout LerLayout(double idLayout, const QString &resolucao)
+Layout lerLayout(double idLayout, const QString &resolucao)
 {
     const QString id = db::numberText(idLayout);
     db::Query q(kAlias);
@@ -86,7 +86,7 @@ Layout LerLayout(double idLayout, const QString &resolucao)
 }
 
 // Every parameter of the statement must be offered before any is bound.
-void AtribuirParametros(db::Query &q, const TParametrosEtiquetaList &parametros, const QString &id)
+void atribuirParametros(db::Query &q, const TParametrosEtiquetaList &parametros, const QString &id)
 {
     for (int i = 0; i < q.params().count(); ++i) {
         const QString nome = q.params().at(i).name();
@@ -98,7 +98,7 @@ void AtribuirParametros(db::Query &q, const TParametrosEtiquetaList &parametros,
         db::Param &p = q.params().at(i);
         const PParametrosEtiqueta entrada = parametros.GetParam(p.name().toUpper());
         try {
-            AtribuirParametro(p, entrada->tipoDados, entrada->valor);
+            atribuirParametro(p, entrada->tipoDados, entrada->valor);
         } catch (const std::exception &) {
             throw platform::Error(tr("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
                                       .arg(p.name(), db::valueText(entrada->valor))
@@ -107,7 +107,7 @@ void AtribuirParametros(db::Query &q, const TParametrosEtiquetaList &parametros,
     }
 }
 
-QList<QPair<QString, QString>> ColunasDaLinha(db::Query &q)
+QList<QPair<QString, QString>> colunasDaLinha(db::Query &q)
 {
     QList<QPair<QString, QString>> colunas;
     colunas.reserve(q.fieldCount());
@@ -118,27 +118,27 @@ QList<QPair<QString, QString>> ColunasDaLinha(db::Query &q)
 
 } // namespace
 
-QStringList MontarEtiquetasZPL(const TParametrosEtiquetaList &parametros, const QString &sqlSubstituta,
+QStringList montarEtiquetasZPL(const TParametrosEtiquetaList &parametros, const QString &sqlSubstituta,
                                const QString &resolucao, double idLayout, int maximo)
 {
     const QString id = db::numberText(idLayout);
-    const QString codigo = resolucao.isEmpty() ? ResolucaoEstacao() : resolucao;
-    const Layout layout = LerLayout(idLayout, codigo);
+    const QString codigo = resolucao.isEmpty() ? resolucaoEstacao() : resolucao;
+    const Layout layout = lerLayout(idLayout, codigo);
 
     db::Query dados(kAlias);
     dados.setSql(sqlSubstituta.isEmpty() ? layout.sql : sqlSubstituta);
-    AtribuirParametros(dados, parametros, id);
+    atribuirParametros(dados, parametros, id);
     dados.open();
     QStringList etiquetas;
     for (dados.first(); !dados.eof() && (maximo < 0 || etiquetas.size() < maximo); dados.next())
-        etiquetas.append(PreencherModeloEtiqueta(layout.modelo, ColunasDaLinha(dados)));
+        etiquetas.append(preencherModeloEtiqueta(layout.modelo, colunasDaLinha(dados)));
     return etiquetas;
 }
 
 bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QString &portaImpressora,
                          const QString &sqlSubstituta, const QString &resolucao, double idLayout)
 {
-    for (const QString &etiqueta : MontarEtiquetasZPL(parametros, sqlSubstituta, resolucao, idLayout)) {
+    for (const QString &etiqueta : montarEtiquetasZPL(parametros, sqlSubstituta, resolucao, idLayout)) {
         EnviarTextoPorta(etiqueta, portaImpressora);
         SetDataUtilizacaoLayout(kAlias, idLayout);
     }
@@ -157,14 +157,14 @@ void EnviarTextoPorta(const QString &texto, const QString &portaImpressora)
         return;
     }
     try {
-        const print::PrintSettings config = ConfiguracaoImpressao();
+        const print::PrintSettings config = configuracaoImpressao();
         const print::PortTarget alvo = print::resolvePort(portaImpressora, config);
         if (alvo.kind == print::PortTarget::Kind::TextDevice)
             print::spooler::printJob({}, dados, print::spooler::Format::Text, QStringLiteral("Spooler Document Name"), config);
         else
             print::sendToPort(alvo, dados, config);
     } catch (const print::PrintError &e) {
-        RegistrarFalhaImpressao(QStringLiteral("label to port ") + portaImpressora, e);
+        registrarFalhaImpressao(QStringLiteral("label to port ") + portaImpressora, e);
         throw platform::Error(tr("Problemas ao abrir conexão com a porta %1 da impressora !").arg(portaImpressora));
     }
 }
@@ -172,13 +172,13 @@ void EnviarTextoPorta(const QString &texto, const QString &portaImpressora)
 bool EnviarTextoImpressoraGenerica(const QString &nomeImpressora, const QString &texto)
 {
     try {
-        const print::PrintSettings config = ConfiguracaoImpressao();
+        const print::PrintSettings config = configuracaoImpressao();
         print::spooler::selectPrinterContaining(nomeImpressora, config);
         print::spooler::printJob({}, texto.toUtf8(), print::spooler::Format::Raw,
                                  QStringLiteral("Spooler Document Name"), config);
         return true;
     } catch (const print::PrintError &e) {
-        RegistrarFalhaImpressao(QStringLiteral("raw job to the printer named like ") + nomeImpressora, e);
+        registrarFalhaImpressao(QStringLiteral("raw job to the printer named like ") + nomeImpressora, e);
         return false;
     }
 }

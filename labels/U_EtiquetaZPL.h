@@ -14,12 +14,12 @@ bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QStrin
 
 // The labels ImprimirEtiquetaZPL would print, filled but sent nowhere and with no effect on the
 // database: one per data row, at most maximo when it is not negative. Raises the layout's error.
-QStringList MontarEtiquetasZPL(const TParametrosEtiquetaList &parametros, const QString &sqlSubstituta,
+QStringList montarEtiquetasZPL(const TParametrosEtiquetaList &parametros, const QString &sqlSubstituta,
                                const QString &resolucao, double idLayout, int maximo = -1);
 
 // The workstation's printer resolution code from its scale settings for the session's company
 // ("1" when it has none).
-QString ResolucaoEstacao();
+QString resolucaoEstacao();
 
 // Sends one label text, UTF-8 and a line break, to a port: "GENERIC" (any case) goes to the
 // spooler printer whose name contains "Generic", "TSPRN" to the current printer as text, any

@@ -193,216 +193,259 @@ QString numero(double value) { return db::numberText(value); }
 
 QString data(platform::TDateTime value) { return platform::dateText(platform::fromTDateTime(value).date()); }
 
+// A lookup that fails counts as no value: the check then refuses the label.
+QVariant buscarOuNulo(const QString &tabela, const QString &campo, const QString &chave, const QVariant &valor, const QString &condicao)
+{
+    try {
+        return BuscaValorCampo(tabela, campo, chave, valor, condicao);
+    } catch (...) {
+        return {};
+    }
+}
+
 } // namespace
 
 ResultadoEtiqueta TGeraEtiquetaTesteira::ValidarEtiqueta()
 {
-    ValidarCampos();
+    validarCampos();
     return valida() ? ResultadoEtiqueta::seguir() : ResultadoEtiqueta::rejeitada(m_emCurso.rejeicoes);
 }
 
-void TGeraEtiquetaTesteira::ValidarCampos()
+void TGeraEtiquetaTesteira::validarCampos()
 {
     const QDateTime servidor = GetDataHoraServidor();
     const TEtiqueta &e = etiqueta;
 
-    if (e.validaPcPrdRastreabilidade) {
-        try {
-            db::Query q(dataBaseNameThread);
-            q.setSql(kPecasRestantes);
-            q.paramByName(QStringLiteral("CODIGO_PRODUTO")).setAsString(e.codigoProduto);
-            setFloatOuNulo(q.paramByName(QStringLiteral("ID_ITEM_TABELA_PCP")), e.idItemTabelaPcp);
-            q.open();
-            const double restante = q.isEmpty() ? 0 : q.fieldByName(QStringLiteral("QUANTIDADE_PC_RESTANTE")).asFloat();
-            const QString texto = tr("Rastreabilidade Ativada para esta OP!\r\rQuantidade de Peças informada (%1) ultrapassou a "
-                                     "quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!");
-            if (e.etiquetaRetornoMateriaPrima && restante < e.qtdEtiquetas)
-                Rejeitar(texto.arg(e.qtdEtiquetas).arg(numero(restante)), 18);
-            else if (restante < e.qtdPC)
-                Rejeitar(texto.arg(e.qtdPC).arg(numero(restante)), 18);
-        } catch (const std::exception &erro) {
-            Rejeitar(platform::messageOf(erro), 12);
-        }
-    }
+    if (e.validaPcPrdRastreabilidade)
+        validarPecasRestantes();
 
     if (e.origemProcessoLinha == QLatin1String("T")) {
         if (valida() && e.imprimeCodigoFabricaCodBar && e.codigoFabricaCodBar.isEmpty())
-            Rejeitar(tr("É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código => %1")
+            rejeitar(tr("É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código => %1")
                          .arg(numero(double(e.idLinhaProducao))),
                      20);
     } else if (e.operacaoProcessoTela != QLatin1String("RE") && e.operacaoProcessoTela != QLatin1String("RP")) {
-        ValidarOrdemProducao();
+        validarOrdemProducao();
     }
 
-    if (valida() && e.validarDataValidade) {
-        try {
-            db::Query q(dataBaseNameThread);
-            q.setSql(kDiasFuturosEstoque);
-            q.paramByName(QStringLiteral("codigo_produto")).setAsString(e.codigoProduto);
-            q.open();
-            if (!q.isEmpty()) {
-                const QDate limite = servidor.date().addDays(q.fieldByName(QStringLiteral("dias_futuros_estoque")).asInteger());
-                if (platform::fromTDateTime(e.dataProducao).date() > limite)
-                    Rejeitar(tr("Data de Produção(%1) inválida!!\rA maior data possível setada nos parâmetros de Materiais "
-                                "(parâmetro \"Dias Futuro Estoque\") é %2.\rAltere o parâmetro ou modifique a data de "
-                                "produção na Ordem de Produção.")
-                                 .arg(data(e.dataProducao), platform::dateText(limite)),
-                             20);
-            }
-        } catch (...) {
-        }
-    }
+    if (valida() && e.validarDataValidade)
+        validarDataProducao(servidor);
 
     if (valida() && platform::fromTDateTime(e.dataValidade) < servidor)
-        Rejeitar(tr("Data de Validade(%1) inválida!!").arg(data(e.dataValidade)), 20);
-
-    auto ordemIniciada = [&] {
-        try {
-            db::Query q(dataBaseNameThread);
-            q.setSql(kSituacaoOrdem);
-            setFloatOuNulo(q.paramByName(QStringLiteral("id_tabela_pcp")), e.idTabelaPcp);
-            q.open();
-            if (q.fieldByName(QStringLiteral("situacao")).asString() != QLatin1String("Iniciada"))
-                Rejeitar(tr("Ordem de Produção não Iniciada pelo Controle de Produção!"), 25);
-        } catch (...) {
-        }
-    };
+        rejeitar(tr("Data de Validade(%1) inválida!!").arg(data(e.dataValidade)), 20);
 
     if (valida() && e.utilizaRendimento && e.origemProcessoLinha == QLatin1String("D") && e.operacaoProcessoTela != QLatin1String("RE"))
-        ordemIniciada();
+        validarOrdemIniciada();
 
-    if (valida() && e.utilizaRendimento && e.origemProcessoLinha == QLatin1String("D") && e.producao == 1) {
-        try {
-            db::Query q(dataBaseNameThread);
-            q.setSql(kParametroRendimento);
-            q.paramByName(QStringLiteral("sequencial_produto")).setAsFloat(e.sequencialProduto);
-            q.open();
-            if (q.isEmpty())
-                Rejeitar(tr("Rendimento ativado!!!\rProduto %1 não possui \"parâmetro de rendimento\" cadastrado.\rProcesso abortado!")
-                             .arg(e.codigoProduto.trimmed()),
-                         25);
-        } catch (...) {
-        }
-    }
+    if (valida() && e.utilizaRendimento && e.origemProcessoLinha == QLatin1String("D") && e.producao == 1)
+        validarParametroRendimento();
 
-    if (valida() && !e.idRastreioOrigem.isNull()) {
-        const TRastreioOrigem origem = BuscarRastreioOrigem(e.idRastreioOrigem);
-        const bool insuficiente = e.etiquetaRetornoMateriaPrima ? origem.saldoProduzir < e.pesoRetornoMateriaPrima
-                                                                 : double(e.pesoLiquido) > origem.saldoProduzir;
-        if (origem.unidadeMedida.toUpper() == QLatin1String("KG") && insuficiente)
-            Rejeitar(tr("Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: %1 Kg, Quantidade Produzida %2 Kg. "
-                        "Ordem de Recebimento %3 de %4 ID. Rastreio: %5")
-                         .arg(platform::formatPicture(QStringLiteral("#####0.00"), origem.pesoRecepcionado),
-                              platform::formatPicture(QStringLiteral("#####0.00"), origem.pesoProduzido),
-                              numero(origem.idOrdemRecebimento), data(origem.dataRecebimento), numero(origem.idRastreioOrigem)),
-                     18);
-    }
+    if (valida() && !e.idRastreioOrigem.isNull())
+        validarSaldoRastreio();
 
     if (valida() && e.etiquetaRetornoMateriaPrima)
-        ordemIniciada();
+        validarOrdemIniciada();
 
     // Runs even after a rejection: the operator learns of the missing return balance too.
-    if (e.etiquetaRetornoMateriaPrima) {
-        try {
-            db::Query q(dataBaseNameThread);
-            q.setSql(kSaldoRetorno);
-            setFloatOuNulo(q.paramByName(QStringLiteral("ID_TABELA_PCP")), e.idTabelaPcp);
-            q.paramByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setAsFloat(e.sequencialProduto);
-            q.open();
-            if (!q.isEmpty()) {
-                const double saldo = q.fieldByName(QStringLiteral("saldo_retorno")).asFloat();
-                if (saldo - e.pesoRetornoMateriaPrima < 0)
-                    Rejeitar(tr("Atenção! Não há saldo para realizar o Retorno de Estoque. Para esta operação é necessário que "
-                                "exista ao menos %1Kg lançados na Entrada da Produção !")
-                                 .arg(platform::formatPicture(QStringLiteral("#,##0.000"), e.pesoRetornoMateriaPrima - saldo)),
-                             25);
-            }
-        } catch (...) {
-        }
+    if (e.etiquetaRetornoMateriaPrima)
+        validarSaldoRetorno();
+}
+
+void TGeraEtiquetaTesteira::validarPecasRestantes()
+{
+    const TEtiqueta &e = etiqueta;
+    try {
+        db::Query q(dataBaseNameThread);
+        q.setSql(kPecasRestantes);
+        q.paramByName(QStringLiteral("CODIGO_PRODUTO")).setAsString(e.codigoProduto);
+        setFloatOuNulo(q.paramByName(QStringLiteral("ID_ITEM_TABELA_PCP")), e.idItemTabelaPcp);
+        q.open();
+        const double restante = q.isEmpty() ? 0 : q.fieldByName(QStringLiteral("QUANTIDADE_PC_RESTANTE")).asFloat();
+        const QString texto = tr("Rastreabilidade Ativada para esta OP!\r\rQuantidade de Peças informada (%1) ultrapassou a "
+                                 "quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!");
+        if (e.etiquetaRetornoMateriaPrima && restante < e.qtdEtiquetas)
+            rejeitar(texto.arg(e.qtdEtiquetas).arg(numero(restante)), 18);
+        else if (restante < e.qtdPC)
+            rejeitar(texto.arg(e.qtdPC).arg(numero(restante)), 18);
+    } catch (const std::exception &erro) {
+        rejeitar(platform::messageOf(erro), 12);
     }
 }
 
-void TGeraEtiquetaTesteira::ValidarOrdemProducao()
+void TGeraEtiquetaTesteira::validarDataProducao(const QDateTime &servidor)
 {
     const TEtiqueta &e = etiqueta;
-    auto buscar = [](const QString &tabela, const QString &campo, const QString &chave, const QVariant &valor,
-                     const QString &condicao) -> QVariant {
-        try {
-            return BuscaValorCampo(tabela, campo, chave, valor, condicao);
-        } catch (...) {
-            return {};
+    try {
+        db::Query q(dataBaseNameThread);
+        q.setSql(kDiasFuturosEstoque);
+        q.paramByName(QStringLiteral("codigo_produto")).setAsString(e.codigoProduto);
+        q.open();
+        if (!q.isEmpty()) {
+            const QDate limite = servidor.date().addDays(q.fieldByName(QStringLiteral("dias_futuros_estoque")).asInteger());
+            if (platform::fromTDateTime(e.dataProducao).date() > limite)
+                rejeitar(tr("Data de Produção(%1) inválida!!\rA maior data possível setada nos parâmetros de Materiais "
+                            "(parâmetro \"Dias Futuro Estoque\") é %2.\rAltere o parâmetro ou modifique a data de "
+                            "produção na Ordem de Produção.")
+                             .arg(data(e.dataProducao), platform::dateText(limite)),
+                         20);
         }
-    };
-
-    const QVariant ordem = buscar(QStringLiteral("VORAN_PCP.TABELA_PCP"), QStringLiteral("ID_TABELA_PCP"),
-                                  QStringLiteral("ID_TABELA_PCP"), e.idTabelaPcp, QString());
-    const QVariant lote = buscar(QStringLiteral("VORAN_PCP.PARAMETRO_LOTE"), QStringLiteral("Numero_Lote"),
-                                 QStringLiteral("Numero_Lote"), e.numeroLote, QString());
-    if (valida() && ordem.isNull())
-        Rejeitar(tr("Ordem de Produção não informada!\rÉ necessário Informar!"), 24);
-    if (valida() && lote.isNull())
-        Rejeitar(tr("Informe o Lote!"), 35);
-    if (valida() && e.codigoProduto.trimmed().isEmpty())
-        Rejeitar(tr("Informe o Produto!"), 35);
-    if (valida() && e.qtdPC == 0)
-        Rejeitar(tr("Informe a Quantidade de Peças!"), 35);
-    if (valida() && e.validaTara && e.tara < 0)
-        Rejeitar(tr("Tara inválida, não pode ser negativa!"), 30);
-    if (valida() && e.validaPeso && e.pesoLiquido == 0)
-        Rejeitar(tr("Peso inválido!\rPeso 0(zerado)!"), 30);
-    if (valida() && e.validaQtdMinima && e.qtdPC < e.qtdPcMinima)
-        Rejeitar(tr("Quantidade inferior à quantidade mínima exigida para cada caixa!\r( Mínimo: %1 )").arg(e.qtdPcMinima), 20);
-    if (valida() && e.validaQtdMaxima && e.qtdPC > e.qtdPcMaxima)
-        Rejeitar(tr("Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: %1 )").arg(e.qtdPcMaxima), 20);
-
-    if (valida()) {
-        try {
-            db::Query q(dataBaseNameThread);
-            q.setSql(kSituacaoItem);
-            setFloatOuNulo(q.paramByName(QStringLiteral("id_item_tabela_pcp")), e.idItemTabelaPcp);
-            q.paramByName(QStringLiteral("codigo_produto")).setAsString(e.codigoProduto);
-            q.open();
-            if (!q.isEmpty()) {
-                const QString situacao = q.fieldByName(QStringLiteral("situacao")).asString();
-                if (situacao == QLatin1String("P"))
-                    Rejeitar(tr("Item em Pausa!"), 35);
-                else if (situacao == QLatin1String("C"))
-                    Rejeitar(tr("Item já concluído!"), 35);
-                else if (q.fieldByName(QStringLiteral("quantidade_produzida")).asFloat() > 0)
-                    Rejeitar(tr("Operação não permitida! Já existe lançamento de produção manual para este produto %1 e OP %2 !")
-                                 .arg(e.codigoProduto, db::valueText(e.idTabelaPcp)),
-                             18);
-            }
-        } catch (const std::exception &erro) {
-            Rejeitar(QString::fromUtf8(erro.what()), 12);
-        }
+    } catch (...) {
     }
+}
+
+void TGeraEtiquetaTesteira::validarOrdemIniciada()
+{
+    try {
+        db::Query q(dataBaseNameThread);
+        q.setSql(kSituacaoOrdem);
+        setFloatOuNulo(q.paramByName(QStringLiteral("id_tabela_pcp")), etiqueta.idTabelaPcp);
+        q.open();
+        if (q.fieldByName(QStringLiteral("situacao")).asString() != QLatin1String("Iniciada"))
+            rejeitar(tr("Ordem de Produção não Iniciada pelo Controle de Produção!"), 25);
+    } catch (...) {
+    }
+}
+
+void TGeraEtiquetaTesteira::validarParametroRendimento()
+{
+    const TEtiqueta &e = etiqueta;
+    try {
+        db::Query q(dataBaseNameThread);
+        q.setSql(kParametroRendimento);
+        q.paramByName(QStringLiteral("sequencial_produto")).setAsFloat(e.sequencialProduto);
+        q.open();
+        if (q.isEmpty())
+            rejeitar(tr("Rendimento ativado!!!\rProduto %1 não possui \"parâmetro de rendimento\" cadastrado.\rProcesso abortado!")
+                         .arg(e.codigoProduto.trimmed()),
+                     25);
+    } catch (...) {
+    }
+}
+
+void TGeraEtiquetaTesteira::validarSaldoRastreio()
+{
+    const TEtiqueta &e = etiqueta;
+    const TRastreioOrigem origem = BuscarRastreioOrigem(e.idRastreioOrigem);
+    const bool insuficiente = e.etiquetaRetornoMateriaPrima ? origem.saldoProduzir < e.pesoRetornoMateriaPrima
+                                                             : double(e.pesoLiquido) > origem.saldoProduzir;
+    if (origem.unidadeMedida.toUpper() == QLatin1String("KG") && insuficiente)
+        rejeitar(tr("Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: %1 Kg, Quantidade Produzida %2 Kg. "
+                    "Ordem de Recebimento %3 de %4 ID. Rastreio: %5")
+                     .arg(platform::formatPicture(QStringLiteral("#####0.00"), origem.pesoRecepcionado),
+                          platform::formatPicture(QStringLiteral("#####0.00"), origem.pesoProduzido),
+                          numero(origem.idOrdemRecebimento), data(origem.dataRecebimento), numero(origem.idRastreioOrigem)),
+                 18);
+}
+
+void TGeraEtiquetaTesteira::validarSaldoRetorno()
+{
+    const TEtiqueta &e = etiqueta;
+    try {
+        db::Query q(dataBaseNameThread);
+        q.setSql(kSaldoRetorno);
+        setFloatOuNulo(q.paramByName(QStringLiteral("ID_TABELA_PCP")), e.idTabelaPcp);
+        q.paramByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setAsFloat(e.sequencialProduto);
+        q.open();
+        if (!q.isEmpty()) {
+            const double saldo = q.fieldByName(QStringLiteral("saldo_retorno")).asFloat();
+            if (saldo - e.pesoRetornoMateriaPrima < 0)
+                rejeitar(tr("Atenção! Não há saldo para realizar o Retorno de Estoque. Para esta operação é necessário que "
+                            "exista ao menos %1Kg lançados na Entrada da Produção !")
+                             .arg(platform::formatPicture(QStringLiteral("#,##0.000"), e.pesoRetornoMateriaPrima - saldo)),
+                         25);
+        }
+    } catch (...) {
+    }
+}
+
+void TGeraEtiquetaTesteira::validarOrdemProducao()
+{
+    const TEtiqueta &e = etiqueta;
+    validarCamposInformados();
+
+    if (valida())
+        validarSituacaoItem();
 
     if (valida() && e.OrdemProducaoGenerica)
-        ConcluirItemProgramado();
+        concluirItemProgramado();
 
-    if (valida() && e.validaIdiomaProduto) {
-        // Only a number goes into the condition; anything else finds no description.
-        bool ehNumero = false;
-        const double idIdioma = e.idIdioma.toDouble(&ehNumero);
-        const QString idioma = ehNumero && !e.idIdioma.isNull() ? QString::number(idIdioma, 'f', 0) : QStringLiteral("NULL");
-        const QVariant descricao = buscar(QStringLiteral("VORAN_VEN.PRODUTO_PCP"), QStringLiteral("DESCRICAO"),
-                                          QStringLiteral("SEQUENCIAL_PRODUTO"), e.sequencialProduto,
-                                          QStringLiteral("ID_IDIOMA = ") + idioma);
-        if (descricao.isNull())
-            Rejeitar(tr("Idioma não cadastrado para o produto selecionado!"), 20);
-    }
+    if (valida() && e.validaIdiomaProduto)
+        validarIdiomaProduto();
 
     if (valida() && e.validaPesoMinimoMaximo && (e.pesoLiquido > e.pesoMaximo || e.pesoLiquido < e.pesoMinimo))
-        Rejeitar(tr("Peso inválido!\rDeve estar entre %1 e %2")
+        rejeitar(tr("Peso inválido!\rDeve estar entre %1 e %2")
                      .arg(platform::formatPicture(QStringLiteral("0.000 Kg"), double(e.pesoMinimo)),
                           platform::formatPicture(QStringLiteral("0.000 Kg"), double(e.pesoMaximo))),
                  23);
 }
 
+void TGeraEtiquetaTesteira::validarCamposInformados()
+{
+    const TEtiqueta &e = etiqueta;
+    const QVariant ordem = buscarOuNulo(QStringLiteral("VORAN_PCP.TABELA_PCP"), QStringLiteral("ID_TABELA_PCP"),
+                                        QStringLiteral("ID_TABELA_PCP"), e.idTabelaPcp, QString());
+    const QVariant lote = buscarOuNulo(QStringLiteral("VORAN_PCP.PARAMETRO_LOTE"), QStringLiteral("Numero_Lote"),
+                                       QStringLiteral("Numero_Lote"), e.numeroLote, QString());
+    if (valida() && ordem.isNull())
+        rejeitar(tr("Ordem de Produção não informada!\rÉ necessário Informar!"), 24);
+    if (valida() && lote.isNull())
+        rejeitar(tr("Informe o Lote!"), 35);
+    if (valida() && e.codigoProduto.trimmed().isEmpty())
+        rejeitar(tr("Informe o Produto!"), 35);
+    if (valida() && e.qtdPC == 0)
+        rejeitar(tr("Informe a Quantidade de Peças!"), 35);
+    if (valida() && e.validaTara && e.tara < 0)
+        rejeitar(tr("Tara inválida, não pode ser negativa!"), 30);
+    if (valida() && e.validaPeso && e.pesoLiquido == 0)
+        rejeitar(tr("Peso inválido!\rPeso 0(zerado)!"), 30);
+    if (valida() && e.validaQtdMinima && e.qtdPC < e.qtdPcMinima)
+        rejeitar(tr("Quantidade inferior à quantidade mínima exigida para cada caixa!\r( Mínimo: %1 )").arg(e.qtdPcMinima), 20);
+    if (valida() && e.validaQtdMaxima && e.qtdPC > e.qtdPcMaxima)
+        rejeitar(tr("Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: %1 )").arg(e.qtdPcMaxima), 20);
+}
+
+void TGeraEtiquetaTesteira::validarSituacaoItem()
+{
+    const TEtiqueta &e = etiqueta;
+    try {
+        db::Query q(dataBaseNameThread);
+        q.setSql(kSituacaoItem);
+        setFloatOuNulo(q.paramByName(QStringLiteral("id_item_tabela_pcp")), e.idItemTabelaPcp);
+        q.paramByName(QStringLiteral("codigo_produto")).setAsString(e.codigoProduto);
+        q.open();
+        if (!q.isEmpty()) {
+            const QString situacao = q.fieldByName(QStringLiteral("situacao")).asString();
+            if (situacao == QLatin1String("P"))
+                rejeitar(tr("Item em Pausa!"), 35);
+            else if (situacao == QLatin1String("C"))
+                rejeitar(tr("Item já concluído!"), 35);
+            else if (q.fieldByName(QStringLiteral("quantidade_produzida")).asFloat() > 0)
+                rejeitar(tr("Operação não permitida! Já existe lançamento de produção manual para este produto %1 e OP %2 !")
+                             .arg(e.codigoProduto, db::valueText(e.idTabelaPcp)),
+                         18);
+        }
+    } catch (const std::exception &erro) {
+        rejeitar(QString::fromUtf8(erro.what()), 12);
+    }
+}
+
+void TGeraEtiquetaTesteira::validarIdiomaProduto()
+{
+    const TEtiqueta &e = etiqueta;
+    // Only a number goes into the condition; anything else finds no description.
+    bool ehNumero = false;
+    const double idIdioma = e.idIdioma.toDouble(&ehNumero);
+    const QString idioma = ehNumero && !e.idIdioma.isNull() ? QString::number(idIdioma, 'f', 0) : QStringLiteral("NULL");
+    const QVariant descricao = buscarOuNulo(QStringLiteral("VORAN_VEN.PRODUTO_PCP"), QStringLiteral("DESCRICAO"),
+                                            QStringLiteral("SEQUENCIAL_PRODUTO"), e.sequencialProduto,
+                                            QStringLiteral("ID_IDIOMA = ") + idioma);
+    if (descricao.isNull())
+        rejeitar(tr("Idioma não cadastrado para o produto selecionado!"), 20);
+}
+
 // A generic order item takes labels until its plan plus tolerance is passed; the label that
 // passes it closes the item.
-void TGeraEtiquetaTesteira::ConcluirItemProgramado()
+void TGeraEtiquetaTesteira::concluirItemProgramado()
 {
     const TEtiqueta &e = etiqueta;
     try {
@@ -427,13 +470,13 @@ void TGeraEtiquetaTesteira::ConcluirItemProgramado()
             m_emCurso.concluirItem = true;
             return;
         }
-        FecharItemProgramado();
-        Rejeitar(tr("Peso do retorno Matéria-Prima, ultrapassou o item programado na OP!"), 35);
+        fecharItemProgramado();
+        rejeitar(tr("Peso do retorno Matéria-Prima, ultrapassou o item programado na OP!"), 35);
     } catch (...) {
     }
 }
 
-void TGeraEtiquetaTesteira::FecharItemProgramado()
+void TGeraEtiquetaTesteira::fecharItemProgramado()
 {
     db::Query u(dataBaseNameThread);
     u.setSql(kConcluirItem);
@@ -442,7 +485,7 @@ void TGeraEtiquetaTesteira::FecharItemProgramado()
     u.execSql();
 }
 
-void TGeraEtiquetaTesteira::Rejeitar(const QString &mensagem, int tamanhoFonte)
+void TGeraEtiquetaTesteira::rejeitar(const QString &mensagem, int tamanhoFonte)
 {
     m_emCurso.rejeicoes.push_back({mensagem, tamanhoFonte});
 }

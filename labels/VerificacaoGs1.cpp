@@ -6,14 +6,14 @@
 #include "module/ModuleSettings.h"
 #include "platform/print/preview/LabelPreview.h"
 
-QString RecusaGs1(const TEtiqueta &etiqueta, qint32 quantidadeEtiquetasInternas, const QString &alias)
+QString recusaGs1(const TEtiqueta &etiqueta, qint32 quantidadeEtiquetasInternas, const QString &alias)
 {
     const QString modo = moduleSettings()->value(QStringLiteral("labels/gs1Check"), QStringLiteral("warn")).toString();
     if (modo.trimmed().compare(QLatin1String("refuse"), Qt::CaseInsensitive) != 0 || !etiqueta.imprimeTesteira)
         return {};
     QByteArray texto;
     try {
-        texto = MontarEtiquetaSemEfeitos(etiqueta, quantidadeEtiquetasInternas, alias);
+        texto = montarEtiquetaSemEfeitos(etiqueta, quantidadeEtiquetasInternas, alias);
     } catch (const std::exception &) {
         return {};
     }

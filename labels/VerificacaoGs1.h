@@ -9,4 +9,4 @@
 // previews show the problems. Builds the label as the print step will and returns the operator
 // message naming each wrong AI; empty when the label may print, when the check is off or when
 // the label cannot be built (the print step then says why). Records nothing.
-QString RecusaGs1(const TEtiqueta &etiqueta, qint32 quantidadeEtiquetasInternas, const QString &alias);
+QString recusaGs1(const TEtiqueta &etiqueta, qint32 quantidadeEtiquetasInternas, const QString &alias);

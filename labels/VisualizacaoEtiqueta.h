@@ -13,13 +13,13 @@
 // statements run on the calling thread through the job's alias (dataBaseName, else "data_base").
 // Raises platform::Error with the reason, in the interface language, when the layout gives no
 // label; a database error passes through.
-QByteArray TextoPrimeiraEtiqueta(const TEtiqueta &etq, bool etqInterna = false);
+QByteArray textoPrimeiraEtiqueta(const TEtiqueta &etq, bool etqInterna = false);
 
 // The same for a record a job has already taken over (its internal-label count and alias known):
 // the label text as the print step builds it, with no effect.
-QByteArray MontarEtiquetaSemEfeitos(TEtiqueta etiqueta, qint32 quantidadeInternas, const QString &alias);
+QByteArray montarEtiquetaSemEfeitos(TEtiqueta etiqueta, qint32 quantidadeInternas, const QString &alias);
 
 // Resolution, in dots per inch, of the labels the workstation prints: 203, 300 or 600 by its
 // printer resolution code ("1", "2", "3", as the template is chosen); for any other code the
 // setting print/previewDpi; 0 when that is not set either (the picture then follows the label).
-int DpiEstacao();
+int dpiEstacao();

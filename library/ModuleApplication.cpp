@@ -158,7 +158,7 @@ void ModuleApplication::LibExit()
     if (m_state == State::Unusable || m_state == State::Released)
         return;
     // Label jobs use the connections and the screens about to go: they end first.
-    TGeraEtiquetaTesteira::EncerrarTodas();
+    TGeraEtiquetaTesteira::encerrarTodas();
     releaseGlobal(F_PesquisaGlobal);
     releaseGlobal(F_PesquisaGlobal2);
     releaseGlobal(F_PesquisaGlobal5);

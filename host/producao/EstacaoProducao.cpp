@@ -571,8 +571,8 @@ void EstacaoProducao::visualizar()
                                    : tr("Próxima etiqueta (o número da caixa é dado na impressão)");
     int dpi = 0;
     try {
-        etiqueta.texto = TextoPrimeiraEtiqueta(montarEtiqueta(d));
-        dpi = DpiEstacao();
+        etiqueta.texto = textoPrimeiraEtiqueta(montarEtiqueta(d));
+        dpi = dpiEstacao();
     } catch (const std::exception &e) {
         etiqueta.erro = platform::messageOf(e);
     }

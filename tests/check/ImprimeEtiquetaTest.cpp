@@ -51,7 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        TGeraEtiquetaTesteira::EncerrarTodas();
+        TGeraEtiquetaTesteira::encerrarTodas();
         DefinirAvisoOperador(nullptr);
         ConsoleFixture::TearDown();
         QDir::setCurrent(previousDir);

@@ -76,7 +76,7 @@ TEST_F(Cancelamento, EachStepOnlyWithItsFlag)
         db.exec(QStringLiteral("delete from voran_pcp.item_prateleira; delete from voran_pcp.prateleira; "
                                "delete from voran_pcp.lote_entrada; delete from voran_pcp.conta_corrente_lote;")
                 + QString::fromUtf8(kEtiquetaFeita));
-        EXPECT_EQ(ExecutarCancelamento(QStringLiteral("Data_Base"), desfazer(c.prateleira, c.lote, c.reprocessado)),
+        EXPECT_EQ(executarCancelamento(QStringLiteral("Data_Base"), desfazer(c.prateleira, c.lote, c.reprocessado)),
                   c.prateleira || c.lote || c.reprocessado);
         EXPECT_EQ(estado(), c.depois);
         EXPECT_FALSE(dm->Database1().inTransaction());
@@ -94,7 +94,7 @@ TEST_F(Cancelamento, AFailingStepUndoesNothingAndClearsTheMark)
         "create trigger recusa before delete on voran_pcp.lote_entrada for each row execute function voran_pcp.recusa();"));
     const QString antes = estado();
     try {
-        ExecutarCancelamento(QStringLiteral("Data_Base"), desfazer(true, true, false));
+        executarCancelamento(QStringLiteral("Data_Base"), desfazer(true, true, false));
         ADD_FAILURE() << "the error must reach the caller";
     } catch (const std::exception &e) {
         EXPECT_THAT(std::string(e.what()), ::testing::HasSubstr("caixa bloqueada"));

@@ -198,7 +198,7 @@ TEST(ModeloEtiqueta, PlaceholdersAreFoundWithTheColumnsCaseAndReplacedInAnyCase)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.modelo);
-        EXPECT_EQ(PreencherModeloEtiqueta(QString::fromUtf8(c.modelo), linha), QString::fromUtf8(c.etiqueta));
+        EXPECT_EQ(preencherModeloEtiqueta(QString::fromUtf8(c.modelo), linha), QString::fromUtf8(c.etiqueta));
     }
 }
 
@@ -218,7 +218,7 @@ TEST(ModeloEtiqueta, ValuesAreFilledInOnceAndNeverBecomeCommands)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.modelo);
         const QList<QPair<QString, QString>> linha{{QStringLiteral("A"), QString::fromUtf8(c.a)}, {QStringLiteral("B"), QString::fromUtf8(c.b)}};
-        EXPECT_EQ(PreencherModeloEtiqueta(QString::fromUtf8(c.modelo), linha), QString::fromUtf8(c.etiqueta));
+        EXPECT_EQ(preencherModeloEtiqueta(QString::fromUtf8(c.modelo), linha), QString::fromUtf8(c.etiqueta));
     }
 }
 
@@ -231,7 +231,7 @@ TEST(TParametrosEtiquetaList, NamesMatchAfterUpperCasingAccentsIncluded)
     EXPECT_EQ(lista.GetParam(QStringLiteral("CÓDIGO"))->valor, QVariant(QStringLiteral("a")));
     EXPECT_EQ(lista.Params(QStringLiteral("Código")), lista.Items(0));
     EXPECT_EQ(lista.GetParam(QStringLiteral("CODIGO")), nullptr);
-    EXPECT_EQ(lista.Count(), 2);
+    EXPECT_EQ(lista.count(), 2);
     EXPECT_THROW(lista.Get(2), std::out_of_range);
 }
 

@@ -58,7 +58,7 @@ protected:
         return ImpressaoEtiqueta(c);
     }
     bool imprimir(int seletor = 0) { return impressao().ImprimirEtiqueta(seletor); }
-    QStringList arquivosTemporarios() const { return QDir(PastaEtiquetas()).entryList(QDir::Files); }
+    QStringList arquivosTemporarios() const { return QDir(pastaEtiquetas()).entryList(QDir::Files); }
 
     QTemporaryDir tmp;
     QByteArray previousTmp;
@@ -106,6 +106,10 @@ TEST_F(ImpressaoLayout, FieldFormatsAsTheDatabaseBuildsThem)
         {0, 0, "V", "t", nullptr, 0, "Maçã |"},
         {1, 0, "C", "ab'c", nullptr, 6, "ab'c  |"},
         {0, 1, "C", " x ", nullptr, 0, "x|"},
+        {1, 1, "V", "d", "DD/MM/YYYY", 12, "02/01/2026|"},
+        {0, 1, "V", "d", "DD/MM ", 0, "02/01|"},
+        {0, 1, "V", "t", nullptr, 0, "Maçã|"},
+        {1, 1, "C", " y ", nullptr, 6, "y|"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.conteudo), QLatin1String(c.formato ? c.formato : "")).arg(c.fixo).toStdString());
@@ -154,6 +158,13 @@ TEST_F(ImpressaoLayout, LayoutProblemsFailTheBodyWithReason03)
     EXPECT_TRUE(cancelamentos[0].startsWith(QStringLiteral("03-") + corpo + QStringLiteral("Campo 'PESO' não encontrado")));
     EXPECT_EQ(printer.connections(), 0);
     EXPECT_TRUE(arquivosTemporarios().isEmpty());
+
+    // A padded field without a width: the width goes into the statement only as a number.
+    db.exec(QStringLiteral("UPDATE voran_ven.layout_exp_campo SET conteudo = 'peso', tamanho = NULL WHERE id_layout_exp_campo = 3"));
+    cancelamentos.clear();
+    EXPECT_FALSE(imprimir());
+    EXPECT_EQ(cancelamentos, QStringList{QStringLiteral("03-") + corpo
+                                        + QStringLiteral("O valor do parâmetro TAMANHO está vazio e não pode ser convertido em número")});
 
     etiqueta.idLayoutImpressao = 99;
     mensagens.clear();
@@ -238,7 +249,7 @@ TEST_F(ImpressaoLayout, PreviewIsWhatThePrintSendsAndLeavesNoTrace)
         etiqueta.idLayoutImpressao = c.layout;
         etiqueta.usaSpoolImpressora = c.spooler;
         const int recebidas = printer.jobs().size();
-        const QByteArray texto = TextoPrimeiraEtiqueta(etiqueta);
+        const QByteArray texto = textoPrimeiraEtiqueta(etiqueta);
         EXPECT_EQ(db.scalar(estado), QStringLiteral("0"));
         EXPECT_EQ(printer.jobs().size(), recebidas);
         EXPECT_TRUE(arquivosTemporarios().isEmpty());
@@ -258,14 +269,14 @@ TEST_F(ImpressaoLayout, PreviewIsWhatThePrintSendsAndLeavesNoTrace)
     etiqueta.idLayoutImpressao = 20;
     etiqueta.pesoLiquido = 0; // no row
     try {
-        TextoPrimeiraEtiqueta(etiqueta);
+        textoPrimeiraEtiqueta(etiqueta);
         ADD_FAILURE() << "a label statement without rows gives no label";
     } catch (const platform::Error &e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (20) !")));
     }
     etiqueta.idLayoutImpressao = 99;
     try {
-        TextoPrimeiraEtiqueta(etiqueta);
+        textoPrimeiraEtiqueta(etiqueta);
         ADD_FAILURE() << "a missing layout gives no label";
     } catch (const platform::Error &e) {
         EXPECT_EQ(e.message(), QStringLiteral("Verifique a existência do Layout Informado(99)!"));
@@ -385,15 +396,15 @@ TEST(ArquivoEtiqueta, BoxNumbersStayInsideTheLabelFolderAndNamesAreNeverShared)
     const QByteArray previousRuntime = qgetenv("XDG_RUNTIME_DIR");
     qputenv("TMPDIR", tmp.path().toUtf8());
     qunsetenv("XDG_RUNTIME_DIR");
-    const QString pasta = PastaEtiquetas();
+    const QString pasta = pastaEtiquetas();
     EXPECT_EQ(pasta, tmp.path() + QStringLiteral("/VORAN-%1/").arg(::geteuid()));
 
-    const QString perigoso = CriarArquivoEtiqueta(QStringLiteral("../../etc/x\\y"));
+    const QString perigoso = criarArquivoEtiqueta(QStringLiteral("../../etc/x\\y"));
     EXPECT_EQ(perigoso, pasta + QStringLiteral("etiqueta_.._.._etc_x_y"));
     EXPECT_TRUE(QFile::exists(perigoso));
 
-    const QString primeiro = CriarArquivoEtiqueta(QStringLiteral("77"));
-    const QString segundo = CriarArquivoEtiqueta(QStringLiteral("77"));
+    const QString primeiro = criarArquivoEtiqueta(QStringLiteral("77"));
+    const QString segundo = criarArquivoEtiqueta(QStringLiteral("77"));
     EXPECT_EQ(primeiro, pasta + QStringLiteral("etiqueta_77"));
     EXPECT_TRUE(segundo.startsWith(primeiro) && segundo.size() == primeiro.size() + 15) << segundo.toStdString();
 
@@ -401,7 +412,7 @@ TEST(ArquivoEtiqueta, BoxNumbersStayInsideTheLabelFolderAndNamesAreNeverShared)
     const QDateTime agora = QDateTime::currentDateTime();
     for (int s = 0; s < 5; ++s)
         QFile(primeiro + agora.addSecs(s).toString(QStringLiteral("ddMMyy_HH_mm_ss"))).open(QIODevice::WriteOnly);
-    EXPECT_THROW(CriarArquivoEtiqueta(QStringLiteral("77")), platform::SilentAbort);
+    EXPECT_THROW(criarArquivoEtiqueta(QStringLiteral("77")), platform::SilentAbort);
     qputenv("TMPDIR", previous);
     qputenv("XDG_RUNTIME_DIR", previousRuntime);
 }
@@ -422,12 +433,12 @@ TEST(ArquivoEtiqueta, TheLabelFolderIsTheUsersOwnAndAPlantedOneIsRefused)
     // A usable runtime folder holds it; one open to others does not.
     ASSERT_EQ(::chmod(QFile::encodeName(runtime.path()).constData(), 0700), 0);
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    const QString noRuntime = CriarArquivoEtiqueta(QStringLiteral("1"));
+    const QString noRuntime = criarArquivoEtiqueta(QStringLiteral("1"));
     EXPECT_EQ(noRuntime, runtime.path() + QStringLiteral("/VORAN/etiqueta_1"));
     EXPECT_EQ(modo(runtime.path() + QStringLiteral("/VORAN")), std::make_pair(::geteuid(), mode_t(0700)));
     ASSERT_EQ(::chmod(QFile::encodeName(runtime.path()).constData(), 0777), 0);
     const QString propria = tmp.path() + QStringLiteral("/VORAN-%1").arg(::geteuid());
-    EXPECT_EQ(CriarArquivoEtiqueta(QStringLiteral("1")), propria + QStringLiteral("/etiqueta_1"));
+    EXPECT_EQ(criarArquivoEtiqueta(QStringLiteral("1")), propria + QStringLiteral("/etiqueta_1"));
     EXPECT_EQ(modo(propria), std::make_pair(::geteuid(), mode_t(0700)));
     qunsetenv("XDG_RUNTIME_DIR");
 
@@ -452,7 +463,7 @@ TEST(ArquivoEtiqueta, TheLabelFolderIsTheUsersOwnAndAPlantedOneIsRefused)
         QDir(propria).removeRecursively();
         QFile::remove(propria);
         c.plantar(propria);
-        EXPECT_THROW(CriarArquivoEtiqueta(QStringLiteral("2")), platform::Error);
+        EXPECT_THROW(criarArquivoEtiqueta(QStringLiteral("2")), platform::Error);
         EXPECT_TRUE(QDir(alheia.path()).isEmpty());
         EXPECT_FALSE(QFileInfo::exists(propria + QStringLiteral("/etiqueta_2")));
         QFile::remove(propria);

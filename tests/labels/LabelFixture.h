@@ -67,7 +67,7 @@ protected:
     void TearDown() override
     {
         // As the module does before it lets go: the jobs' idle connections close too.
-        TGeraEtiquetaTesteira::EncerrarTodas();
+        TGeraEtiquetaTesteira::encerrarTodas();
         DefinirAvisoOperador(nullptr);
         ModuleFixture::TearDown();
         qputenv("CONFERENCIA_SETTINGS", previousSettings);

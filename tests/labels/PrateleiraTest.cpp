@@ -64,7 +64,7 @@ TEST_F(Prateleiras, TheNextSlotOfEachRule)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.nome);
         ocupar(QString::fromUtf8(c.ocupados));
-        ExecutarBlocoPrateleira(QStringLiteral("Data_Base"), QString::fromUtf8(c.tipo), 100, QStringLiteral("B9"));
+        executarBlocoPrateleira(QStringLiteral("Data_Base"), QString::fromUtf8(c.tipo), 100, QStringLiteral("B9"));
         EXPECT_EQ(slotDe(QStringLiteral("B9")), QString::fromUtf8(c.esperado));
     }
 }
@@ -81,7 +81,7 @@ TEST_F(Prateleiras, TwoStationsNeverShareASlot)
     PQclear(r);
     PQclear(PQexec(outra.get(), "update voran_pcp.item_prateleira set id_lote_entrada = 8 where id_item_prateleira = 21"));
 
-    ExecutarBlocoPrateleira(QStringLiteral("Data_Base"), QStringLiteral("P"), 100, QStringLiteral("B9"));
+    executarBlocoPrateleira(QStringLiteral("Data_Base"), QStringLiteral("P"), 100, QStringLiteral("B9"));
     PQclear(PQexec(outra.get(), "COMMIT"));
 
     EXPECT_EQ(slotDe(QStringLiteral("B8")), "21");
@@ -108,7 +108,7 @@ TEST_F(Prateleiras, FourStationsAtOnceGiveEveryBoxASlotOfItsOwn)
             db::ThreadAliasBinding alias(QStringLiteral("Data_Base"), *conexao);
             for (int caixa = 1 + e; caixa <= 200; caixa += 4) {
                 try {
-                    ExecutarBlocoPrateleira(QStringLiteral("Data_Base"), QStringLiteral("P"), 200, QStringLiteral("S%1").arg(caixa));
+                    executarBlocoPrateleira(QStringLiteral("Data_Base"), QStringLiteral("P"), 200, QStringLiteral("S%1").arg(caixa));
                 } catch (...) {
                     ++falhas;
                 }
