@@ -617,7 +617,7 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_ImprimirClick()
         forms::showMessage(forms::MessageKind::Warning, tr("A porta de impressão não foi selecionada!"), QMessageBox::Ok, this);
         throw platform::SilentAbort();
     }
-    ExigirMarcados(tr("Nenhum Material foi selecionado para impressão!"));
+    exigirMarcados(tr("Nenhum Material foi selecionado para impressão!"));
     if (forms::showMessage(forms::MessageKind::Confirmation, tr("Deseja enviar os dados para impressora?"),
                            QMessageBox::Yes | QMessageBox::No, this)
         != QMessageBox::Yes)
@@ -625,20 +625,20 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_ImprimirClick()
 
     // Every ticked row passes its checks, and the port resolves, before any job starts.
     QList<EtiquetasItem> itens;
-    PercorrerMarcados([&] { itens.append(PrepararEtiquetasItem()); });
+    percorrerMarcados([&] { itens.append(prepararEtiquetasItem()); });
     if (const QString problema = check::problemaPorta(porta); !problema.isEmpty()) {
         forms::showMessage(forms::MessageKind::Warning, problema, QMessageBox::Ok, this);
         cbPorta->setFocus();
         throw platform::SilentAbort();
     }
     moduleSettings()->setValue(kChavePorta, porta);
-    const int iniciadas = IniciarEtiquetas(std::move(itens));
+    const int iniciadas = iniciarEtiquetas(std::move(itens));
     forms::showMessage(forms::MessageKind::Information,
                        tr("Impressão enviada!") + QLatin1Char('\n') + tr("Etiquetas iniciadas: %1.").arg(iniciadas),
                        QMessageBox::Ok, this);
 }
 
-int TF_ConferenciaFisicaRedespachoImprimeEtiqueta::IniciarEtiquetas(QList<EtiquetasItem> itens)
+int TF_ConferenciaFisicaRedespachoImprimeEtiqueta::iniciarEtiquetas(QList<EtiquetasItem> itens)
 {
     int total = 0;
     for (const EtiquetasItem &item : std::as_const(itens))
@@ -661,7 +661,7 @@ int TF_ConferenciaFisicaRedespachoImprimeEtiqueta::IniciarEtiquetas(QList<Etique
         recusadas->setVisible(true);
     };
     lblRecusadas->setVisible(false);
-    const quint64 id = forms::AbrirGrupoMensagens(solicitacao.get(), std::move(grupo));
+    const quint64 id = forms::abrirGrupoMensagens(solicitacao.get(), std::move(grupo));
 
     pbEtiquetas->setRange(0, total);
     pbEtiquetas->setValue(0);
@@ -682,7 +682,7 @@ int TF_ConferenciaFisicaRedespachoImprimeEtiqueta::IniciarEtiquetas(QList<Etique
     return total;
 }
 
-void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::ExigirMarcados(const QString &mensagem)
+void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::exigirMarcados(const QString &mensagem)
 {
     Q_ItemConferenciaFisica->checkBrowseMode();
     if (QuantidadeSelecionada() == 0) {
@@ -691,7 +691,7 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::ExigirMarcados(const QString
     }
 }
 
-void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::PercorrerMarcados(const std::function<void()> &passo)
+void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::percorrerMarcados(const std::function<void()> &passo)
 {
     db::Query &q = *Q_ItemConferenciaFisica;
     view_RecepcaoFisicaMaterial->setUpdatesEnabled(false);
@@ -711,11 +711,11 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::PercorrerMarcados(const std:
 
 void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_VisualizarClick()
 {
-    ExigirMarcados(tr("Nenhum Material foi selecionado para visualização!"));
+    exigirMarcados(tr("Nenhum Material foi selecionado para visualização!"));
     db::Query &q = *Q_ItemConferenciaFisica;
     QList<forms::EtiquetaVisualizada> etiquetas;
-    PercorrerMarcados([&] {
-        const EtiquetasItem item = PrepararEtiquetasItem();
+    percorrerMarcados([&] {
+        const EtiquetasItem item = prepararEtiquetasItem();
         forms::EtiquetaVisualizada e;
         e.titulo = tr("%1 - %2 | %3 etiqueta(s), %4 peça(s) por etiqueta")
                        .arg(q.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asString(),
@@ -734,7 +734,7 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_VisualizarClick()
     forms::mostrarVisualizacao(this, etiquetas, dpi);
 }
 
-TF_ConferenciaFisicaRedespachoImprimeEtiqueta::EtiquetasItem TF_ConferenciaFisicaRedespachoImprimeEtiqueta::PrepararEtiquetasItem()
+TF_ConferenciaFisicaRedespachoImprimeEtiqueta::EtiquetasItem TF_ConferenciaFisicaRedespachoImprimeEtiqueta::prepararEtiquetasItem()
 {
     db::Query &item = *Q_ItemConferenciaFisica;
     const QVariant empresa = F_ConferenciaFisicaRedespacho ? F_ConferenciaFisicaRedespacho->empresaSelecionada() : QVariant();

@@ -82,14 +82,14 @@ private:
         TEtiqueta etiqueta;
         int quantidade = 0;
     };
-    EtiquetasItem PrepararEtiquetasItem();
+    EtiquetasItem prepararEtiquetasItem();
     // Starts the jobs of the prepared rows as one request: its operator messages shown once,
     // its progress on screen. Returns how many labels were started.
-    int IniciarEtiquetas(QList<EtiquetasItem> itens);
+    int iniciarEtiquetas(QList<EtiquetasItem> itens);
     // Runs a step on each ticked row as the current row, the grid detached meanwhile.
     // Posts the row being edited; warns with the message and aborts when no row is ticked.
-    void ExigirMarcados(const QString &mensagem);
-    void PercorrerMarcados(const std::function<void()> &passo);
+    void exigirMarcados(const QString &mensagem);
+    void percorrerMarcados(const std::function<void()> &passo);
     void alternarImprimir(int row);
     // The order and check the labels come from, by the console's page.
     struct Origem

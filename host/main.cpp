@@ -40,7 +40,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     // The production station's label jobs tell the operator through the standard message.
-    DefinirAvisoOperador(&avisoMensagemPadrao());
+    definirAvisoOperador(&avisoMensagemPadrao());
     // The host's own lookup dialogs run on its connection's alias.
     db::aliases::setDefaultName(QStringLiteral("Data_Base"));
     QCoreApplication::setApplicationName(QStringLiteral("conferencia-host"));

@@ -612,7 +612,7 @@ void EstacaoProducao::imprimir()
         m_totalRecusadas = recusadas;
         mostrarRecusadas();
     };
-    e.grupoMensagens = forms::AbrirGrupoMensagens(m_grupoMensagens, std::move(grupo));
+    e.grupoMensagens = forms::abrirGrupoMensagens(m_grupoMensagens, std::move(grupo));
     if (!tentar([&] { m_trabalho = TGeraEtiquetaTesteira::CriarEtq(e, false); })) {
         trabalhoTerminou();
         return;
