@@ -72,6 +72,8 @@ protected:
 
 private:
     QWidget *buildHeader(QWidget *parent);
+    QWidget *buildDocumento(QWidget *panel);
+    QWidget *buildPorta(QWidget *panel);
     void buildGrid();
     void mostrarCabecalho();
     qint32 QuantidadeSelecionada() const;
@@ -83,6 +85,10 @@ private:
         int quantidade = 0;
     };
     EtiquetasItem prepararEtiquetasItem();
+    // Runs the layout's statement for one label; invalido when it fails, verifique + what is
+    // missing when it lacks the barcode or, for more than one label, its "(2)" and "(Q)".
+    void testarSqlLayout(const QString &sql, int qtdeImpressao, const QString &invalido, const QString &verifique);
+    [[noreturn]] void recusarLayout(const QString &mensagem);
     // Starts the jobs of the prepared rows as one request: its operator messages shown once,
     // its progress on screen. Returns how many labels were started.
     int iniciarEtiquetas(QList<EtiquetasItem> itens);
