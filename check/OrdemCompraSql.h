@@ -33,11 +33,9 @@ inline const QStringList kOrigemOrdemCompra = {
     QStringLiteral("  LEFT JOIN VORAN_MAT.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = OC.SEQUENCIAL_LOCAL_ENTREGA"),
 };
 
-// Columns of the order that every list of the console carries; ends with a comma, the list's
-// own columns follow.
-inline const QStringList kColunasOrdemCompra = {
-    QStringLiteral("       OC.CODIGO_EMPRESA,"),
-    QStringLiteral("       E.RAZAO_SOCIAL AS RAZAO_SOCIAL_EMPRESA,"),
+// The order's unit, document, dates and supplier, as the console's lists and the check screens'
+// headers show them; each line ends with a comma.
+inline const QStringList kIdentificacaoOrdem = {
     QStringLiteral("       ") + kEmpresaDestino + QStringLiteral(" AS EMPRESA_DESTINO,"),
     QStringLiteral("       OC.ANO_ORDEM_COMPRA,"),
     QStringLiteral("       OC.NUMERO_ORDEM_COMPRA,"),
@@ -47,6 +45,14 @@ inline const QStringList kColunasOrdemCompra = {
     QStringLiteral("       F.RAZAO_SOCIAL AS RAZAO_SOCIAL_FORNECEDOR,"),
     QStringLiteral("       ") + kFornecedor + QStringLiteral(" AS FORNECEDOR,"),
     QStringLiteral("       OC.PREVISAO_ENTREGA,"),
+};
+
+// Columns of the order that every list of the console carries; ends with a comma, the list's
+// own columns follow.
+inline const QStringList kColunasOrdemCompra = QStringList{
+    QStringLiteral("       OC.CODIGO_EMPRESA,"),
+    QStringLiteral("       E.RAZAO_SOCIAL AS RAZAO_SOCIAL_EMPRESA,"),
+} + kIdentificacaoOrdem + QStringList{
     QStringLiteral("       OC.NUMERO_ORDEM,"),
     QStringLiteral("       OC.DATA_FATURAMENTO,"),
     QStringLiteral("       OC.DIRETA,"),
@@ -56,10 +62,34 @@ inline const QStringList kColunasOrdemCompra = {
     QStringLiteral("       LE.DESCRICAO_LOCAL AS LOCAL_ENTREGA,"),
 };
 
+// The order as the check screens' headers show it. Opens the SELECT and ends with a comma; the
+// screen's own columns follow.
+inline const QStringList kColunasCabecalho = QStringList{
+    QStringLiteral("SELECT OC.CODIGO_EMPRESA,"),
+    QStringLiteral("       E.RAZAO_SOCIAL,"),
+} + kIdentificacaoOrdem;
+
+// Label of a check's situation; no check yet reads "Aguardando".
+inline const QString kRotuloSituacaoConferencia = QStringLiteral(
+    "CASE CFOC.SITUACAO WHEN 'F' THEN 'Conferência Física' WHEN 'C' THEN 'Concluído' ELSE 'Aguardando' END");
+
 // An order whose existing checks may be worked on: not a redispatch, or a redispatch accepted
 // or concluded.
 inline const QString kConferenciaPermitida = QStringLiteral(
     "   AND (OC.REDESPACHO = 0 OR (OC.REDESPACHO = 1 AND OC.SITUACAO_REDESPACHO IN ('A', 'C')))");
+
+// The order's check a detail screen was opened for, joined as CFOC; follows the screen's WHERE.
+// With check ID 0 (a console row without a check) it is the order's check that scratch list 1
+// does not name: the one the console has just generated.
+inline const QStringList kFiltroConferenciaDaOrdem = {
+    QStringLiteral("   AND ((COALESCE(CAST(:ID_CONFERENCIA_FISICA_OC AS NUMERIC), 0) = 0"),
+    QStringLiteral("         AND NOT EXISTS (SELECT 1 FROM VORAN.CLAUSULA_IN CI"),
+    QStringLiteral("                          WHERE CI.CHAVE = 1 AND CI.NUMERO = CFOC.ID_CONFERENCIA_FISICA_OC))"),
+    QStringLiteral("        OR CFOC.ID_CONFERENCIA_FISICA_OC = CAST(:ID_CONFERENCIA_FISICA_OC AS NUMERIC))"),
+    kConferenciaPermitida,
+    QStringLiteral("   AND OC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA"),
+    QStringLiteral("   AND OC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA"),
+};
 
 // Approved orders of one unit due in the console's range. Both ends are midnight: an expected
 // delivery with a time of day on the final date falls outside, as the checkers know it.

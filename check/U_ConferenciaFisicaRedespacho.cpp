@@ -337,29 +337,42 @@ void TF_ConferenciaFisicaRedespacho::buildPages(QWidget *parent)
 {
     PgC_Suprimentos = new QTabWidget(parent);
     PgC_Suprimentos->setObjectName(QStringLiteral("PgC_Suprimentos"));
+    buildComprasPage();
+    buildRedespachosPage();
+    PgC_Suprimentos->addTab(TabS_Compra, tr("Compras"));
+    PgC_Suprimentos->addTab(TabS_Redespachos, tr("Redespachos"));
+    showComprasColumns();
+    showRedespachoColumns();
+}
 
-    // One page: the row of situation boxes under "Situação", then the list.
-    auto page = [this](const char *name, const QList<QCheckBox *> &boxes, forms::DataGrid *grid, QWidget *pageWidget) {
-        pageWidget->setObjectName(QLatin1String(name));
-        auto *layout = new QVBoxLayout(pageWidget);
-        auto *situacoes = new QHBoxLayout;
-        situacoes->addWidget(new QLabel(tr("Situação"), pageWidget));
-        for (QCheckBox *box : boxes)
-            situacoes->addWidget(box);
-        situacoes->addStretch(1);
-        layout->addLayout(situacoes);
-        layout->addWidget(grid, 1);
-    };
+void TF_ConferenciaFisicaRedespacho::layOutPage(const char *name, const QList<QCheckBox *> &boxes,
+                                                forms::DataGrid *grid, QWidget *pageWidget)
+{
+    pageWidget->setObjectName(QLatin1String(name));
+    auto *layout = new QVBoxLayout(pageWidget);
+    auto *situacoes = new QHBoxLayout;
+    situacoes->addWidget(new QLabel(tr("Situação"), pageWidget));
+    for (QCheckBox *box : boxes)
+        situacoes->addWidget(box);
+    situacoes->addStretch(1);
+    layout->addLayout(situacoes);
+    layout->addWidget(grid, 1);
+}
 
+void TF_ConferenciaFisicaRedespacho::buildComprasPage()
+{
     TabS_Compra = new QWidget(PgC_Suprimentos);
     CkB_AguardandoCompra = newCheckBox("CkB_AguardandoCompra", tr("Aguardando"), true, TabS_Compra);
     CkB_ConferenciaFisicaCompra = newCheckBox("CkB_ConferenciaFisicaCompra", tr("Conferência Física"), true, TabS_Compra);
     CkB_ConcluidoCompra = newCheckBox("CkB_ConcluidoCompra", tr("Concluído"), false, TabS_Compra);
     View_Compras = new forms::DataGrid(TabS_Compra);
     View_Compras->setObjectName(QStringLiteral("View_Compras"));
-    page("TabS_Compra", {CkB_AguardandoCompra, CkB_ConferenciaFisicaCompra, CkB_ConcluidoCompra}, View_Compras,
-         TabS_Compra);
+    layOutPage("TabS_Compra", {CkB_AguardandoCompra, CkB_ConferenciaFisicaCompra, CkB_ConcluidoCompra}, View_Compras,
+               TabS_Compra);
+}
 
+void TF_ConferenciaFisicaRedespacho::buildRedespachosPage()
+{
     TabS_Redespachos = new QWidget(PgC_Suprimentos);
     CkB_Aguardando = newCheckBox("CkB_Aguardando", tr("Aguardando"), true, TabS_Redespachos);
     CkB_ConferenciaFisica = newCheckBox("CkB_ConferenciaFisica", tr("Conferência Física"), true, TabS_Redespachos);
@@ -368,22 +381,28 @@ void TF_ConferenciaFisicaRedespacho::buildPages(QWidget *parent)
     CkB_Concluido = newCheckBox("CkB_Concluido", tr("Concluído"), false, TabS_Redespachos);
     View_Redespacho = new forms::DataGrid(TabS_Redespachos);
     View_Redespacho->setObjectName(QStringLiteral("View_Redespacho"));
-    page("TabS_Redespachos", {CkB_Aguardando, CkB_ConferenciaFisica, CkB_Aceito, CkB_Recusado, CkB_Concluido},
-         View_Redespacho, TabS_Redespachos);
+    layOutPage("TabS_Redespachos", {CkB_Aguardando, CkB_ConferenciaFisica, CkB_Aceito, CkB_Recusado, CkB_Concluido},
+               View_Redespacho, TabS_Redespachos);
+}
 
-    PgC_Suprimentos->addTab(TabS_Compra, tr("Compras"));
-    PgC_Suprimentos->addTab(TabS_Redespachos, tr("Redespachos"));
-
+QList<forms::GridColumn> TF_ConferenciaFisicaRedespacho::colunasOrdem() const
+{
     const QString ordem = tr("Ordem de Compra");
+    return {
+        {QStringLiteral("ANO_ORDEM_COMPRA"), tr("Ano"), ordem},
+        {QStringLiteral("NUMERO_ORDEM_COMPRA"), tr("Número"), ordem},
+        {QStringLiteral("DATA_EMISSAO"), tr("Emissão"), ordem},
+        {QStringLiteral("CODIGO_FORNECEDOR"), tr("Código"), ordem},
+        {QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"), tr("Fornecedor"), ordem},
+        {QStringLiteral("PREVISAO_ENTREGA"), tr("Previsão Entrega"), ordem},
+    };
+}
+
+void TF_ConferenciaFisicaRedespacho::showComprasColumns()
+{
     const QString conferencia = tr("Conferência Física");
     forms::showQuery(*View_Compras, *Qr_Compras,
-                     {
-                         {QStringLiteral("ANO_ORDEM_COMPRA"), tr("Ano"), ordem},
-                         {QStringLiteral("NUMERO_ORDEM_COMPRA"), tr("Número"), ordem},
-                         {QStringLiteral("DATA_EMISSAO"), tr("Emissão"), ordem},
-                         {QStringLiteral("CODIGO_FORNECEDOR"), tr("Código"), ordem},
-                         {QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"), tr("Fornecedor"), ordem},
-                         {QStringLiteral("PREVISAO_ENTREGA"), tr("Previsão Entrega"), ordem},
+                     colunasOrdem() + QList<forms::GridColumn>{
                          {QStringLiteral("SITUACAO_COMPRA"), tr("Situação"), conferencia},
                          {QStringLiteral("USUARIO_CRIACAO"), tr("Usuário Criação"), conferencia},
                          {QStringLiteral("DATA_CRIACAO"), tr("Data Criação"), conferencia},
@@ -394,17 +413,17 @@ void TF_ConferenciaFisicaRedespacho::buildPages(QWidget *parent)
                          {QStringLiteral("DATA_FECHAMENTO"), tr("Data"), tr("Fechamento")},
                      },
                      {QStringLiteral("SITUACAO_COMPRA"), QStringLiteral("SITUACAO_DESCRICAO_NOTA")}, check::translatedLabel);
+}
+
+void TF_ConferenciaFisicaRedespacho::showRedespachoColumns()
+{
+    const QString ordem = tr("Ordem de Compra");
     const QString redespacho = tr("Redespacho");
     forms::showQuery(*View_Redespacho, *Q_Redespacho,
-                     {
+                     QList<forms::GridColumn>{
                          {QStringLiteral("CODIGO_EMPRESA"), tr("Destino"), ordem},
                          {QStringLiteral("RAZAO_SOCIAL_EMPRESA"), tr("Razão Social"), ordem},
-                         {QStringLiteral("ANO_ORDEM_COMPRA"), tr("Ano"), ordem},
-                         {QStringLiteral("NUMERO_ORDEM_COMPRA"), tr("Número"), ordem},
-                         {QStringLiteral("DATA_EMISSAO"), tr("Emissão"), ordem},
-                         {QStringLiteral("CODIGO_FORNECEDOR"), tr("Código"), ordem},
-                         {QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"), tr("Fornecedor"), ordem},
-                         {QStringLiteral("PREVISAO_ENTREGA"), tr("Previsão Entrega"), ordem},
+                     } + colunasOrdem() + QList<forms::GridColumn>{
                          {QStringLiteral("SITUACAO_REDESPACHO"), tr("Situação"), redespacho},
                          {QStringLiteral("DATA_CHEGADA_REDESPACHO"), tr("Chegada"), redespacho},
                          {QStringLiteral("DOCUMENTO_REDESPACHO"), tr("Documento"), redespacho},

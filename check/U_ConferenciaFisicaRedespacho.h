@@ -2,6 +2,7 @@
 
 #include "forms/TF_Single_Form5.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -16,6 +17,7 @@ class Query;
 }
 namespace forms {
 class DataGrid;
+struct GridColumn;
 }
 
 // The check console "Conferência Física de Suprimentos": approved purchase orders of one unit
@@ -90,6 +92,14 @@ protected:
 private:
     QWidget *buildFilterPanel(QWidget *parent);
     void buildPages(QWidget *parent);
+    void buildComprasPage();
+    void buildRedespachosPage();
+    // A page: the row of situation boxes under "Situação", then the list.
+    void layOutPage(const char *name, const QList<QCheckBox *> &boxes, forms::DataGrid *grid, QWidget *pageWidget);
+    // The order's columns both lists show under "Ordem de Compra".
+    QList<forms::GridColumn> colunasOrdem() const;
+    void showComprasColumns();
+    void showRedespachoColumns();
     void bindParameters(db::Query &query);
     void conferirCompra();
     void conferirRedespacho();

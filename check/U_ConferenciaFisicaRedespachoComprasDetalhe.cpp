@@ -1,5 +1,6 @@
 #include "check/U_ConferenciaFisicaRedespachoComprasDetalhe.h"
 
+#include "check/CabecalhoOrdem.h"
 #include "check/ChaveAcessoEdit.h"
 #include "check/NFeChaveAcesso.h"
 #include "check/LeituraCodigo.h"
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -38,28 +38,13 @@ QString cnpjFormatado(const QString &cgc)
     return QStringLiteral("TRIM(LPAD(VORAN.FORMATA_CNPJ(") + cgc + QStringLiteral("), 30))");
 }
 
-// The check with its order, the order's supplier and unit, and the invoice's supplier. With
-// check ID 0 (a console row without a check) it is the order's check that scratch list 1 does
-// not name: the one the console has just generated.
-const QStringList kSqlCabecalhoDetalhes = QStringList{
-    QStringLiteral("/*PRG# 0000*/"),
-    QStringLiteral("SELECT OC.CODIGO_EMPRESA,"),
-    QStringLiteral("       E.RAZAO_SOCIAL,"),
-    QStringLiteral("       ") + check::sql::kEmpresaDestino + QStringLiteral(" AS EMPRESA_DESTINO,"),
-    QStringLiteral("       OC.ANO_ORDEM_COMPRA,"),
-    QStringLiteral("       OC.NUMERO_ORDEM_COMPRA,"),
-    QStringLiteral("       ") + check::sql::kDocumentoOc + QStringLiteral(" AS DOCUMENTO_OC,"),
-    QStringLiteral("       OC.DATA_EMISSAO,"),
-    QStringLiteral("       OC.PREVISAO_ENTREGA,"),
-    QStringLiteral("       OC.CODIGO_FORNECEDOR,"),
-    QStringLiteral("       F.RAZAO_SOCIAL AS RAZAO_SOCIAL_FORNECEDOR,"),
-    QStringLiteral("       ") + check::sql::kFornecedor + QStringLiteral(" AS FORNECEDOR,"),
+// The check with its order, the order's supplier and unit, and the invoice's supplier.
+const QStringList kSqlCabecalhoDetalhes = QStringList{QStringLiteral("/*PRG# 0000*/")} + check::sql::kColunasCabecalho + QStringList{
     QStringLiteral("       F.RAZAO_SOCIAL AS FORNECEDOR_COMPRA,"),
     QStringLiteral("       ") + cnpjFormatado(QStringLiteral("F.CGC")) + QStringLiteral(" AS FORNECEDOR_CNPJ_COMPRA,"),
     QStringLiteral("       COALESCE(F.CGC_MATRIZ, F.CGC) AS CGC_MATRIZ_COMPRA,"),
     QStringLiteral("       COALESCE(CFOC.SITUACAO, 'A') AS SITUACAO,"),
-    QStringLiteral("       CASE CFOC.SITUACAO WHEN 'F' THEN 'Conferência Física' WHEN 'C' THEN 'Concluído'"),
-    QStringLiteral("            ELSE 'Aguardando' END AS SITUACAO_COMPRA,"),
+    QStringLiteral("       ") + check::sql::kRotuloSituacaoConferencia + QStringLiteral(" AS SITUACAO_COMPRA,"),
     QStringLiteral("       CFOC.NUMERO_NOTA_ENTRADA,"),
     QStringLiteral("       CFOC.SERIE,"),
     QStringLiteral("       CFOC.SEQUENCIAL_NOTA_ENTRADA,"),
@@ -79,15 +64,8 @@ const QStringList kSqlCabecalhoDetalhes = QStringList{
     QStringLiteral("  JOIN VORAN_MAT.CONFERENCIA_FISICA_OC CFOC"),
     QStringLiteral("    ON CFOC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA AND CFOC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA"),
     QStringLiteral("  LEFT JOIN VORAN_MAT.FORNECEDOR FN ON FN.CODIGO_FORNECEDOR = CFOC.CODIGO_FORNECEDOR_NOTA"),
-    QStringLiteral(" WHERE ((COALESCE(CAST(:ID_CONFERENCIA_FISICA_OC AS NUMERIC), 0) = 0"),
-    QStringLiteral("         AND NOT EXISTS (SELECT 1 FROM VORAN.CLAUSULA_IN CI"),
-    QStringLiteral("                          WHERE CI.CHAVE = 1 AND CI.NUMERO = CFOC.ID_CONFERENCIA_FISICA_OC))"),
-    QStringLiteral("        OR CFOC.ID_CONFERENCIA_FISICA_OC = CAST(:ID_CONFERENCIA_FISICA_OC AS NUMERIC))"),
-    check::sql::kConferenciaPermitida,
-    QStringLiteral("   AND OC.APROVADO = 'S'"),
-    QStringLiteral("   AND OC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA"),
-    QStringLiteral("   AND OC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA"),
-};
+    QStringLiteral(" WHERE OC.APROVADO = 'S'"),
+} + check::sql::kFiltroConferenciaDaOrdem;
 
 // A column the user changed is written, where it still holds what the screen read; one left
 // alone keeps whatever it holds now (someone else may have changed it meanwhile). A NULL invoice
@@ -261,13 +239,6 @@ QVariant lerValor(const QStringList &sql, const std::function<void(db::Query &)>
     return query.isEmpty() ? QVariant() : query.field(0).value();
 }
 
-QLabel *rotulo(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
 } // namespace
 
 TF_ConferenciaFisicaRedespachoComprasDetalhe::TF_ConferenciaFisicaRedespachoComprasDetalhe(QWidget *parent)
@@ -321,17 +292,15 @@ TF_ConferenciaFisicaRedespachoComprasDetalhe::~TF_ConferenciaFisicaRedespachoCom
 
 QWidget *TF_ConferenciaFisicaRedespachoComprasDetalhe::buildHeader(QWidget *parent)
 {
-    auto *panel = new QWidget(parent);
-    panel->setObjectName(QStringLiteral("pnlCabecalho"));
-    auto *grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
+    check::CabecalhoOrdem cabecalho(
+        parent, [this](const char *campo, QWidget *dono, bool rotulo) { return addValue(campo, dono, rotulo); },
+        Qt::AlignRight | Qt::AlignVCenter);
+    QWidget *panel = cabecalho.painel();
+    QGridLayout *grid = cabecalho.grade();
+    const auto rotulo = [&cabecalho](const QString &text, QWidget *dono) { return cabecalho.rotulo(text, dono); };
 
-    grid->addWidget(rotulo(tr("Destino"), panel), 0, 0);
-    grid->addWidget(addValue("EMPRESA_DESTINO", panel), 0, 1, 1, 3);
-    grid->addWidget(rotulo(tr("Emissão"), panel), 1, 0);
-    grid->addWidget(addValue("DATA_EMISSAO", panel), 1, 1);
-    grid->addWidget(rotulo(tr("Previsão de Entrega"), panel), 1, 2);
-    grid->addWidget(addValue("PREVISAO_ENTREGA", panel), 1, 3);
+    cabecalho.addDestino(0);
+    cabecalho.addDatas(1);
     grid->addWidget(rotulo(tr("Fornecedor Compra"), panel), 2, 0);
     grid->addWidget(addValue("FORNECEDOR_CNPJ_COMPRA", panel), 2, 1);
     grid->addWidget(addValue("FORNECEDOR_COMPRA", panel), 2, 2, 1, 2);
@@ -365,16 +334,7 @@ QWidget *TF_ConferenciaFisicaRedespachoComprasDetalhe::buildHeader(QWidget *pare
     grid->addWidget(rotulo(tr("Série"), panel), 5, 2);
     grid->addWidget(Edt_Serie, 5, 3);
 
-    auto *ordem = new QGroupBox(tr("   Ordem Compra   "), panel);
-    ordem->setObjectName(QStringLiteral("grpOrdemCompra"));
-    auto *ordemGrid = new QGridLayout(ordem);
-    ordemGrid->addWidget(rotulo(tr("Documento"), ordem), 0, 0);
-    ordemGrid->addWidget(addValue("DOCUMENTO_OC", ordem), 0, 1);
-    ordemGrid->addWidget(rotulo(tr("Situação"), ordem), 1, 0);
-    ordemGrid->addWidget(addValue("SITUACAO_COMPRA", ordem, true), 1, 1);
-    grid->addWidget(ordem, 0, 4, 6, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    cabecalho.addOrdem("SITUACAO_COMPRA", 6);
     return panel;
 }
 
@@ -721,7 +681,37 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick()
     // A key typed in and not yet left behind is checked as leaving the box would.
     if (m_chaveAlterada)
         Edit_ChaveNFEExit();
+    exigirRedespachoAceito();
 
+    const QString situacao = m_fechar ? QStringLiteral("F") : QStringLiteral("A");
+    validarAntesDeGravar(true);
+
+    // Closing shows the review once the counts are saved, so no row stays locked while the checker
+    // decides; the situation follows on its own.
+    const double id = idConferencia();
+    if (!gravarConferido(id, situacao)) {
+        // The header stays in edit state, as the screen keeps it while the user works.
+        if (!cabecalhoEditando() && !Q_CabecalhoDetalhes->isEmpty())
+            Q_CabecalhoDetalhes->edit();
+        recusar(tr("Atenção! Nenhuma \"Quantidade Conferida\" foi informada!"), nullptr);
+    }
+    if (m_fechar) {
+        revisarFechamento();
+        gravar([&] {
+            conferirSituacao();
+            gravarSituacao(id, situacao);
+        });
+    }
+    m_situacao = situacao;
+
+    if (m_fechar)
+        fechar();
+    else
+        FormShow();
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::exigirRedespachoAceito()
+{
     if (Q_CabecalhoDetalhes->fieldByName(QStringLiteral("REDESPACHO")).asFloat() == 1) {
         const QString redespacho = SituacaoRedespacho();
         if (redespacho == QLatin1String("R"))
@@ -731,23 +721,10 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick()
                        "Controle para o Aceite!"),
                     nullptr);
     }
+}
 
-    const QString situacao = m_fechar ? QStringLiteral("F") : QStringLiteral("A");
-    validarAntesDeGravar(true);
-
-    // Header, counts, invoice link and (reopening) situation together, or none of them. Without a
-    // counted quantity they are kept, and the user is told. Closing shows the review once they are
-    // saved, so no row stays locked while the checker decides; the situation follows on its own.
-    const double id = idConferencia();
-    const auto gravarSituacao = [&] {
-        db::Query atualiza(kAlias);
-        atualiza.setSql(kSqlSituacaoFechamento);
-        atualiza.paramByName(QStringLiteral("SITUACAO")).setAsString(situacao);
-        atualiza.paramByName(QStringLiteral("USUARIO_FECHAMENTO")).setAsString(GetUsuarioBanco());
-        atualiza.paramByName(QStringLiteral("DATA_FECHAMENTO")).setAsDate(GetDataHoraServidor().date());
-        atualiza.paramByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).setAsFloat(id);
-        atualiza.execSql();
-    };
+bool TF_ConferenciaFisicaRedespachoComprasDetalhe::gravarConferido(double id, const QString &situacao)
+{
     bool semQuantidade = false;
     gravar([&] {
         gravarCabecalhoEItens();
@@ -762,27 +739,20 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick()
             return;
         }
         if (!m_fechar)
-            gravarSituacao();
+            gravarSituacao(id, situacao);
     });
-    if (semQuantidade) {
-        // The header stays in edit state, as the screen keeps it while the user works.
-        if (!cabecalhoEditando() && !Q_CabecalhoDetalhes->isEmpty())
-            Q_CabecalhoDetalhes->edit();
-        recusar(tr("Atenção! Nenhuma \"Quantidade Conferida\" foi informada!"), nullptr);
-    }
-    if (m_fechar) {
-        revisarFechamento();
-        gravar([&] {
-            conferirSituacao();
-            gravarSituacao();
-        });
-    }
-    m_situacao = situacao;
+    return !semQuantidade;
+}
 
-    if (m_fechar)
-        fechar();
-    else
-        FormShow();
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::gravarSituacao(double id, const QString &situacao)
+{
+    db::Query atualiza(kAlias);
+    atualiza.setSql(kSqlSituacaoFechamento);
+    atualiza.paramByName(QStringLiteral("SITUACAO")).setAsString(situacao);
+    atualiza.paramByName(QStringLiteral("USUARIO_FECHAMENTO")).setAsString(GetUsuarioBanco());
+    atualiza.paramByName(QStringLiteral("DATA_FECHAMENTO")).setAsDate(GetDataHoraServidor().date());
+    atualiza.paramByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).setAsFloat(id);
+    atualiza.execSql();
 }
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_GravarClick()

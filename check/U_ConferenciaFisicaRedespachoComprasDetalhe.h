@@ -78,6 +78,12 @@ private:
     void validarAntesDeGravar(bool validar);
     // Inside a button's work: the situation re-checked, then the header and the counts.
     void gravarCabecalhoEItens();
+    // A redispatch order is checked only once accepted at the control screen.
+    void exigirRedespachoAceito();
+    // Header, counts, invoice link and (reopening) situation together, or none of them. Without a
+    // counted quantity they are kept and it returns false.
+    bool gravarConferido(double id, const QString &situacao);
+    void gravarSituacao(double id, const QString &situacao);
     // The counted quantities against the order before closing; stops silently unless the user
     // closes anyway.
     void revisarFechamento();

@@ -1,5 +1,6 @@
 #include "check/U_ConferenciaFisicaRedespachoDetalhe.h"
 
+#include "check/CabecalhoOrdem.h"
 #include "check/LeituraCodigo.h"
 #include "check/OrdemCompraSql.h"
 #include "check/RevisaoFechamento.h"
@@ -10,10 +11,6 @@
 #include "platform/db/Query.h"
 #include "module/AliasModulo.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 TF_ConferenciaFisicaRedespachoDetalhe *F_ConferenciaFisicaRedespachoDetalhe = nullptr;
@@ -23,19 +20,7 @@ namespace {
 const QString kAlias = aliasModulo();
 
 // The order, its supplier, unit and redispatch situation.
-const QStringList kSqlCabecalhoDetalhes = QStringList{
-    QStringLiteral("/*PRG# 0000*/"),
-    QStringLiteral("SELECT OC.CODIGO_EMPRESA,"),
-    QStringLiteral("       E.RAZAO_SOCIAL,"),
-    QStringLiteral("       ") + check::sql::kEmpresaDestino + QStringLiteral(" AS EMPRESA_DESTINO,"),
-    QStringLiteral("       OC.ANO_ORDEM_COMPRA,"),
-    QStringLiteral("       OC.NUMERO_ORDEM_COMPRA,"),
-    QStringLiteral("       ") + check::sql::kDocumentoOc + QStringLiteral(" AS DOCUMENTO_OC,"),
-    QStringLiteral("       OC.DATA_EMISSAO,"),
-    QStringLiteral("       OC.CODIGO_FORNECEDOR,"),
-    QStringLiteral("       F.RAZAO_SOCIAL AS RAZAO_SOCIAL_FORNECEDOR,"),
-    QStringLiteral("       ") + check::sql::kFornecedor + QStringLiteral(" AS FORNECEDOR,"),
-    QStringLiteral("       OC.PREVISAO_ENTREGA,"),
+const QStringList kSqlCabecalhoDetalhes = QStringList{QStringLiteral("/*PRG# 0000*/")} + check::sql::kColunasCabecalho + QStringList{
     QStringLiteral("       OC.SITUACAO_REDESPACHO,"),
     QStringLiteral("       ") + check::sql::kRotuloSituacaoRedespacho + QStringLiteral(" AS SITUACAOREDESPACHO"),
 } + check::sql::kOrigemOrdemCompra + QStringList{
@@ -130,30 +115,14 @@ TF_ConferenciaFisicaRedespachoDetalhe::~TF_ConferenciaFisicaRedespachoDetalhe()
 
 QWidget *TF_ConferenciaFisicaRedespachoDetalhe::buildHeader(QWidget *parent)
 {
-    auto *panel = new QWidget(parent);
-    panel->setObjectName(QStringLiteral("pnlCabecalho"));
-    auto *grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel(tr("Destino"), panel), 0, 0);
-    grid->addWidget(addValue("EMPRESA_DESTINO", panel), 0, 1, 1, 3);
-    grid->addWidget(new QLabel(tr("Fornecedor"), panel), 1, 0);
-    grid->addWidget(addValue("FORNECEDOR", panel), 1, 1, 1, 3);
-    grid->addWidget(new QLabel(tr("Emissão"), panel), 2, 0);
-    grid->addWidget(addValue("DATA_EMISSAO", panel), 2, 1);
-    grid->addWidget(new QLabel(tr("Previsão de Entrega"), panel), 2, 2);
-    grid->addWidget(addValue("PREVISAO_ENTREGA", panel), 2, 3);
-
-    auto *ordem = new QGroupBox(tr("   Ordem Compra   "), panel);
-    ordem->setObjectName(QStringLiteral("grpOrdemCompra"));
-    auto *ordemGrid = new QGridLayout(ordem);
-    ordemGrid->addWidget(new QLabel(tr("Documento"), ordem), 0, 0);
-    ordemGrid->addWidget(addValue("DOCUMENTO_OC", ordem), 0, 1);
-    ordemGrid->addWidget(new QLabel(tr("Situação"), ordem), 1, 0);
-    ordemGrid->addWidget(addValue("SITUACAOREDESPACHO", ordem, true), 1, 1);
-    grid->addWidget(ordem, 0, 4, 3, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    return panel;
+    check::CabecalhoOrdem cabecalho(parent, [this](const char *campo, QWidget *dono, bool rotulo) {
+        return addValue(campo, dono, rotulo);
+    });
+    cabecalho.addDestino(0);
+    cabecalho.addFornecedor(1);
+    cabecalho.addDatas(2);
+    cabecalho.addOrdem("SITUACAOREDESPACHO", 3);
+    return cabecalho.painel();
 }
 
 void TF_ConferenciaFisicaRedespachoDetalhe::Q_CabecalhoDetalhesBeforeOpen()

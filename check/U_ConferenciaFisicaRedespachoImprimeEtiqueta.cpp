@@ -1,5 +1,6 @@
 #include "check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.h"
 
+#include "check/CabecalhoOrdem.h"
 #include "check/OrdemCompraSql.h"
 #include "check/PortaEtiqueta.h"
 #include "check/QuantidadeDelegate.h"
@@ -28,7 +29,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -46,19 +46,7 @@ namespace {
 const QString kAlias = aliasModulo();
 
 // The order alone on the "Compras" page; the order with its check on the "Redespachos" page.
-const QStringList kSqlCabecalhoDetalhes = QStringList{
-    QStringLiteral("/*PRG# 0000*/"),
-    QStringLiteral("SELECT OC.CODIGO_EMPRESA,"),
-    QStringLiteral("       E.RAZAO_SOCIAL,"),
-    QStringLiteral("       ") + check::sql::kEmpresaDestino + QStringLiteral(" AS EMPRESA_DESTINO,"),
-    QStringLiteral("       OC.ANO_ORDEM_COMPRA,"),
-    QStringLiteral("       OC.NUMERO_ORDEM_COMPRA,"),
-    QStringLiteral("       ") + check::sql::kDocumentoOc + QStringLiteral(" AS DOCUMENTO_OC,"),
-    QStringLiteral("       OC.DATA_EMISSAO,"),
-    QStringLiteral("       OC.CODIGO_FORNECEDOR,"),
-    QStringLiteral("       F.RAZAO_SOCIAL AS RAZAO_SOCIAL_FORNECEDOR,"),
-    QStringLiteral("       ") + check::sql::kFornecedor + QStringLiteral(" AS FORNECEDOR,"),
-    QStringLiteral("       OC.PREVISAO_ENTREGA,"),
+const QStringList kSqlCabecalhoDetalhes = QStringList{QStringLiteral("/*PRG# 0000*/")} + check::sql::kColunasCabecalho + QStringList{
     QStringLiteral("       OC.SITUACAO_REDESPACHO AS SITUACAO,"),
     QStringLiteral("       ") + check::sql::kRotuloSituacaoRedespacho + QStringLiteral(" AS SITUACAO_DESCRICAO,"),
     QStringLiteral("       NULL AS NUMERO_NOTA_ENTRADA,"),
@@ -73,20 +61,9 @@ const QStringList kSqlCabecalhoDetalhes = QStringList{
     QStringLiteral("   AND OC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA"),
     QStringLiteral("   AND OC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA"),
     QStringLiteral("UNION"),
-    QStringLiteral("SELECT OC.CODIGO_EMPRESA,"),
-    QStringLiteral("       E.RAZAO_SOCIAL,"),
-    QStringLiteral("       ") + check::sql::kEmpresaDestino + QStringLiteral(","),
-    QStringLiteral("       OC.ANO_ORDEM_COMPRA,"),
-    QStringLiteral("       OC.NUMERO_ORDEM_COMPRA,"),
-    QStringLiteral("       ") + check::sql::kDocumentoOc + QStringLiteral(","),
-    QStringLiteral("       OC.DATA_EMISSAO,"),
-    QStringLiteral("       OC.CODIGO_FORNECEDOR,"),
-    QStringLiteral("       F.RAZAO_SOCIAL,"),
-    QStringLiteral("       ") + check::sql::kFornecedor + QStringLiteral(","),
-    QStringLiteral("       OC.PREVISAO_ENTREGA,"),
+} + check::sql::kColunasCabecalho + QStringList{
     QStringLiteral("       COALESCE(CFOC.SITUACAO, 'A'),"),
-    QStringLiteral("       CASE CFOC.SITUACAO WHEN 'F' THEN 'Conferência Física' WHEN 'C' THEN 'Concluído'"),
-    QStringLiteral("            ELSE 'Aguardando' END,"),
+    QStringLiteral("       ") + check::sql::kRotuloSituacaoConferencia + QStringLiteral(","),
     QStringLiteral("       CFOC.NUMERO_NOTA_ENTRADA,"),
     QStringLiteral("       CFOC.ID_CONFERENCIA_FISICA_OC,"),
     QStringLiteral("       CFOC.SERIE,"),
@@ -98,15 +75,8 @@ const QStringList kSqlCabecalhoDetalhes = QStringList{
     QStringLiteral("  JOIN VORAN_MAT.CONFERENCIA_FISICA_OC CFOC"),
     QStringLiteral("    ON CFOC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA AND CFOC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA"),
     QStringLiteral(" WHERE CAST(:REDESPACHO AS INTEGER) = 1"),
-    QStringLiteral("   AND ((COALESCE(CAST(:ID_CONFERENCIA_FISICA_OC AS NUMERIC), 0) = 0"),
-    QStringLiteral("         AND NOT EXISTS (SELECT 1 FROM VORAN.CLAUSULA_IN CI"),
-    QStringLiteral("                          WHERE CI.CHAVE = 1 AND CI.NUMERO = CFOC.ID_CONFERENCIA_FISICA_OC))"),
-    QStringLiteral("        OR CFOC.ID_CONFERENCIA_FISICA_OC = CAST(:ID_CONFERENCIA_FISICA_OC AS NUMERIC))"),
-    check::sql::kConferenciaPermitida,
     QStringLiteral("   AND OC.APROVADO = 'S'"),
-    QStringLiteral("   AND OC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA"),
-    QStringLiteral("   AND OC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA"),
-};
+} + check::sql::kFiltroConferenciaDaOrdem;
 
 // Counted materials that print a barcode label at the unit, with the screen's working columns.
 const QStringList kSqlItemConferenciaFisica = {
@@ -272,7 +242,8 @@ TF_ConferenciaFisicaRedespachoImprimeEtiqueta::~TF_ConferenciaFisicaRedespachoIm
 
 QWidget *TF_ConferenciaFisicaRedespachoImprimeEtiqueta::buildHeader(QWidget *parent)
 {
-    auto valor = [this](const char *field, QWidget *owner) {
+    // The situation's label is translated by mostrarCabecalho.
+    check::CabecalhoOrdem cabecalho(parent, [this](const char *field, QWidget *owner, bool) {
         auto *edit = new QLineEdit(owner);
         edit->setObjectName(QStringLiteral("Edt_") + QLatin1String(field));
         edit->setReadOnly(true);
@@ -280,30 +251,18 @@ QWidget *TF_ConferenciaFisicaRedespachoImprimeEtiqueta::buildHeader(QWidget *par
         edit->setFocusPolicy(Qt::NoFocus);
         m_valores.append({QLatin1String(field), edit});
         return edit;
-    };
+    });
+    cabecalho.addDestino(0);
+    cabecalho.addFornecedor(1);
+    cabecalho.addDatas(2);
+    cabecalho.addOrdem("SITUACAO_DESCRICAO", 3);
+    cabecalho.grade()->addWidget(buildDocumento(cabecalho.painel()), 3, 0, 1, 4);
+    cabecalho.grade()->addWidget(buildPorta(cabecalho.painel()), 4, 0, 1, 4);
+    return cabecalho.painel();
+}
 
-    auto *panel = new QWidget(parent);
-    panel->setObjectName(QStringLiteral("pnlCabecalho"));
-    auto *grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel(tr("Destino"), panel), 0, 0);
-    grid->addWidget(valor("EMPRESA_DESTINO", panel), 0, 1, 1, 3);
-    grid->addWidget(new QLabel(tr("Fornecedor"), panel), 1, 0);
-    grid->addWidget(valor("FORNECEDOR", panel), 1, 1, 1, 3);
-    grid->addWidget(new QLabel(tr("Emissão"), panel), 2, 0);
-    grid->addWidget(valor("DATA_EMISSAO", panel), 2, 1);
-    grid->addWidget(new QLabel(tr("Previsão de Entrega"), panel), 2, 2);
-    grid->addWidget(valor("PREVISAO_ENTREGA", panel), 2, 3);
-
-    auto *ordem = new QGroupBox(tr("   Ordem Compra   "), panel);
-    ordem->setObjectName(QStringLiteral("grpOrdemCompra"));
-    auto *ordemGrid = new QGridLayout(ordem);
-    ordemGrid->addWidget(new QLabel(tr("Documento"), ordem), 0, 0);
-    ordemGrid->addWidget(valor("DOCUMENTO_OC", ordem), 0, 1);
-    ordemGrid->addWidget(new QLabel(tr("Situação"), ordem), 1, 0);
-    ordemGrid->addWidget(valor("SITUACAO_DESCRICAO", ordem), 1, 1);
-    grid->addWidget(ordem, 0, 4, 3, 1);
-
+QWidget *TF_ConferenciaFisicaRedespachoImprimeEtiqueta::buildDocumento(QWidget *panel)
+{
     pnlDocumento = new QWidget(panel);
     pnlDocumento->setObjectName(QStringLiteral("pnlDocumento"));
     auto *documento = new QHBoxLayout(pnlDocumento);
@@ -319,8 +278,11 @@ QWidget *TF_ConferenciaFisicaRedespachoImprimeEtiqueta::buildHeader(QWidget *par
     Edt_Serie->setEnabled(false);
     documento->addWidget(Edt_Serie);
     pnlDocumento->hide();
-    grid->addWidget(pnlDocumento, 3, 0, 1, 4);
+    return pnlDocumento;
+}
 
+QWidget *TF_ConferenciaFisicaRedespachoImprimeEtiqueta::buildPorta(QWidget *panel)
+{
     pnlPorta = new QWidget(panel);
     pnlPorta->setObjectName(QStringLiteral("pnlPorta"));
     auto *porta = new QHBoxLayout(pnlPorta);
@@ -343,11 +305,7 @@ QWidget *TF_ConferenciaFisicaRedespachoImprimeEtiqueta::buildHeader(QWidget *par
     lblRecusadas->setStyleSheet(QStringLiteral("color: #b00020; font-weight: bold;"));
     lblRecusadas->setVisible(false);
     porta->addWidget(lblRecusadas);
-    grid->addWidget(pnlPorta, 4, 0, 1, 4);
-
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    return panel;
+    return pnlPorta;
 }
 
 void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::buildGrid()
@@ -617,7 +575,7 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_ImprimirClick()
         forms::showMessage(forms::MessageKind::Warning, tr("A porta de impressão não foi selecionada!"), QMessageBox::Ok, this);
         throw platform::SilentAbort();
     }
-    ExigirMarcados(tr("Nenhum Material foi selecionado para impressão!"));
+    exigirMarcados(tr("Nenhum Material foi selecionado para impressão!"));
     if (forms::showMessage(forms::MessageKind::Confirmation, tr("Deseja enviar os dados para impressora?"),
                            QMessageBox::Yes | QMessageBox::No, this)
         != QMessageBox::Yes)
@@ -625,20 +583,20 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_ImprimirClick()
 
     // Every ticked row passes its checks, and the port resolves, before any job starts.
     QList<EtiquetasItem> itens;
-    PercorrerMarcados([&] { itens.append(PrepararEtiquetasItem()); });
+    percorrerMarcados([&] { itens.append(prepararEtiquetasItem()); });
     if (const QString problema = check::problemaPorta(porta); !problema.isEmpty()) {
         forms::showMessage(forms::MessageKind::Warning, problema, QMessageBox::Ok, this);
         cbPorta->setFocus();
         throw platform::SilentAbort();
     }
     moduleSettings()->setValue(kChavePorta, porta);
-    const int iniciadas = IniciarEtiquetas(std::move(itens));
+    const int iniciadas = iniciarEtiquetas(std::move(itens));
     forms::showMessage(forms::MessageKind::Information,
                        tr("Impressão enviada!") + QLatin1Char('\n') + tr("Etiquetas iniciadas: %1.").arg(iniciadas),
                        QMessageBox::Ok, this);
 }
 
-int TF_ConferenciaFisicaRedespachoImprimeEtiqueta::IniciarEtiquetas(QList<EtiquetasItem> itens)
+int TF_ConferenciaFisicaRedespachoImprimeEtiqueta::iniciarEtiquetas(QList<EtiquetasItem> itens)
 {
     int total = 0;
     for (const EtiquetasItem &item : std::as_const(itens))
@@ -661,7 +619,7 @@ int TF_ConferenciaFisicaRedespachoImprimeEtiqueta::IniciarEtiquetas(QList<Etique
         recusadas->setVisible(true);
     };
     lblRecusadas->setVisible(false);
-    const quint64 id = forms::AbrirGrupoMensagens(solicitacao.get(), std::move(grupo));
+    const quint64 id = forms::abrirGrupoMensagens(solicitacao.get(), std::move(grupo));
 
     pbEtiquetas->setRange(0, total);
     pbEtiquetas->setValue(0);
@@ -682,7 +640,7 @@ int TF_ConferenciaFisicaRedespachoImprimeEtiqueta::IniciarEtiquetas(QList<Etique
     return total;
 }
 
-void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::ExigirMarcados(const QString &mensagem)
+void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::exigirMarcados(const QString &mensagem)
 {
     Q_ItemConferenciaFisica->checkBrowseMode();
     if (QuantidadeSelecionada() == 0) {
@@ -691,7 +649,7 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::ExigirMarcados(const QString
     }
 }
 
-void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::PercorrerMarcados(const std::function<void()> &passo)
+void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::percorrerMarcados(const std::function<void()> &passo)
 {
     db::Query &q = *Q_ItemConferenciaFisica;
     view_RecepcaoFisicaMaterial->setUpdatesEnabled(false);
@@ -711,11 +669,11 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::PercorrerMarcados(const std:
 
 void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_VisualizarClick()
 {
-    ExigirMarcados(tr("Nenhum Material foi selecionado para visualização!"));
+    exigirMarcados(tr("Nenhum Material foi selecionado para visualização!"));
     db::Query &q = *Q_ItemConferenciaFisica;
     QList<forms::EtiquetaVisualizada> etiquetas;
-    PercorrerMarcados([&] {
-        const EtiquetasItem item = PrepararEtiquetasItem();
+    percorrerMarcados([&] {
+        const EtiquetasItem item = prepararEtiquetasItem();
         forms::EtiquetaVisualizada e;
         e.titulo = tr("%1 - %2 | %3 etiqueta(s), %4 peça(s) por etiqueta")
                        .arg(q.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asString(),
@@ -734,7 +692,7 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_VisualizarClick()
     forms::mostrarVisualizacao(this, etiquetas, dpi);
 }
 
-TF_ConferenciaFisicaRedespachoImprimeEtiqueta::EtiquetasItem TF_ConferenciaFisicaRedespachoImprimeEtiqueta::PrepararEtiquetasItem()
+TF_ConferenciaFisicaRedespachoImprimeEtiqueta::EtiquetasItem TF_ConferenciaFisicaRedespachoImprimeEtiqueta::prepararEtiquetasItem()
 {
     db::Query &item = *Q_ItemConferenciaFisica;
     const QVariant empresa = F_ConferenciaFisicaRedespacho ? F_ConferenciaFisicaRedespacho->empresaSelecionada() : QVariant();
@@ -745,46 +703,18 @@ TF_ConferenciaFisicaRedespachoImprimeEtiqueta::EtiquetasItem TF_ConferenciaFisic
 
     const QString id = Q_Layout->isEmpty() ? QString() : Q_Layout->fieldByName(QStringLiteral("id_Layout_exp")).asString();
     const QString desc = Q_Layout->isEmpty() ? QString() : Q_Layout->fieldByName(QStringLiteral("descricao")).asString();
-    auto recusar = [this](const QString &mensagem) {
-        forms::showMessage(forms::MessageKind::Warning, mensagem, QMessageBox::Ok, this);
-        throw platform::SilentAbort();
-    };
     const QString verifique = tr("Atenção! Verifique o Layout %1 - %2").arg(id, desc) + trechoParametros();
 
     if (Q_Layout->isEmpty())
-        recusar(verifique + tr(", ele não foi encontrado."));
+        recusarLayout(verifique + tr(", ele não foi encontrado."));
     if (Q_Layout->fieldByName(QStringLiteral("Ativo")).asInteger() == 0)
-        recusar(tr("Layout (%1 - %2) encontra-se inativo!!").arg(id, desc));
+        recusarLayout(tr("Layout (%1 - %2) encontra-se inativo!!").arg(id, desc));
     const QString sql = Q_Layout->fieldByName(QStringLiteral("SQL")).asString();
     if (!sql.contains(QStringLiteral(":QUANTIDADE ")))
-        recusar(verifique + tr(", ele não possui o parâmetro \"QUANTIDADE\"."));
+        recusarLayout(verifique + tr(", ele não possui o parâmetro \"QUANTIDADE\"."));
 
     const int qtdeImpressao = qRound(item.fieldByName(QStringLiteral("QTDE_IMPRESSAO")).asFloat());
-    {
-        db::Query teste(kAlias);
-        bool aberta = false;
-        try {
-            teste.setSql(sql);
-            db::Param &quantidade = teste.paramByName(QStringLiteral("QUANTIDADE"));
-            quantidade.setAsFloat(1);
-            if (db::Param *produto = teste.params().find(QStringLiteral("codigo_produto"))) {
-                produto->setDataType(db::DataType::Float);
-                produto->clear();
-            }
-            teste.open();
-            aberta = true;
-        } catch (const std::exception &) {
-        }
-        if (!aberta)
-            recusar(tr("O Layout (%1 - %2) encontra-se inválido!").arg(id, desc));
-        if (teste.fieldIndex(QStringLiteral("codigo_barras")) < 0)
-            recusar(verifique + tr(", ele não possui o campo \"codigo_barras\"."));
-        if (qtdeImpressao > 1) {
-            const QString codigo = teste.isEmpty() ? QString() : teste.fieldByName(QStringLiteral("codigo_barras")).asString();
-            if (!codigo.contains(QStringLiteral("(2)")) || !codigo.contains(QStringLiteral("(Q)")))
-                recusar(verifique + tr(", ele no campo codigo_barras não possui os campos \"(2)\" e \"(Q)\"."));
-        }
-    }
+    testarSqlLayout(sql, qtdeImpressao, tr("O Layout (%1 - %2) encontra-se inválido!").arg(id, desc), verifique);
 
     EtiquetasItem resultado;
     resultado.quantidade = qtdeImpressao;
@@ -802,4 +732,38 @@ TF_ConferenciaFisicaRedespachoImprimeEtiqueta::EtiquetasItem TF_ConferenciaFisic
     etiqueta.qtdPC = qint32(item.fieldByName(QStringLiteral("PECAS")).asFloat());
     etiqueta.codigoProduto = item.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asString();
     return resultado;
+}
+
+void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::testarSqlLayout(const QString &sql, int qtdeImpressao,
+                                                                     const QString &invalido, const QString &verifique)
+{
+    db::Query teste(kAlias);
+    bool aberta = false;
+    try {
+        teste.setSql(sql);
+        db::Param &quantidade = teste.paramByName(QStringLiteral("QUANTIDADE"));
+        quantidade.setAsFloat(1);
+        if (db::Param *produto = teste.params().find(QStringLiteral("codigo_produto"))) {
+            produto->setDataType(db::DataType::Float);
+            produto->clear();
+        }
+        teste.open();
+        aberta = true;
+    } catch (const std::exception &) {
+    }
+    if (!aberta)
+        recusarLayout(invalido);
+    if (teste.fieldIndex(QStringLiteral("codigo_barras")) < 0)
+        recusarLayout(verifique + tr(", ele não possui o campo \"codigo_barras\"."));
+    if (qtdeImpressao > 1) {
+        const QString codigo = teste.isEmpty() ? QString() : teste.fieldByName(QStringLiteral("codigo_barras")).asString();
+        if (!codigo.contains(QStringLiteral("(2)")) || !codigo.contains(QStringLiteral("(Q)")))
+            recusarLayout(verifique + tr(", ele no campo codigo_barras não possui os campos \"(2)\" e \"(Q)\"."));
+    }
+}
+
+void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::recusarLayout(const QString &mensagem)
+{
+    forms::showMessage(forms::MessageKind::Warning, mensagem, QMessageBox::Ok, this);
+    throw platform::SilentAbort();
 }

@@ -72,6 +72,8 @@ protected:
 
 private:
     QWidget *buildHeader(QWidget *parent);
+    QWidget *buildDocumento(QWidget *panel);
+    QWidget *buildPorta(QWidget *panel);
     void buildGrid();
     void mostrarCabecalho();
     qint32 QuantidadeSelecionada() const;
@@ -82,14 +84,18 @@ private:
         TEtiqueta etiqueta;
         int quantidade = 0;
     };
-    EtiquetasItem PrepararEtiquetasItem();
+    EtiquetasItem prepararEtiquetasItem();
+    // Runs the layout's statement for one label; invalido when it fails, verifique + what is
+    // missing when it lacks the barcode or, for more than one label, its "(2)" and "(Q)".
+    void testarSqlLayout(const QString &sql, int qtdeImpressao, const QString &invalido, const QString &verifique);
+    [[noreturn]] void recusarLayout(const QString &mensagem);
     // Starts the jobs of the prepared rows as one request: its operator messages shown once,
     // its progress on screen. Returns how many labels were started.
-    int IniciarEtiquetas(QList<EtiquetasItem> itens);
+    int iniciarEtiquetas(QList<EtiquetasItem> itens);
     // Runs a step on each ticked row as the current row, the grid detached meanwhile.
     // Posts the row being edited; warns with the message and aborts when no row is ticked.
-    void ExigirMarcados(const QString &mensagem);
-    void PercorrerMarcados(const std::function<void()> &passo);
+    void exigirMarcados(const QString &mensagem);
+    void percorrerMarcados(const std::function<void()> &passo);
     void alternarImprimir(int row);
     // The order and check the labels come from, by the console's page.
     struct Origem

@@ -11,7 +11,7 @@ public:
     {
         ExibeMensagemPadrao(mensagem, tamanhoFonte, somErro, grupo);
     }
-    void FecharMensagens() override { FecharMensagensPadrao(); }
+    void fecharMensagens() override { fecharMensagensPadrao(); }
 };
 
 } // namespace

@@ -33,7 +33,7 @@ QHash<quint64, Grupo> &grupos()
 
 } // namespace
 
-quint64 AbrirGrupoMensagens(QObject *dono, GrupoMensagensConfig config)
+quint64 abrirGrupoMensagens(QObject *dono, GrupoMensagensConfig config)
 {
     static quint64 ultimo = 0;
     const quint64 id = ++ultimo;
@@ -42,7 +42,7 @@ quint64 AbrirGrupoMensagens(QObject *dono, GrupoMensagensConfig config)
     return id;
 }
 
-bool ExibirMensagemDoGrupo(quint64 id, const QString &mensagem, int tamanhoFonte, bool disparaSomErro)
+bool exibirMensagemDoGrupo(quint64 id, const QString &mensagem, int tamanhoFonte, bool disparaSomErro)
 {
     if (!grupos().contains(id))
         return false;
@@ -60,7 +60,7 @@ bool ExibirMensagemDoGrupo(quint64 id, const QString &mensagem, int tamanhoFonte
             return true;
     }
     // The group may go while the operator reads: nothing below keeps a reference into it.
-    const int resultado = MostrarMensagemPadrao(texto, tamanhoFonte, disparaSomErro, [id, texto](TF_MensagemPadrao &d) {
+    const int resultado = mostrarMensagemPadrao(texto, tamanhoFonte, disparaSomErro, [id, texto](TF_MensagemPadrao &d) {
         Grupo &g = grupos()[id];
         Ocorrencia &o = g.mensagens[texto];
         o.aberta = &d;

@@ -19,10 +19,10 @@ struct GrupoMensagensConfig
 };
 
 // Opens a group that lives as long as its owner; returns its id for the jobs' records.
-quint64 AbrirGrupoMensagens(QObject *dono, GrupoMensagensConfig config);
+quint64 abrirGrupoMensagens(QObject *dono, GrupoMensagensConfig config);
 
 // Shows a message of a group's job, or counts it when the group shows it already or has shown
 // it; false when the group is unknown (the caller shows the message itself).
-bool ExibirMensagemDoGrupo(quint64 grupo, const QString &mensagem, int tamanhoFonte, bool disparaSomErro);
+bool exibirMensagemDoGrupo(quint64 grupo, const QString &mensagem, int tamanhoFonte, bool disparaSomErro);
 
 } // namespace forms

@@ -58,7 +58,7 @@ LookupDialog::LookupDialog(QWidget *parent)
 
     onEvent(B_OK, &QToolButton::clicked, this, &LookupDialog::B_OKClick);
     onEvent(B_Cancela, &QToolButton::clicked, this, &LookupDialog::B_CancelaClick);
-    onEvent(B_Localizar, &QToolButton::clicked, this, &LookupDialog::Localizar);
+    onEvent(B_Localizar, &QToolButton::clicked, this, &LookupDialog::localizar);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -71,7 +71,7 @@ LookupDialog::LookupDialog(QWidget *parent)
     Cancela1 = PopupMenu1->addAction(QString());
     Cancela1->setObjectName(QStringLiteral("Cancela1"));
     Cancela1->setShortcut(QKeySequence(Qt::Key_Escape));
-    onEvent(Localizar1, &QAction::triggered, this, &LookupDialog::Localizar);
+    onEvent(Localizar1, &QAction::triggered, this, &LookupDialog::localizar);
     onEvent(OK1, &QAction::triggered, this, &LookupDialog::B_OKClick);
     onEvent(Cancela1, &QAction::triggered, this, &LookupDialog::B_CancelaClick);
 
@@ -159,7 +159,7 @@ QAction *LookupDialog::toolBarAction(QWidget *button) const
 void LookupDialog::bindSearchBox(QLineEdit *box)
 {
     onEvent(box, &QLineEdit::returnPressed, this, [this] {
-        Localizar();
+        localizar();
         // Nothing found: the box keeps the focus, so typing goes on into a new search.
         if (m_grid && m_grid->model() && m_grid->model()->rowCount() > 0)
             m_grid->setFocus();

@@ -61,7 +61,7 @@ protected:
     // Handlers; every one runs guarded.
     virtual void B_OKClick();
     virtual void B_CancelaClick();
-    virtual void Localizar() = 0;
+    virtual void localizar() = 0;
     virtual void gridDoubleClick(const QModelIndex &index);
     virtual void FormShow();
 

@@ -127,7 +127,7 @@ void LookupFieldDialog::search(bool byUser)
 {
     WaitCursor wait;
     QStringList lines = lookup::withCondition(
-        searchBase(), CondicaoPesquisaSql(colunaDaConsulta(*Q_Pesquisa, CB_Campo->currentText()), currentOperator(),
+        searchBase(), condicaoPesquisaSql(colunaDaConsulta(*Q_Pesquisa, CB_Campo->currentText()), currentOperator(),
                                           Edt_Pesquisa->text(), modoCaixa()));
     extendCondition(lines);
     reopen(lines);

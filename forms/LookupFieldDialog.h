@@ -43,7 +43,7 @@ protected:
 
     // The search; byUser is false for the one a dialog runs by itself before the user acts.
     virtual void search(bool byUser);
-    void Localizar() override { search(true); }
+    void localizar() override { search(true); }
     // The lines the search condition goes into: the query's current text.
     virtual QStringList searchBase() const;
     // Called after the condition is in place; may add lines.

@@ -87,7 +87,7 @@ QString valorConformeCaixa(const QString &valor, ModoCaixa modo)
     return valor;
 }
 
-QString ExpressaoColunaSql(const QString &colunaSql, ModoCaixa modo, const QString &operador)
+QString expressaoColunaSql(const QString &colunaSql, ModoCaixa modo, const QString &operador)
 {
     const QString asText = QStringLiteral("CAST(%1 AS text)").arg(colunaSql);
     // The same expressions as the indexes of db/ that serve the searches.
@@ -101,18 +101,18 @@ QString ExpressaoColunaSql(const QString &colunaSql, ModoCaixa modo, const QStri
 
 QString expressaoColuna(const QString &coluna, ModoCaixa modo, const QString &operador)
 {
-    return ExpressaoColunaSql(nomeColunaSql(coluna), modo, operador);
+    return expressaoColunaSql(nomeColunaSql(coluna), modo, operador);
 }
 
-QString CondicaoPesquisaSql(const QString &colunaSql, const QString &operador, const QString &valor, ModoCaixa modo)
+QString condicaoPesquisaSql(const QString &colunaSql, const QString &operador, const QString &valor, ModoCaixa modo)
 {
-    return QStringLiteral("WHERE ") + ExpressaoColunaSql(colunaSql, modo, operador) + u' '
+    return QStringLiteral("WHERE ") + expressaoColunaSql(colunaSql, modo, operador) + u' '
            + Predicado(operador, valorConformeCaixa(valor, modo));
 }
 
-QString CondicaoPesquisa(const QString &coluna, const QString &operador, const QString &valor, ModoCaixa modo)
+QString condicaoPesquisa(const QString &coluna, const QString &operador, const QString &valor, ModoCaixa modo)
 {
-    return CondicaoPesquisaSql(nomeColunaSql(coluna), operador, valor, modo);
+    return condicaoPesquisaSql(nomeColunaSql(coluna), operador, valor, modo);
 }
 
 QString colunaDaConsulta(const db::Query &query, const QString &coluna)

@@ -51,11 +51,11 @@ QString valorConformeCaixa(const QString &valor, ModoCaixa modo);
 QString expressaoColuna(const QString &coluna, ModoCaixa modo, const QString &operador);
 
 // The whole line: "WHERE " + column side + " " + Predicado of the value in that case.
-QString CondicaoPesquisa(const QString &coluna, const QString &operador, const QString &valor, ModoCaixa modo);
+QString condicaoPesquisa(const QString &coluna, const QString &operador, const QString &valor, ModoCaixa modo);
 
-// expressaoColuna and CondicaoPesquisa over a column reference already in SQL form.
-QString ExpressaoColunaSql(const QString &colunaSql, ModoCaixa modo, const QString &operador);
-QString CondicaoPesquisaSql(const QString &colunaSql, const QString &operador, const QString &valor, ModoCaixa modo);
+// expressaoColuna and condicaoPesquisa over a column reference already in SQL form.
+QString expressaoColunaSql(const QString &colunaSql, ModoCaixa modo, const QString &operador);
+QString condicaoPesquisaSql(const QString &colunaSql, const QString &operador, const QString &valor, ModoCaixa modo);
 
 // The text with LIKE's wildcards ('%', '_') and its escape character ('\') escaped, so that as
 // part of a pattern it matches only itself.

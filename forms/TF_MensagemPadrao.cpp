@@ -22,7 +22,7 @@ namespace {
 const QString kSomPadrao = QStringLiteral(":/sounds/Erro.wav");
 }
 
-QString ArquivoSomErro()
+QString arquivoSomErro()
 {
     const QString configured = moduleSettings()->value(QStringLiteral("sound/errorFile")).toString().trimmed();
     return configured.isEmpty() ? kSomPadrao : configured;
@@ -147,7 +147,7 @@ void TF_MensagemPadrao::FormShow()
 TF_MensagemPadrao::Som TF_MensagemPadrao::TocaSomErro()
 {
     try {
-        const QString arquivo = ArquivoSomErro();
+        const QString arquivo = arquivoSomErro();
         // Without an audio output the player reports nothing at all; the beep is all there is.
         if (QFileInfo::exists(arquivo) && !QMediaDevices::defaultAudioOutput().isNull()) {
             if (!PlayerErro) {
@@ -168,12 +168,12 @@ TF_MensagemPadrao::Som TF_MensagemPadrao::TocaSomErro()
 
 void ExibeMensagemPadrao(const QString &mensagem, int tamanhoFonte, bool disparaSomErro, quint64 grupo)
 {
-    if (grupo != 0 && forms::ExibirMensagemDoGrupo(grupo, mensagem, tamanhoFonte, disparaSomErro))
+    if (grupo != 0 && forms::exibirMensagemDoGrupo(grupo, mensagem, tamanhoFonte, disparaSomErro))
         return;
-    MostrarMensagemPadrao(mensagem, tamanhoFonte, disparaSomErro);
+    mostrarMensagemPadrao(mensagem, tamanhoFonte, disparaSomErro);
 }
 
-int MostrarMensagemPadrao(const QString &mensagem, int tamanhoFonte, bool disparaSomErro,
+int mostrarMensagemPadrao(const QString &mensagem, int tamanhoFonte, bool disparaSomErro,
                           const std::function<void(TF_MensagemPadrao &)> &preparar)
 {
     struct DeferredDelete
@@ -192,7 +192,7 @@ int MostrarMensagemPadrao(const QString &mensagem, int tamanhoFonte, bool dispar
     return forms::execModal(*dialog);
 }
 
-void FecharMensagensPadrao()
+void fecharMensagensPadrao()
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (auto *dialog = qobject_cast<TF_MensagemPadrao *>(w))

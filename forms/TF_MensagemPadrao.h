@@ -64,11 +64,11 @@ private:
 void ExibeMensagemPadrao(const QString &mensagem, int tamanhoFonte, bool disparaSomErro, quint64 grupo = 0);
 
 // Makes the dialog, lets preparar set it up, shows it modally and returns its result.
-int MostrarMensagemPadrao(const QString &mensagem, int tamanhoFonte, bool disparaSomErro,
+int mostrarMensagemPadrao(const QString &mensagem, int tamanhoFonte, bool disparaSomErro,
                           const std::function<void(TF_MensagemPadrao &)> &preparar = {});
 
 // Closes every open standard message (the module is going away).
-void FecharMensagensPadrao();
+void fecharMensagensPadrao();
 
 // The error sound's file: the setting sound/errorFile, else the one the module carries.
-QString ArquivoSomErro();
+QString arquivoSomErro();

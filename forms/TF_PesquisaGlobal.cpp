@@ -65,7 +65,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent)
     setContent(Panel_Pesquisa, grid, ShortcutScope::Grid);
     bindSearchBox(Edt_Pesquisa);
     grid->horizontalHeader()->setSectionsClickable(true);
-    forms::onEvent(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &TF_PesquisaGlobal::TitleClick);
+    forms::onEvent(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &TF_PesquisaGlobal::titleClick);
 
     retranslateUi();
 }
@@ -100,7 +100,7 @@ QVariant TF_PesquisaGlobal::GetResults(int Index) const
     return Results.value(Index - 1);
 }
 
-void TF_PesquisaGlobal::Localizar()
+void TF_PesquisaGlobal::localizar()
 {
     forms::WaitCursor wait;
     bindWordSearch();
@@ -132,7 +132,7 @@ void TF_PesquisaGlobal::reopen()
     moveToFirstRow();
 }
 
-void TF_PesquisaGlobal::TitleClick(int section)
+void TF_PesquisaGlobal::titleClick(int section)
 {
     if (!gridModel() || !Query->isActive() || section < 0 || section >= gridModel()->columnCount())
         return;

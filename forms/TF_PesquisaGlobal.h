@@ -35,10 +35,10 @@ public:
     QVariant GetResults(int Index) const;
 
 protected:
-    void Localizar() override;
+    void localizar() override;
     void FormShow() override;
     void retranslateUi() override;
-    void TitleClick(int section);
+    void titleClick(int section);
 
     QFrame *Panel_Pesquisa;
     QLineEdit *Edt_Pesquisa;

@@ -23,7 +23,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *parent)
     B_Pesquisar->setObjectName(QStringLiteral("B_Pesquisar"));
     B_Pesquisar->setFocusPolicy(Qt::NoFocus);
     panelLayout->addWidget(B_Pesquisar);
-    forms::onEvent(B_Pesquisar, &QToolButton::clicked, this, &TF_PesquisaGlobal2::Localizar);
+    forms::onEvent(B_Pesquisar, &QToolButton::clicked, this, &TF_PesquisaGlobal2::localizar);
 
     setContent(Panel_Pesquisa, makeStandardGrid(), ShortcutScope::Window);
     enableTitleSort();

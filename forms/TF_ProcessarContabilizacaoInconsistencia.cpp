@@ -107,6 +107,19 @@ void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
     printReport(printer);
 }
 
+// Where the report stands while it is drawn: the painter, its fonts, the line height and the top
+// of the next line.
+struct TF_ProcessarContabilizacaoInconsistencia::ReportCursor
+{
+    QPainter &p;
+    QPrinter &printer;
+    QFont base;
+    QFont title;
+    int width;
+    int line;
+    int y = 0;
+};
+
 void TF_ProcessarContabilizacaoInconsistencia::printReport(QPrinter &printer)
 {
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -115,61 +128,67 @@ void TF_ProcessarContabilizacaoInconsistencia::printReport(QPrinter &printer)
     if (!p.isActive())
         return;
     const QRect page = p.viewport();
-    const int width = page.width();
     QFont base = p.font();
     base.setPointSize(8);
     QFont title = base;
     title.setPointSize(14);
     title.setBold(true);
-    const int line = QFontMetrics(base, &printer).height();
-    int y = 0;
+    ReportCursor c{p, printer, base, title, page.width(), QFontMetrics(base, &printer).height()};
 
-    auto header = [&] {
-        p.setFont(title);
-        const int titleHeight = QFontMetrics(title, &printer).height();
-        p.drawText(QRect(0, y, width, titleHeight), Qt::AlignHCenter, tr("Relação Inconsistências Contabilização"));
-        y += titleHeight + line / 2;
-        p.setFont(base);
-        p.drawText(QRect(0, y, width / 2, line), Qt::AlignLeft, tr("Empresa:") + QLatin1Char(' ') + sEmpresaContabil);
-        p.drawText(QRect(width / 2, y, width / 2, line), Qt::AlignLeft, tr("Período:") + QLatin1Char(' ') + sPeriodoContabil);
-        y += line * 3 / 2;
-        int x = 0;
-        QFont bold = base;
-        bold.setBold(true);
-        p.setFont(bold);
-        for (const ReportColumn &c : kReportColumns) {
-            const int w = int(c.width * width);
-            p.drawText(QRect(x, y, w, line), Qt::AlignLeft, tr(c.caption));
-            x += w;
-        }
-        y += line;
-        p.drawLine(0, y, width, y);
-        y += line / 4;
-        p.setFont(base);
-    };
+    printHeader(c);
+    for (int r = 0; r < Q_Inconsistencia->recordCount(); ++r)
+        printRow(c, r, page.height());
+}
 
-    header();
-    for (int r = 0; r < Q_Inconsistencia->recordCount(); ++r) {
-        // The full description wraps; the row is as tall as its longest cell.
-        int rowHeight = line;
-        QStringList texts;
-        for (const ReportColumn &c : kReportColumns) {
-            const int col = Q_Inconsistencia->fieldIndex(QLatin1String(c.field));
-            texts << db::valueText(Q_Inconsistencia->value(r, col));
-            const QRect need = p.boundingRect(QRect(0, 0, int(c.width * width), 100000), Qt::TextWordWrap, texts.last());
-            rowHeight = qMax(rowHeight, need.height());
-        }
-        if (y + rowHeight > page.height()) {
-            printer.newPage();
-            y = 0;
-            header();
-        }
-        int x = 0;
-        for (int i = 0; i < texts.size(); ++i) {
-            const int w = int(kReportColumns[i].width * width);
-            p.drawText(QRect(x, y, w - 4, rowHeight), Qt::TextWordWrap, texts[i]);
-            x += w;
-        }
-        y += rowHeight;
+void TF_ProcessarContabilizacaoInconsistencia::printHeader(ReportCursor &c)
+{
+    QPainter &p = c.p;
+    const int width = c.width;
+    const int line = c.line;
+    p.setFont(c.title);
+    const int titleHeight = QFontMetrics(c.title, &c.printer).height();
+    p.drawText(QRect(0, c.y, width, titleHeight), Qt::AlignHCenter, tr("Relação Inconsistências Contabilização"));
+    c.y += titleHeight + line / 2;
+    p.setFont(c.base);
+    p.drawText(QRect(0, c.y, width / 2, line), Qt::AlignLeft, tr("Empresa:") + QLatin1Char(' ') + sEmpresaContabil);
+    p.drawText(QRect(width / 2, c.y, width / 2, line), Qt::AlignLeft, tr("Período:") + QLatin1Char(' ') + sPeriodoContabil);
+    c.y += line * 3 / 2;
+    int x = 0;
+    QFont bold = c.base;
+    bold.setBold(true);
+    p.setFont(bold);
+    for (const ReportColumn &col : kReportColumns) {
+        const int w = int(col.width * width);
+        p.drawText(QRect(x, c.y, w, line), Qt::AlignLeft, tr(col.caption));
+        x += w;
     }
+    c.y += line;
+    p.drawLine(0, c.y, width, c.y);
+    c.y += line / 4;
+    p.setFont(c.base);
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::printRow(ReportCursor &c, int row, int pageHeight)
+{
+    // The full description wraps; the row is as tall as its longest cell.
+    int rowHeight = c.line;
+    QStringList texts;
+    for (const ReportColumn &col : kReportColumns) {
+        const int field = Q_Inconsistencia->fieldIndex(QLatin1String(col.field));
+        texts << db::valueText(Q_Inconsistencia->value(row, field));
+        const QRect need = c.p.boundingRect(QRect(0, 0, int(col.width * c.width), 100000), Qt::TextWordWrap, texts.last());
+        rowHeight = qMax(rowHeight, need.height());
+    }
+    if (c.y + rowHeight > pageHeight) {
+        c.printer.newPage();
+        c.y = 0;
+        printHeader(c);
+    }
+    int x = 0;
+    for (int i = 0; i < texts.size(); ++i) {
+        const int w = int(kReportColumns[i].width * c.width);
+        c.p.drawText(QRect(x, c.y, w - 4, rowHeight), Qt::TextWordWrap, texts[i]);
+        x += w;
+    }
+    c.y += rowHeight;
 }

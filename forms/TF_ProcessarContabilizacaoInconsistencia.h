@@ -28,6 +28,9 @@ public:
     QString sPeriodoContabil;
 
 private:
+    struct ReportCursor;
+    void printHeader(ReportCursor &c);
+    void printRow(ReportCursor &c, int row, int pageHeight);
     void updateFooter();
 
     AccountingContext m_context;

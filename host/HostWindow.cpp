@@ -20,7 +20,7 @@
 HostWindow::HostWindow(std::unique_ptr<HostSession> session, std::unique_ptr<ModuleLibrary> module, int language)
     : m_session(std::move(session)), m_module(std::move(module)), m_dados(std::make_unique<TDataModule_Library>())
 {
-    m_dados->AdoptConnection(m_session->handle());
+    m_dados->adoptConnection(m_session->handle());
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     auto *form = new QFormLayout;

@@ -41,7 +41,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     // The production station's label jobs tell the operator through the standard message.
-    DefinirAvisoOperador(&avisoMensagemPadrao());
+    definirAvisoOperador(&avisoMensagemPadrao());
     // The host's own lookup dialogs run on its connection's alias.
     db::aliases::setDefaultName(QStringLiteral("Data_Base"));
     // The production station prints to the virtual printer ("preview:") by default.

@@ -73,7 +73,7 @@ void TGeraEtiquetaTesteira::encerrarTodas()
         job->m_ui.stop();
     }
     // A job waiting for the operator is released already; its dialog goes too.
-    avisoOperador().FecharMensagens();
+    avisoOperador().fecharMensagens();
     // Each stage gives the jobs time to undo their label and end before the next one is harsher:
     // first they only stop waiting; then the statement they wait on is cancelled; then the
     // connection is broken under a server that does not answer (it undoes the transaction).

@@ -80,7 +80,7 @@ void ModuleApplication::load()
                                   [] { return GetDataHoraServidor(); }});
     DataModule_Library = new TDataModule_Library; // released by LibExit
     // The label jobs tell the operator through the standard message.
-    DefinirAvisoOperador(&avisoMensagemPadrao());
+    definirAvisoOperador(&avisoMensagemPadrao());
     // Every date/text conversion of the module uses "dd/mm/yyyy" (platform/DateTime.h) whatever
     // the workstation's settings: there is no process-wide format to set beyond that.
 }
@@ -100,7 +100,7 @@ void ModuleApplication::unload()
     if (g_instance->m_state != State::Released && g_instance->m_state != State::Unusable)
         g_instance->LibExit();
     releaseGlobal(F_PesquisaGlobal5Report);
-    DefinirAvisoOperador(nullptr);
+    definirAvisoOperador(nullptr);
     delete g_instance;
     g_instance = nullptr;
 }
@@ -124,7 +124,7 @@ void ModuleApplication::DBSync(void *hostHandle)
         if (F_Erro)
             F_Erro->Translate(nullptr, e);
     });
-    DataModule_Library->AdoptSession(hostHandle);
+    DataModule_Library->adoptSession(hostHandle);
     bool ok = false;
     const int language = DataModule_Library->Database1().paramValue(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
     DataModule_Library->siLangDispatcher_Main().setActiveLanguage(ok ? language : 1);

@@ -8,14 +8,14 @@ class AvisoNoLog : public AvisoOperador
 {
 public:
     void MostrarMensagem(const QString &mensagem, int, bool, quint64) override { qWarning().noquote() << "Operator message:" << mensagem; }
-    void FecharMensagens() override {}
+    void fecharMensagens() override {}
 };
 
 AvisoOperador *g_aviso = nullptr;
 
 } // namespace
 
-void DefinirAvisoOperador(AvisoOperador *aviso) { g_aviso = aviso; }
+void definirAvisoOperador(AvisoOperador *aviso) { g_aviso = aviso; }
 
 AvisoOperador &avisoOperador()
 {

@@ -13,10 +13,10 @@ public:
     // labels of one request) may be shown once for all of them; 0 is no group.
     virtual void MostrarMensagem(const QString &mensagem, int tamanhoFonte, bool somErro, quint64 grupo) = 0;
     // Closes every message still open (the module is going away).
-    virtual void FecharMensagens() = 0;
+    virtual void fecharMensagens() = 0;
 };
 
 // Not owned; nullptr goes back to the log.
-void DefinirAvisoOperador(AvisoOperador *aviso);
+void definirAvisoOperador(AvisoOperador *aviso);
 // Never null.
 AvisoOperador &avisoOperador();

@@ -85,7 +85,7 @@ void TDataModule_Library::DataModuleCreate()
     // Nothing to load: every widget of the module translates through the dispatcher.
 }
 
-void TDataModule_Library::AdoptSession(void *hostHandle)
+void TDataModule_Library::adoptSession(void *hostHandle)
 {
     m_database1.closeDatasets();
     m_database1.close();
@@ -100,7 +100,7 @@ void TDataModule_Library::AdoptSession(void *hostHandle)
     lembrarSessao();
 }
 
-void TDataModule_Library::AdoptConnection(void *handle)
+void TDataModule_Library::adoptConnection(void *handle)
 {
     m_database1.closeDatasets();
     m_database1.adoptHandle(static_cast<pg_conn *>(handle));

@@ -20,10 +20,10 @@ public:
     LanguageDispatcher &siLangDispatcher_Main() { return m_dispatcher; }
 
     // Takes over the host's open connection and the session parameters it left.
-    void AdoptSession(void *hostHandle);
+    void adoptSession(void *hostHandle);
     // Takes over a connection whose session its owner has prepared already (the host program's
     // own windows): nothing of the session is read or consumed.
-    void AdoptConnection(void *handle);
+    void adoptConnection(void *handle);
     // The host's session rows as "name=value" lines (each ended by a line break); deletes them.
     QString LeParametrosSessao();
     void SetEmpresa(double codigo_empresa);

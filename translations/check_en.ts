@@ -279,21 +279,6 @@
         <translation>&amp;Close check</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="280"/>
-        <source>Destino</source>
-        <translation>Destination</translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="282"/>
-        <source>Emissão</source>
-        <translation>Issue</translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="284"/>
-        <source>Previsão de Entrega</source>
-        <translation>Expected Delivery</translation>
-    </message>
-    <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="286"/>
         <source>Fornecedor Compra</source>
         <translation>Purchase Supplier</translation>
@@ -318,16 +303,6 @@
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="316"/>
         <source>Série</source>
         <translation>Series</translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="319"/>
-        <source>   Ordem Compra   </source>
-        <translation>   Purchase Order   </translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="324"/>
-        <source>Situação</source>
-        <translation>Status</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="447"/>
@@ -394,44 +369,40 @@
         <translation>&amp;Close check</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="117"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="164"/>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reopen</translation>
+    </message>
+</context>
+<context>
+    <name>check::CabecalhoOrdem</name>
+    <message>
         <source>Destino</source>
         <translation>Destination</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="119"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="121"/>
         <source>Emissão</source>
         <translation>Issue</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="123"/>
         <source>Previsão de Entrega</source>
         <translation>Expected Delivery</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="126"/>
         <source>   Ordem Compra   </source>
         <translation>   Purchase Order   </translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="129"/>
         <source>Documento</source>
         <translation>Document</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="131"/>
         <source>Situação</source>
         <translation>Status</translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="164"/>
-        <source>&amp;Reabrir</source>
-        <translation>&amp;Reopen</translation>
     </message>
 </context>
 <context>

@@ -279,21 +279,6 @@
         <translation>&amp;Cerrar verificación</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="280"/>
-        <source>Destino</source>
-        <translation>Destino</translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="282"/>
-        <source>Emissão</source>
-        <translation>Emisión</translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="284"/>
-        <source>Previsão de Entrega</source>
-        <translation>Previsión de Entrega</translation>
-    </message>
-    <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="286"/>
         <source>Fornecedor Compra</source>
         <translation>Proveedor Compra</translation>
@@ -318,16 +303,6 @@
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="316"/>
         <source>Série</source>
         <translation>Serie</translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="319"/>
-        <source>   Ordem Compra   </source>
-        <translation>   Orden Compra   </translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="324"/>
-        <source>Situação</source>
-        <translation>Situación</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="447"/>
@@ -394,44 +369,40 @@
         <translation>&amp;Cerrar verificación</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="117"/>
+        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="164"/>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reabrir</translation>
+    </message>
+</context>
+<context>
+    <name>check::CabecalhoOrdem</name>
+    <message>
         <source>Destino</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="119"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="121"/>
         <source>Emissão</source>
         <translation>Emisión</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="123"/>
         <source>Previsão de Entrega</source>
         <translation>Previsión de Entrega</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="126"/>
         <source>   Ordem Compra   </source>
         <translation>   Orden Compra   </translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="129"/>
         <source>Documento</source>
         <translation>Documento</translation>
     </message>
     <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="131"/>
         <source>Situação</source>
         <translation>Situación</translation>
-    </message>
-    <message>
-        <location filename="../check/U_ConferenciaFisicaRedespachoDetalhe.cpp" line="164"/>
-        <source>&amp;Reabrir</source>
-        <translation>&amp;Reabrir</translation>
     </message>
 </context>
 <context>

@@ -29,40 +29,10 @@
         <translation>Shows the first label of each ticked material, without printing</translation>
     </message>
     <message>
-        <location line="+34"/>
-        <source>Destino</source>
-        <translation>Destination</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Fornecedor</source>
-        <translation>Supplier</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Emissão</source>
-        <translation>Issue</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Previsão de Entrega</source>
-        <translation>Expected Delivery</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>   Ordem Compra   </source>
-        <translation>   Purchase Order   </translation>
-    </message>
-    <message>
         <location line="+3"/>
         <location line="+10"/>
         <source>Documento</source>
         <translation>Document</translation>
-    </message>
-    <message>
-        <location line="-8"/>
-        <source>Situação</source>
-        <translation>Status</translation>
     </message>
     <message>
         <location line="+13"/>

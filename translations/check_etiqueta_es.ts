@@ -29,40 +29,10 @@
         <translation>Muestra la primera etiqueta de cada material marcado, sin imprimir</translation>
     </message>
     <message>
-        <location line="+34"/>
-        <source>Destino</source>
-        <translation>Destino</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Fornecedor</source>
-        <translation>Proveedor</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Emissão</source>
-        <translation>Emisión</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Previsão de Entrega</source>
-        <translation>Previsión de Entrega</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>   Ordem Compra   </source>
-        <translation>   Orden Compra   </translation>
-    </message>
-    <message>
         <location line="+3"/>
         <location line="+10"/>
         <source>Documento</source>
         <translation>Documento</translation>
-    </message>
-    <message>
-        <location line="-8"/>
-        <source>Situação</source>
-        <translation>Situación</translation>
     </message>
     <message>
         <location line="+13"/>

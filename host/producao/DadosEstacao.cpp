@@ -5,9 +5,11 @@
 
 namespace producao {
 
-TEtiqueta montarEtiqueta(const DadosEstacao &d)
+namespace {
+
+// The box itself: where it prints, its product and lot, weights and dates.
+void preencherCaixa(TEtiqueta &e, const DadosEstacao &d)
 {
-    TEtiqueta e;
     e.dataBaseName = aliasModulo();
     e.nomeTerminal = d.nomeTerminal;
     e.codigoEmpresa = d.codigoEmpresa;
@@ -39,23 +41,22 @@ TEtiqueta montarEtiqueta(const DadosEstacao &d)
     e.imprimeTesteira = true;
     e.tipoMovimento = 1;
     e.especieMovimento = QStringLiteral("PR");
+}
 
-    e.validaTesteira = d.validar;
-    e.validaTara = d.validar;
-    e.validaPeso = d.validar;
-    e.validarDataValidade = d.validar;
-    e.validaIdiomaProduto = d.validar;
-    e.validaPcPrdRastreabilidade = d.validar && d.rastreabilidadeOrdem;
+// A second copy reprints one box already labelled, for the reason given.
+void preencherSegundaVia(TEtiqueta &e, const DadosEstacao &d)
+{
+    e.qtdEtiquetas = 1;
+    e.seta2ViaImpressa = true;
+    e.numeroCaixa = d.caixaSegundaVia.trimmed();
+    e.idLoteEntrada = d.idLoteEntradaSegundaVia;
+    e.idMotivoSegundaVia = d.idMotivoSegundaVia;
+    e.reimpressao = 1;
+}
 
-    if (d.segundaVia) {
-        e.qtdEtiquetas = 1;
-        e.seta2ViaImpressa = true;
-        e.numeroCaixa = d.caixaSegundaVia.trimmed();
-        e.idLoteEntrada = d.idLoteEntradaSegundaVia;
-        e.idMotivoSegundaVia = d.idMotivoSegundaVia;
-        e.reimpressao = 1;
-        return e;
-    }
+// New boxes: how many, and what their labels also record.
+void preencherNovasCaixas(TEtiqueta &e, const DadosEstacao &d)
+{
     e.qtdEtiquetas = d.etiquetas;
     e.geraLoteEntrada = d.loteEntrada;
     e.atualizaPrateleira = d.prateleira;
@@ -68,6 +69,24 @@ TEtiqueta montarEtiqueta(const DadosEstacao &d)
         lote->quantidadePeca = d.pecas;
         e.listaLoteAbate->emplace_back(QString(), std::move(lote));
     }
+}
+
+} // namespace
+
+TEtiqueta montarEtiqueta(const DadosEstacao &d)
+{
+    TEtiqueta e;
+    preencherCaixa(e, d);
+    e.validaTesteira = d.validar;
+    e.validaTara = d.validar;
+    e.validaPeso = d.validar;
+    e.validarDataValidade = d.validar;
+    e.validaIdiomaProduto = d.validar;
+    e.validaPcPrdRastreabilidade = d.validar && d.rastreabilidadeOrdem;
+    if (d.segundaVia)
+        preencherSegundaVia(e, d);
+    else
+        preencherNovasCaixas(e, d);
     return e;
 }
 

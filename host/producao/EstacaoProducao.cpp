@@ -99,6 +99,23 @@ void EstacaoProducao::montarTela()
     auto *raiz = new QHBoxLayout(central);
 
     auto *esquerda = new QVBoxLayout;
+    esquerda->addWidget(montarCamposEtiqueta(central));
+    esquerda->addWidget(montarOpcoes(central));
+    esquerda->addWidget(montarConfirmacao(central));
+    esquerda->addLayout(montarBotoes(central));
+    esquerda->addStretch();
+    raiz->addLayout(esquerda);
+
+    raiz->addWidget(montarListas(central), 1);
+    setCentralWidget(central);
+    montarBarraDeEstado();
+    nomearControles();
+    ligarControles();
+    atualizarPesoBruto();
+}
+
+QGroupBox *EstacaoProducao::montarCamposEtiqueta(QWidget *central)
+{
     auto *etiqueta = new QGroupBox(central);
     etiqueta->setObjectName(QStringLiteral("etiqueta"));
     m_form = new QFormLayout(etiqueta);
@@ -135,8 +152,11 @@ void EstacaoProducao::montarTela()
                                                        m_taraEmbalagem, m_taraCaixa, m_pesoBruto, m_dataProducao,
                                                        m_dataValidade, m_idioma, m_layout, m_etiquetas, m_porta})
         m_form->addRow(new QLabel(etiqueta), w);
-    esquerda->addWidget(etiqueta);
+    return etiqueta;
+}
 
+QGroupBox *EstacaoProducao::montarOpcoes(QWidget *central)
+{
     m_opcoes = new QGroupBox(central);
     auto *opcoes = new QFormLayout(m_opcoes);
     m_validar = new QCheckBox(m_opcoes);
@@ -163,15 +183,21 @@ void EstacaoProducao::montarTela()
     opcoes->addRow(m_lotesAbate, m_loteAbate);
     opcoes->addRow(m_segundaVia, segunda);
     opcoes->addRow(m_spooler);
-    esquerda->addWidget(m_opcoes);
+    return m_opcoes;
+}
 
+QLabel *EstacaoProducao::montarConfirmacao(QWidget *central)
+{
     m_confirmacao = new QLabel(central);
     m_confirmacao->setObjectName(QStringLiteral("pnlConfirmaPesagem"));
     m_confirmacao->setAlignment(Qt::AlignCenter);
     m_confirmacao->setStyleSheet(QStringLiteral("background: #1b8a3a; color: white; font-size: 20pt; font-weight: bold; padding: 8px;"));
     m_confirmacao->setVisible(false);
-    esquerda->addWidget(m_confirmacao);
+    return m_confirmacao;
+}
 
+QHBoxLayout *EstacaoProducao::montarBotoes(QWidget *central)
+{
     auto *botoes = new QHBoxLayout;
     m_visualizar = new QPushButton(central);
     m_visualizar->setObjectName(QStringLiteral("B_Visualizar"));
@@ -187,10 +213,11 @@ void EstacaoProducao::montarTela()
     botoes->addWidget(m_imprimir);
     botoes->addWidget(m_parar);
     botoes->addWidget(m_fechar);
-    esquerda->addLayout(botoes);
-    esquerda->addStretch();
-    raiz->addLayout(esquerda);
+    return botoes;
+}
 
+QWidget *EstacaoProducao::montarListas(QWidget *central)
+{
     auto *direita = new QWidget(central);
     auto *listas = new QVBoxLayout(direita);
     listas->setContentsMargins(0, 0, 0, 0);
@@ -213,9 +240,11 @@ void EstacaoProducao::montarTela()
     listas->addWidget(m_saldoBox, 2);
     listas->addWidget(m_resumoBox);
     listas->addWidget(m_rastreioBox, 3);
-    raiz->addWidget(direita, 1);
-    setCentralWidget(central);
+    return direita;
+}
 
+void EstacaoProducao::montarBarraDeEstado()
+{
     m_progresso = new QProgressBar(this);
     m_progresso->setMaximumWidth(240);
     m_progresso->setValue(0);
@@ -225,7 +254,10 @@ void EstacaoProducao::montarTela()
     m_recusadas->setStyleSheet(QStringLiteral("color: #b00020; font-weight: bold;"));
     statusBar()->addPermanentWidget(m_recusadas);
     statusBar()->addPermanentWidget(m_progresso);
+}
 
+void EstacaoProducao::nomearControles()
+{
     const std::pair<QObject *, const char *> nomes[] = {
         {m_unidade, "cbUnidade"},       {m_linha, "cbLinha"},
         {m_item, "cbItem"},             {m_produto, "cbProduto"},
@@ -242,7 +274,10 @@ void EstacaoProducao::montarTela()
     };
     for (const auto &[objeto, nome] : nomes)
         objeto->setObjectName(QLatin1String(nome));
+}
 
+void EstacaoProducao::ligarControles()
+{
     connect(m_unidade, &QComboBox::currentIndexChanged, this, [this] { tentar([this] { unidadeMudou(); }); });
     connect(m_linha, &QComboBox::currentIndexChanged, this, [this] { tentar([this] { linhaMudou(); }); });
     connect(m_item, &QComboBox::currentIndexChanged, this, [this] { tentar([this] { itemMudou(); }); });
@@ -264,7 +299,6 @@ void EstacaoProducao::montarTela()
             m_trabalho->requestInterruption();
     });
     connect(m_fechar, &QPushButton::clicked, this, &QWidget::close);
-    atualizarPesoBruto();
 }
 
 void EstacaoProducao::retranslateUi()
@@ -612,7 +646,7 @@ void EstacaoProducao::imprimir()
         m_totalRecusadas = recusadas;
         mostrarRecusadas();
     };
-    e.grupoMensagens = forms::AbrirGrupoMensagens(m_grupoMensagens, std::move(grupo));
+    e.grupoMensagens = forms::abrirGrupoMensagens(m_grupoMensagens, std::move(grupo));
     if (!tentar([&] { m_trabalho = TGeraEtiquetaTesteira::CriarEtq(e, false); })) {
         trabalhoTerminou();
         return;

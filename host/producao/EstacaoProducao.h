@@ -11,6 +11,7 @@ class QComboBox;
 class QDateEdit;
 class QFormLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -56,6 +57,15 @@ protected:
 
 private:
     void montarTela();
+    QGroupBox *montarCamposEtiqueta(QWidget *central);
+    QGroupBox *montarOpcoes(QWidget *central);
+    QLabel *montarConfirmacao(QWidget *central);
+    QHBoxLayout *montarBotoes(QWidget *central);
+    // Balance, summary and traceability of the chosen order, to the right.
+    QWidget *montarListas(QWidget *central);
+    void montarBarraDeEstado();
+    void nomearControles();
+    void ligarControles();
     void retranslateUi();
     // Field and caption of each column a grid shows.
     QList<QPair<QString, QString>> colunasDe(const forms::DataGrid &grid) const;

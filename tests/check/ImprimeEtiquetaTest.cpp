@@ -42,7 +42,7 @@ protected:
         previousDir = QDir::currentPath();
         QDir::setCurrent(pasta.path());
         ConsoleFixture::SetUp();
-        DefinirAvisoOperador(&avisoMensagemPadrao()); // as the module does when it loads
+        definirAvisoOperador(&avisoMensagemPadrao()); // as the module does when it loads
         // Order 2's open check: 1001 and 1004 print simple labels, 1008 prefix-2 labels.
         db.exec(QStringLiteral("UPDATE voran_mat.item_conferencia_fisica_oc SET quantidade_conferida ="
                                " CASE codigo_material WHEN 1001 THEN 7.5 WHEN 1004 THEN 7.05 WHEN 1008 THEN 10 END"
@@ -52,7 +52,7 @@ protected:
     void TearDown() override
     {
         TGeraEtiquetaTesteira::encerrarTodas();
-        DefinirAvisoOperador(nullptr);
+        definirAvisoOperador(nullptr);
         ConsoleFixture::TearDown();
         QDir::setCurrent(previousDir);
         qputenv("CONFERENCIA_SETTINGS", previousSettings);

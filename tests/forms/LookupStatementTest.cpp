@@ -50,13 +50,13 @@ TEST(PredicadoTest, AnOperatorOutsideTheListsIsRefused)
 
 TEST(PredicadoTest, ConditionFollowsTheLetterCaseMode)
 {
-    EXPECT_EQ(forms::CondicaoPesquisa("NOME", "Contendo", "joão", ModoCaixa::Maiusculas),
+    EXPECT_EQ(forms::condicaoPesquisa("NOME", "Contendo", "joão", ModoCaixa::Maiusculas),
               "WHERE Upper(voran.sem_acento(CAST(\"nome\" AS text))) LIKE '%JOAO%' ");
-    EXPECT_EQ(forms::CondicaoPesquisa("NOME", "Iniciado", "JoÃo Çé", ModoCaixa::Minusculas),
+    EXPECT_EQ(forms::condicaoPesquisa("NOME", "Iniciado", "JoÃo Çé", ModoCaixa::Minusculas),
               "WHERE Lower(voran.sem_acento(CAST(\"nome\" AS text))) LIKE 'joao ce%' ");
-    EXPECT_EQ(forms::CondicaoPesquisa("NOME", "Finalizado", "Jõ", ModoCaixa::Identico),
+    EXPECT_EQ(forms::condicaoPesquisa("NOME", "Finalizado", "Jõ", ModoCaixa::Identico),
               "WHERE CAST(\"nome\" AS text) LIKE '%Jõ' ");
-    EXPECT_EQ(forms::CondicaoPesquisa("CODIGO", ">=", "5", ModoCaixa::Identico), "WHERE \"codigo\" >= '5' ");
+    EXPECT_EQ(forms::condicaoPesquisa("CODIGO", ">=", "5", ModoCaixa::Identico), "WHERE \"codigo\" >= '5' ");
 }
 
 TEST(PredicadoTest, ColumnNamesAreQuotedIdentifiers)

@@ -55,9 +55,9 @@ protected:
         for (const char *sql : {"SET ROLE voran_user", "CALL voran.set_nls_parameters()", "CALL voran.pkg_voran__set_empresa(1)"})
             PQclear(PQexec(conn.get(), sql));
         dados = std::make_unique<TDataModule_Library>();
-        dados->AdoptConnection(conn.get());
+        dados->adoptConnection(conn.get());
 
-        DefinirAvisoOperador(&avisoMensagemPadrao()); // as the host program does
+        definirAvisoOperador(&avisoMensagemPadrao()); // as the host program does
         answers.answerModalsWith([this](QDialog &d) {
             if (auto *m = qobject_cast<TF_MensagemPadrao *>(&d)) {
                 mensagens << m->mensagem();
@@ -74,7 +74,7 @@ protected:
     void TearDown() override
     {
         estacao.reset();
-        DefinirAvisoOperador(nullptr);
+        definirAvisoOperador(nullptr);
         dados.reset();
         qputenv("CONFERENCIA_SETTINGS", previousSettings);
     }
@@ -379,7 +379,7 @@ TEST(MensagemPadraoGrupo, CountsTheLabelsOfARepeatedMessageWhileItIsOpen)
     QObject dono;
     int paradas = 0;
     int recusadas = 0;
-    const quint64 grupo = forms::AbrirGrupoMensagens(&dono, {5, [&] { ++paradas; }, [&](int n) { recusadas = n; }});
+    const quint64 grupo = forms::abrirGrupoMensagens(&dono, {5, [&] { ++paradas; }, [&](int n) { recusadas = n; }});
     QStringList mostradas;
     answers.answerModalsWith([&](QDialog &d) {
         auto &m = dynamic_cast<TF_MensagemPadrao &>(d);

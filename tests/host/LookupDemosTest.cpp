@@ -30,7 +30,7 @@ protected:
         host = db.connect();
         ASSERT_EQ(PQstatus(host.get()), CONNECTION_OK);
         dados = std::make_unique<TDataModule_Library>();
-        dados->AdoptConnection(host.get());
+        dados->adoptConnection(host.get());
         demos.addMenu(bar);
         menu = bar.actions().value(0) ? bar.actions().value(0)->menu() : nullptr;
         ASSERT_NE(menu, nullptr);

@@ -54,7 +54,7 @@ protected:
         qputenv("CONFERENCIA_SETTINGS", ini.toUtf8());
         db.exec(QString::fromUtf8(kPlantaEtiquetas));
         ModuleFixture::SetUp();
-        DefinirAvisoOperador(&avisoMensagemPadrao());
+        definirAvisoOperador(&avisoMensagemPadrao());
         answers.answerModalsWith([this](QDialog &d) {
             if (auto *m = qobject_cast<TF_MensagemPadrao *>(&d)) {
                 mensagens.append(Mensagem{m->mensagem(), m->lblMsg->font().pointSize(), m->DisparaSomErro});
@@ -68,7 +68,7 @@ protected:
     {
         // As the module does before it lets go: the jobs' idle connections close too.
         TGeraEtiquetaTesteira::encerrarTodas();
-        DefinirAvisoOperador(nullptr);
+        definirAvisoOperador(nullptr);
         ModuleFixture::TearDown();
         qputenv("CONFERENCIA_SETTINGS", previousSettings);
     }

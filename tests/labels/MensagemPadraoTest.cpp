@@ -53,7 +53,7 @@ TEST(MensagemPadrao, ErrorSoundFallsBackToTheBeep)
         EXPECT_EQ(m.somTocado(), som ? TF_MensagemPadrao::Som::Beep : TF_MensagemPadrao::Som::Nenhum);
     }
     qunsetenv("CONFERENCIA_SETTINGS");
-    EXPECT_TRUE(QFile::exists(ArquivoSomErro())) << "the module carries its own sound";
+    EXPECT_TRUE(QFile::exists(arquivoSomErro())) << "the module carries its own sound";
 }
 
 // The dialog and the engine's texts follow the module's language.

@@ -44,7 +44,7 @@ TEST_F(ModuleFixture, AdoptingReadsAndConsumesTheHostsSessionRows)
     host.row(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("3"), 4);
     host.row(QStringLiteral("OTHER*BDE*LANGUAGE"), QStringLiteral("9"), 0);
 
-    dm->AdoptSession(host.conn);
+    dm->adoptSession(host.conn);
     db::Database &d = dm->Database1();
     EXPECT_EQ(d.handle(), host.conn);
     EXPECT_FALSE(d.ownsConnection());
@@ -55,7 +55,7 @@ TEST_F(ModuleFixture, AdoptingReadsAndConsumesTheHostsSessionRows)
     EXPECT_EQ(host.count(QStringLiteral("name = 'OTHER*BDE*LANGUAGE'")), 1) << "a marker in the middle is neither read nor deleted";
 
     // A second handshake with nothing left: the list becomes empty and nothing is deleted.
-    dm->AdoptSession(host.conn);
+    dm->adoptSession(host.conn);
     EXPECT_TRUE(d.params().isEmpty());
     EXPECT_EQ(host.count(QStringLiteral("true")), 1);
 }
@@ -63,12 +63,12 @@ TEST_F(ModuleFixture, AdoptingReadsAndConsumesTheHostsSessionRows)
 TEST_F(ModuleFixture, SecondHandshakeClosesTheModulesDatasets)
 {
     HostConnection host(db.conninfo());
-    dm->AdoptSession(host.conn);
+    dm->adoptSession(host.conn);
     db::Query open;
     open.setSql(QStringLiteral("select 1"));
     open.open();
     HostConnection other(db.conninfo());
-    dm->AdoptSession(other.conn);
+    dm->adoptSession(other.conn);
     EXPECT_FALSE(open.isActive());
     EXPECT_EQ(dm->Database1().handle(), other.conn);
     EXPECT_EQ(PQstatus(host.conn), CONNECTION_OK);
@@ -101,7 +101,7 @@ TEST_F(ModuleFixture, ALostHostConnectionComesBackWithTheSessionTheModuleNeeds)
     host.exec(QStringLiteral("set role voran_user; call voran.pkg_voran__set_empresa(2);"
                              " set client_encoding to 'LATIN1'; set datestyle to 'SQL, DMY'"));
     host.row(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("3"), 1);
-    dm->AdoptSession(host.conn);
+    dm->adoptSession(host.conn);
     const int pid = PQbackendPID(host.conn);
     db.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(pid));
 
