@@ -109,16 +109,9 @@ QStringList sqlModificaCabecalho()
 }
 
 // The check's counting rows. Ordered by material so the list reads the same every time.
-const QStringList kSqlItemConferenciaFisica = {
-    QStringLiteral("/*PRG# 0000*/"),
-    QStringLiteral("SELECT I.CODIGO_MATERIAL,"),
-    QStringLiteral("       M.NOME AS MATERIAL,"),
-    QStringLiteral("       M.CODIGO_UNIDADE_MEDIDA,"),
-    QStringLiteral("       I.QUANTIDADE_CONFERIDA,"),
-    QStringLiteral("       I.ID_ITEM_CONFERENCIA_FISICA_OC,"),
+const QStringList kSqlItemConferenciaFisica = QStringList{QStringLiteral("/*PRG# 0000*/")} + check::sql::kColunasItens + QStringList{
     QStringLiteral("       I.USUARIO_ALTERACAO"),
-    QStringLiteral("  FROM VORAN_MAT.ITEM_CONFERENCIA_FISICA_OC I"),
-    QStringLiteral("  JOIN VORAN_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"),
+} + check::sql::kOrigemItens + QStringList{
     QStringLiteral(" WHERE I.ID_CONFERENCIA_FISICA_OC = :ID_CONFERENCIA_FISICA_OC"),
     QStringLiteral("   AND I.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA"),
     QStringLiteral("   AND I.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA"),

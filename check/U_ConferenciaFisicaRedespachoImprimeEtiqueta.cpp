@@ -79,21 +79,14 @@ const QStringList kSqlCabecalhoDetalhes = QStringList{QStringLiteral("/*PRG# 000
 } + check::sql::kFiltroConferenciaDaOrdem;
 
 // Counted materials that print a barcode label at the unit, with the screen's working columns.
-const QStringList kSqlItemConferenciaFisica = {
-    QStringLiteral("/*PRG# 0000*/"),
-    QStringLiteral("SELECT I.CODIGO_MATERIAL,"),
-    QStringLiteral("       M.NOME AS MATERIAL,"),
-    QStringLiteral("       M.CODIGO_UNIDADE_MEDIDA,"),
-    QStringLiteral("       I.QUANTIDADE_CONFERIDA,"),
-    QStringLiteral("       I.ID_ITEM_CONFERENCIA_FISICA_OC,"),
+const QStringList kSqlItemConferenciaFisica = QStringList{QStringLiteral("/*PRG# 0000*/")} + check::sql::kColunasItens + QStringList{
     QStringLiteral("       CAST(1 AS NUMERIC) AS PECAS,"),
     QStringLiteral("       I.QUANTIDADE_CONFERIDA AS QTDE_IMPRESSAO,"),
     QStringLiteral("       CAST(0 AS NUMERIC) AS IMPRIMIR,"),
     QStringLiteral("       COALESCE(CB.TIPO_CODIGO_BARRA, 0) AS TIPO_CODIGO_BARRA,"),
     QStringLiteral("       CASE WHEN COALESCE(CB.TIPO_CODIGO_BARRA, 0) = 1 THEN 'Prefixo 2' ELSE 'Simples' END"),
     QStringLiteral("         AS TIPO_CODIGO_BARRA_DESCRICAO"),
-    QStringLiteral("  FROM VORAN_MAT.ITEM_CONFERENCIA_FISICA_OC I"),
-    QStringLiteral("  JOIN VORAN_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"),
+} + check::sql::kOrigemItens + QStringList{
     QStringLiteral("  JOIN VORAN_MAT.MATERIAL_SAIDA_CODBARRAS CB"),
     QStringLiteral("    ON CB.CODIGO_MATERIAL = I.CODIGO_MATERIAL AND CB.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
     QStringLiteral(" WHERE I.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA"),
