@@ -83,7 +83,7 @@ struct ServerRun
 void openAs(db::Query &query, bool limited)
 {
     if (limited)
-        check::openWithPlannerLimits(query);
+        check::abrirComLimites(query);
     else
         query.open();
 }

@@ -22,19 +22,19 @@ QLabel *CabecalhoOrdem::rotulo(const QString &texto, QWidget *dono) const
     return label;
 }
 
-void CabecalhoOrdem::addDestino(int linha)
+void CabecalhoOrdem::adicionarDestino(int linha)
 {
     m_grade->addWidget(rotulo(tr("Destino"), m_painel), linha, 0);
     m_grade->addWidget(m_valor("EMPRESA_DESTINO", m_painel, false), linha, 1, 1, 3);
 }
 
-void CabecalhoOrdem::addFornecedor(int linha)
+void CabecalhoOrdem::adicionarFornecedor(int linha)
 {
     m_grade->addWidget(rotulo(tr("Fornecedor"), m_painel), linha, 0);
     m_grade->addWidget(m_valor("FORNECEDOR", m_painel, false), linha, 1, 1, 3);
 }
 
-void CabecalhoOrdem::addDatas(int linha)
+void CabecalhoOrdem::adicionarDatas(int linha)
 {
     m_grade->addWidget(rotulo(tr("Emissão"), m_painel), linha, 0);
     m_grade->addWidget(m_valor("DATA_EMISSAO", m_painel, false), linha, 1);
@@ -42,7 +42,7 @@ void CabecalhoOrdem::addDatas(int linha)
     m_grade->addWidget(m_valor("PREVISAO_ENTREGA", m_painel, false), linha, 3);
 }
 
-void CabecalhoOrdem::addOrdem(const char *campoSituacao, int linhas)
+void CabecalhoOrdem::adicionarOrdem(const char *campoSituacao, int linhas)
 {
     auto *ordem = new QGroupBox(tr("   Ordem Compra   "), m_painel);
     ordem->setObjectName(QStringLiteral("grpOrdemCompra"));

@@ -26,12 +26,12 @@ public:
     QWidget *painel() const { return m_painel; }
     QGridLayout *grade() const { return m_grade; }
 
-    void addDestino(int linha);
-    void addFornecedor(int linha);
+    void adicionarDestino(int linha);
+    void adicionarFornecedor(int linha);
     // Emissão and Previsão de Entrega.
-    void addDatas(int linha);
+    void adicionarDatas(int linha);
     // The order's box beside the first linhas rows; the value columns take the spare width.
-    void addOrdem(const char *campoSituacao, int linhas);
+    void adicionarOrdem(const char *campoSituacao, int linhas);
 
     // A caption as the header's are.
     QLabel *rotulo(const QString &texto, QWidget *dono) const;

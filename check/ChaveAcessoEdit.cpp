@@ -18,7 +18,7 @@ constexpr QChar kBlank = u'_';
 // Scanners send a key's characters a few milliseconds apart; nobody types 44 keys that fast.
 constexpr qint64 kIntervaloRajadaMs = 30;
 
-bool isSeparator(qsizetype place)
+bool ehSeparador(qsizetype place)
 {
     const QChar c = kLayout.at(place);
     return c != u'9' && c != u'N';
@@ -29,7 +29,7 @@ bool cabeNaMascara(const QString &chave)
 {
     qsizetype i = 0;
     for (qsizetype place = 0; place < kLayout.size(); ++place) {
-        if (isSeparator(place))
+        if (ehSeparador(place))
             continue;
         if (i >= chave.size())
             return false;
@@ -62,7 +62,7 @@ QString ChaveAcessoEdit::chave() const
     return chave;
 }
 
-void ChaveAcessoEdit::setChave(const QString &chave)
+void ChaveAcessoEdit::definirChave(const QString &chave)
 {
     setText(chave);
 }
@@ -87,7 +87,7 @@ bool ChaveAcessoEdit::acompanharRajada(QChar typed)
         return false;
     const QString chave = m_rajada;
     m_rajada.clear();
-    setChave(chave);
+    definirChave(chave);
     setCursorPosition(int(kLayout.size()));
     Q_EMIT textEdited(text());
     return true;
@@ -107,7 +107,7 @@ void ChaveAcessoEdit::keyPressEvent(QKeyEvent *event)
         // Where the letter would go: the mask passes over separators, and over digit places
         // too, which would move a mistyped letter into the issuer's part.
         qsizetype place = hasSelectedText() ? selectionStart() : cursorPosition();
-        while (place < kLayout.size() && isSeparator(place))
+        while (place < kLayout.size() && ehSeparador(place))
             ++place;
         if (place >= kLayout.size() || kLayout.at(place) != u'N') {
             event->accept();

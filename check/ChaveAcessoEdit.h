@@ -23,7 +23,7 @@ public:
 
     // The typed characters without separators or blanks.
     QString chave() const;
-    void setChave(const QString &chave);
+    void definirChave(const QString &chave);
 
     // Characters of a key and places in a box.
     static constexpr int kTamanho = 44;

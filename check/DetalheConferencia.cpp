@@ -1,6 +1,7 @@
 #include "check/DetalheConferencia.h"
 
 #include "check/LeituraCodigo.h"
+#include "check/PlannerLimits.h"
 #include "check/QuantidadeDelegate.h"
 #include "check/RotulosSituacao.h"
 #include "forms/DataGrid.h"
@@ -90,13 +91,7 @@ DetalheConferencia::DetalheConferencia(const QString &itensName, const QStringLi
                                    clientArea());
 }
 
-void DetalheConferencia::reabrir(db::Query &query)
-{
-    query.close();
-    query.open();
-}
-
-QLineEdit *DetalheConferencia::addValue(const char *field, QWidget *parent, bool label)
+QLineEdit *DetalheConferencia::adicionarValor(const char *field, QWidget *parent, bool label)
 {
     auto *value = new QLineEdit(parent);
     value->setObjectName(QLatin1String(field));
@@ -116,7 +111,7 @@ void DetalheConferencia::mostrarValores(db::Query &cabecalho)
         if (f.kind() == db::ColumnKind::DateTime)
             value->setText(f.isNull() ? QString() : platform::displayDateText(f.asDateTime().date()));
         else if (m_rotulos.contains(field))
-            value->setText(translatedLabel(f.asString()));
+            value->setText(rotuloTraduzido(f.asString()));
         else
             value->setText(f.asString());
         // The whole value shows (the layout grows the screen if it must), read from its start.
@@ -126,7 +121,7 @@ void DetalheConferencia::mostrarValores(db::Query &cabecalho)
     }
 }
 
-void DetalheConferencia::setQuantidadeEditavel(bool editavel)
+void DetalheConferencia::definirQuantidadeEditavel(bool editavel)
 {
     const int quantidade = View_ItensOrdemCompra->columnOf(kCampoQuantidade);
     if (editavel)
@@ -185,7 +180,7 @@ void DetalheConferencia::somarLeitura(int row, double quantidade)
     m_itens->post();
 }
 
-void DetalheConferencia::commitOpenEditor()
+void DetalheConferencia::aplicarEditorAberto()
 {
     const QString problema = View_ItensOrdemCompra->commitOpenEditor();
     if (problema.isEmpty())
@@ -218,7 +213,7 @@ void DetalheConferencia::GravarItens()
     db::saveCachedUpdates(*m_itens);
 }
 
-db::Database &DetalheConferencia::database()
+db::Database &DetalheConferencia::baseDados()
 {
     return db::aliases::resolve(aliasModulo());
 }
@@ -226,7 +221,7 @@ db::Database &DetalheConferencia::database()
 void DetalheConferencia::gravar(const std::function<void()> &passos)
 {
     try {
-        db::TransactionGuard trabalho(database());
+        db::TransactionGuard trabalho(baseDados());
         passos();
         trabalho.commit();
         return;
@@ -251,7 +246,7 @@ void DetalheConferencia::gravar(const std::function<void()> &passos)
 
 void DetalheConferencia::situacaoAlterada(const QString &situacao, const QString &usuario)
 {
-    const QString rotulo = translatedLabel(situacao);
+    const QString rotulo = rotuloTraduzido(situacao);
     throw SituacaoAlterada(
         usuario.trimmed().isEmpty()
             ? tr("Outro usuário alterou a situação desta conferência para \"%1\" depois que esta tela foi aberta. "
@@ -326,7 +321,7 @@ void DetalheConferencia::gravarItensPendentes()
 
 void DetalheConferencia::B_SairClick()
 {
-    commitOpenEditor();
+    aplicarEditorAberto();
     if (gravarAoSair())
         fechar();
 }
@@ -336,7 +331,7 @@ bool DetalheConferencia::gravarAoSair()
     // Rows left as they were read have nothing to save.
     if (m_itens->isEmpty() || !m_itens->hasChanges())
         return true;
-    if (!saveBeforeLeaving())
+    if (!deveGravarAoSair())
         return descartarQuantidades();
     try {
         gravar([this] {
@@ -376,7 +371,7 @@ void DetalheConferencia::closeEvent(QCloseEvent *event)
     bool sair = m_fechamentoLiberado;
     if (!sair) {
         forms::runGuarded([&] {
-            commitOpenEditor();
+            aplicarEditorAberto();
             sair = gravarAoSair();
         });
     }

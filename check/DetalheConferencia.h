@@ -27,7 +27,7 @@ class LeituraCodigo;
 // items' change cache (material, name and unit fixed, the quantity typed), read-only header
 // values, the scan box above the grid, and leaving through Sair or the title bar, which saves
 // the counted quantities first. Every tool-bar action first hands a quantity still in its cell
-// editor to the items (commitOpenEditor), so nothing typed is lost.
+// editor to the items (aplicarEditorAberto), so nothing typed is lost.
 // When that save fails the screen stays open with the typed values; the user may leave without
 // them only by saying so.
 //
@@ -50,11 +50,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
     db::Query &itens() const { return *m_itens; }
-    static void reabrir(db::Query &query);
 
     // Puts the value of an open quantity editor into the items, as leaving the cell would; a
     // value the editor refuses is reported with its own message and the action stops silently.
-    void commitOpenEditor();
+    void aplicarEditorAberto();
 
     // Runs one button's writes as one unit of work: committed when passos returns, undone when it
     // throws. The typed values stay on screen when it fails. A row changed by someone else since
@@ -67,7 +66,7 @@ protected:
     [[noreturn]] void situacaoAlterada(const QString &situacao, const QString &usuario);
     // Rows of another dataset of the screen that were changed by someone else (the header).
     virtual void conflitoCabecalho(const db::UpdateConflict &conflito);
-    static db::Database &database();
+    static db::Database &baseDados();
 
     // Writes the cached quantities; inside gravar they are saved once its work commits, and on
     // failure the items stay in edit state with every typed value and the error goes on.
@@ -76,13 +75,13 @@ protected:
     // rows.
     void gravarItensPendentes();
     // Whether Sair saves the quantities (it always may leave).
-    virtual bool saveBeforeLeaving() const { return true; }
+    virtual bool deveGravarAoSair() const { return true; }
     // Closes without saving again (the handler that calls it has just saved).
     void fechar();
 
     // Quantities typed (tooltip colour) or read-only (grey, Verdana 8 pt).
     // The scan box follows it.
-    void setQuantidadeEditavel(bool editavel);
+    void definirQuantidadeEditavel(bool editavel);
     void focarItens();
     // From the items' after-post handler: a post that leaves the cursor where it was (Enter in
     // the editor) moves on to the next row, wrapping to the first.
@@ -90,7 +89,7 @@ protected:
 
     // A read-only box for a header field; label fields hold a label the statement produces and
     // are shown translated. mostrarValores fills every box from the query's current row.
-    QLineEdit *addValue(const char *field, QWidget *parent, bool label = false);
+    QLineEdit *adicionarValor(const char *field, QWidget *parent, bool label = false);
     void mostrarValores(db::Query &cabecalho);
 
     forms::DataGrid *View_ItensOrdemCompra;

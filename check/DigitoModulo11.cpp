@@ -7,7 +7,7 @@ QString DigitoModulo11(const QString &digitos, int pesoLimite, bool restoBruto)
     QList<int> valores;
     valores.reserve(digitos.size());
     for (QChar digito : digitos)
-        valores << check::digitValue(digito);
+        valores << check::valorDigito(digito);
     return check::modulo11(valores, pesoLimite, restoBruto);
 }
 

@@ -8,9 +8,9 @@ namespace check {
 
 // The error of a text that should have been a decimal integer:
 // "'X' não é um valor inteiro válido".
-platform::Error invalidInteger(const QString &text);
+platform::Error inteiroInvalido(const QString &text);
 
-// A decimal digit's value; throws invalidInteger for any other character.
-int digitValue(QChar character);
+// A decimal digit's value; throws inteiroInvalido for any other character.
+int valorDigito(QChar character);
 
 } // namespace check

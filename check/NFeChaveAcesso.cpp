@@ -15,27 +15,27 @@ constexpr qsizetype keyLength = 44;
 constexpr qsizetype issuerStart = 6; // 0-based; positions 7-20
 constexpr qsizetype issuerLength = 14;
 
-bool inIssuer(qsizetype position)
+bool noEmitente(qsizetype position)
 {
     return position >= issuerStart && position < issuerStart + issuerLength;
 }
 
 // Values of positions 1-43 for the check digit.
-QList<int> checkDigitValues(const QString &key)
+QList<int> valoresDigitoVerificador(const QString &key)
 {
     QList<int> values;
     values.reserve(keyLength - 1);
     for (qsizetype position = 0; position < keyLength - 1; ++position) {
         const QChar character = key.at(position);
-        if (inIssuer(position) && character >= u'A' && character <= u'Z')
+        if (noEmitente(position) && character >= u'A' && character <= u'Z')
             values << character.unicode() - u'0';
         else
-            values << check::digitValue(character);
+            values << check::valorDigito(character);
     }
     return values;
 }
 
-int toInteger(const QString &digits)
+int paraInteiro(const QString &digits)
 {
     bool ok = !digits.isEmpty();
     int value = 0;
@@ -47,13 +47,13 @@ int toInteger(const QString &digits)
         value = value * 10 + (digit.unicode() - u'0');
     }
     if (!ok)
-        throw check::invalidInteger(digits);
+        throw check::inteiroInvalido(digits);
     return value;
 }
 
 // Series 890-899 belong to invoices issued through the tax authority (NF-e avulsa), whose key
 // may name another issuer than the supplier.
-bool isLooseSeries(const QString &series)
+bool serieAvulsa(const QString &series)
 {
     bool ok = false;
     const int value = series.toInt(&ok);
@@ -69,7 +69,7 @@ QString ConsisteChaveAcessoNFe(const QString &Chave, int UF, const QString &CNPJ
         return QCoreApplication::translate("ConsisteChaveAcessoNFe", "Chave de Acesso deve possuir 44 dígitos")
             + lineBreak;
 
-    const QString checkDigit = check::modulo11(checkDigitValues(Chave), 9, false);
+    const QString checkDigit = check::modulo11(valoresDigitoVerificador(Chave), 9, false);
     if (QString(Chave.at(keyLength - 1)) != checkDigit)
         return QCoreApplication::translate("ConsisteChaveAcessoNFe", "Chave de Acesso Inválida!") + lineBreak;
 
@@ -80,7 +80,7 @@ QString ConsisteChaveAcessoNFe(const QString &Chave, int UF, const QString &CNPJ
     QString lines;
     const auto disagree = [&lines](const QString &text) { lines += QStringLiteral("   ") + text + lineBreak; };
 
-    if (toInteger(Chave.mid(0, 2)) != UF)
+    if (paraInteiro(Chave.mid(0, 2)) != UF)
         disagree(QCoreApplication::translate("ConsisteChaveAcessoNFe", "Estado inválido"));
     if (Chave.mid(4, 2) != issued.toString(QStringLiteral("MM")))
         disagree(QCoreApplication::translate("ConsisteChaveAcessoNFe", "Mês Inválido"));
@@ -90,14 +90,14 @@ QString ConsisteChaveAcessoNFe(const QString &Chave, int UF, const QString &CNPJ
     const QString issuer = Chave.mid(issuerStart, issuerLength);
     // A CPF sits in the key zero-padded like a CNPJ, so it is compared padded as well.
     if (issuer != ZerosEsquerda(CNPJ, int(issuerLength)) && !CPF.isEmpty()
-        && issuer != ZerosEsquerda(CPF, int(issuerLength)) && !isLooseSeries(Chave.mid(22, 3)))
+        && issuer != ZerosEsquerda(CPF, int(issuerLength)) && !serieAvulsa(Chave.mid(22, 3)))
         disagree(QCoreApplication::translate("ConsisteChaveAcessoNFe", "CNPJ/CPF inválido"));
 
-    if (toInteger(Chave.mid(20, 2)) != Modelo)
+    if (paraInteiro(Chave.mid(20, 2)) != Modelo)
         disagree(QCoreApplication::translate("ConsisteChaveAcessoNFe", "Modelo inválido"));
-    if (toInteger(Chave.mid(22, 3)) != Serie)
+    if (paraInteiro(Chave.mid(22, 3)) != Serie)
         disagree(QCoreApplication::translate("ConsisteChaveAcessoNFe", "Série inválida"));
-    if (toInteger(Chave.mid(25, 9)) != Numero)
+    if (paraInteiro(Chave.mid(25, 9)) != Numero)
         disagree(QCoreApplication::translate("ConsisteChaveAcessoNFe", "Número inválido"));
 
     if (lines.isEmpty())

@@ -69,6 +69,22 @@ inline const QStringList kColunasCabecalho = QStringList{
     QStringLiteral("       E.RAZAO_SOCIAL,"),
 } + kIdentificacaoOrdem;
 
+// The counted items of an order's checks: what every items list starts with. Opens the SELECT
+// and ends with a comma; the screen's own columns follow, then kOrigemItens.
+inline const QStringList kColunasItens = {
+    QStringLiteral("SELECT I.CODIGO_MATERIAL,"),
+    QStringLiteral("       M.NOME AS MATERIAL,"),
+    QStringLiteral("       M.CODIGO_UNIDADE_MEDIDA,"),
+    QStringLiteral("       I.QUANTIDADE_CONFERIDA,"),
+    QStringLiteral("       I.ID_ITEM_CONFERENCIA_FISICA_OC,"),
+};
+
+// The check items with their material, as I and M.
+inline const QStringList kOrigemItens = {
+    QStringLiteral("  FROM VORAN_MAT.ITEM_CONFERENCIA_FISICA_OC I"),
+    QStringLiteral("  JOIN VORAN_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"),
+};
+
 // Label of a check's situation; no check yet reads "Aguardando".
 inline const QString kRotuloSituacaoConferencia = QStringLiteral(
     "CASE CFOC.SITUACAO WHEN 'F' THEN 'Conferência Física' WHEN 'C' THEN 'Concluído' ELSE 'Aguardando' END");

@@ -15,7 +15,7 @@ const QString kLimites = QStringLiteral(
 
 } // namespace
 
-void openWithPlannerLimits(db::Query &query)
+void abrirComLimites(db::Query &query)
 {
     db::Database &db = db::aliases::resolve(query.databaseName());
     const bool propria = !db.inTransaction();
@@ -35,6 +35,12 @@ void openWithPlannerLimits(db::Query &query)
         throw;
     }
     db.executeDirect(desfaz);
+}
+
+void reabrir(db::Query &query)
+{
+    query.close();
+    query.open();
 }
 
 } // namespace check

@@ -10,6 +10,9 @@ namespace check {
 // workers, and sort memory for two years of a unit's orders. The limits are SET LOCAL inside a
 // transaction of the list's own (a savepoint when the host has one open) that is rolled back
 // once the rows are read, so the host's session settings never change.
-void openWithPlannerLimits(db::Query &query);
+void abrirComLimites(db::Query &query);
+
+// Closes and opens the query again, so it shows what the database holds now.
+void reabrir(db::Query &query);
 
 } // namespace check

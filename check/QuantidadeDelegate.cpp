@@ -24,7 +24,7 @@ constexpr double kMaiorQuantidade = 99999999999.9999;
 constexpr qint64 kIntervaloRajadaMs = 50;
 constexpr int kMinimoRajada = 4;
 
-bool confirmKey(const QKeyEvent *key)
+bool teclaConfirma(const QKeyEvent *key)
 {
     switch (key->key()) {
     case Qt::Key_Return:
@@ -174,7 +174,7 @@ bool QuantidadeDelegate::eventFilter(QObject *object, QEvent *event)
     // The message box takes the focus for a moment; the editor stays open under it.
     if (m_avisando && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide))
         return true;
-    if (event->type() != QEvent::KeyPress || !confirmKey(static_cast<QKeyEvent *>(event)))
+    if (event->type() != QEvent::KeyPress || !teclaConfirma(static_cast<QKeyEvent *>(event)))
         return forms::DataGridDelegate::eventFilter(object, event);
 
     const QString problema = problemaQuantidade(edit->text());

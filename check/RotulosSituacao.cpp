@@ -24,7 +24,7 @@ constexpr const char *kLabelContext = "check::Labels";
 
 } // namespace
 
-QString translatedLabel(const QString &label)
+QString rotuloTraduzido(const QString &label)
 {
     if (label.isEmpty())
         return label;

@@ -205,24 +205,18 @@ const QString kGeraOrdemCompraRedespacho = QStringLiteral("voran_mat.gera_ordem_
 // Scratch list of the checks an order had before a new one was generated.
 constexpr int kChaveConferenciasAnteriores = 1;
 
-void setFlag(db::Query &query, const char *name, const QCheckBox *box)
+void atribuirSimNao(db::Query &query, const char *name, const QCheckBox *box)
 {
     query.paramByName(QLatin1String(name)).setAsString(box->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
 }
 
-void reopen(db::Query &query)
-{
-    query.close();
-    query.open();
-}
-
-void reopenCompras(db::Query &compras)
+void reabrirComLimites(db::Query &compras)
 {
     compras.close();
-    check::openWithPlannerLimits(compras);
+    check::abrirComLimites(compras);
 }
 
-void callGenerator(const QString &routine, double ano, double numero)
+void chamarGerador(const QString &routine, double ano, double numero)
 {
     db::StoredProc proc(kAlias, routine);
     proc.paramByName(QStringLiteral("P_ANO_ORDEM_COMPRA")).setAsFloat(ano);
@@ -230,7 +224,7 @@ void callGenerator(const QString &routine, double ano, double numero)
     proc.execProc();
 }
 
-db::Query *newQuery(const char *name, const QStringList &sql, QObject *owner)
+db::Query *novaConsulta(const char *name, const QStringList &sql, QObject *owner)
 {
     auto *query = new db::Query(kAlias, owner);
     query->setObjectName(QLatin1String(name));
@@ -238,7 +232,7 @@ db::Query *newQuery(const char *name, const QStringList &sql, QObject *owner)
     return query;
 }
 
-QCheckBox *newCheckBox(const char *name, const QString &caption, bool checked, QWidget *parent)
+QCheckBox *novaCaixaMarcacao(const char *name, const QString &caption, bool checked, QWidget *parent)
 {
     auto *box = new QCheckBox(caption, parent);
     box->setObjectName(QLatin1String(name));
@@ -246,7 +240,7 @@ QCheckBox *newCheckBox(const char *name, const QString &caption, bool checked, Q
     return box;
 }
 
-QDateEdit *newDateEdit(const char *name, QWidget *parent)
+QDateEdit *novoEditorData(const char *name, QWidget *parent)
 {
     auto *edit = new QDateEdit(parent);
     edit->setObjectName(QLatin1String(name));
@@ -266,9 +260,9 @@ TF_ConferenciaFisicaRedespacho::TF_ConferenciaFisicaRedespacho(QWidget *parent)
     setWindowTitle(tr("Conferência Física de Suprimentos"));
     resize(1000, 600);
 
-    Q_Empresa = newQuery("Q_Empresa", kSqlEmpresa, this);
-    Qr_Compras = newQuery("Qr_Compras", kSqlCompras, this);
-    Q_Redespacho = newQuery("Q_Redespacho", kSqlRedespacho, this);
+    Q_Empresa = novaConsulta("Q_Empresa", kSqlEmpresa, this);
+    Qr_Compras = novaConsulta("Qr_Compras", kSqlCompras, this);
+    Q_Redespacho = novaConsulta("Q_Redespacho", kSqlRedespacho, this);
     Q_Empresa->afterOpen = [this](db::Query &) { carregarEmpresas(); };
     Qr_Compras->beforeOpen = [this](db::Query &) { Qr_ComprasBeforeOpen(); };
     Qr_Compras->afterOpen = [this](db::Query &) { Qr_ComprasAfterOpen(); };
@@ -283,8 +277,8 @@ TF_ConferenciaFisicaRedespacho::TF_ConferenciaFisicaRedespacho(QWidget *parent)
                                        &TF_ConferenciaFisicaRedespacho::B_ImprimirEtiquetaClick);
 
     auto *content = new QVBoxLayout(clientArea());
-    content->addWidget(buildFilterPanel(clientArea()));
-    buildPages(clientArea());
+    content->addWidget(montarPainelFiltro(clientArea()));
+    montarPaginas(clientArea());
     content->addWidget(PgC_Suprimentos, 1);
 
     forms::onEvent(PgC_Suprimentos, &QTabWidget::currentChanged, this,
@@ -303,7 +297,7 @@ TF_ConferenciaFisicaRedespacho::~TF_ConferenciaFisicaRedespacho()
         F_ConferenciaFisicaRedespacho = nullptr;
 }
 
-QWidget *TF_ConferenciaFisicaRedespacho::buildFilterPanel(QWidget *parent)
+QWidget *TF_ConferenciaFisicaRedespacho::montarPainelFiltro(QWidget *parent)
 {
     auto *panel = new QWidget(parent);
     panel->setObjectName(QStringLiteral("pnlFiltro"));
@@ -319,8 +313,8 @@ QWidget *TF_ConferenciaFisicaRedespacho::buildFilterPanel(QWidget *parent)
     forms::onEvent(cmbEmpresa, &QComboBox::currentIndexChanged, this, [this] { B_LocalizaClick(); });
 
     auto *dataLabel = new QLabel(tr("Previsão Entrega"), panel);
-    edtDataInicial = newDateEdit("edtDataInicial", panel);
-    edtDataFinal = newDateEdit("edtDataFinal", panel);
+    edtDataInicial = novoEditorData("edtDataInicial", panel);
+    edtDataFinal = novoEditorData("edtDataFinal", panel);
     dataLabel->setBuddy(edtDataInicial);
 
     row->addWidget(empresaLabel);
@@ -333,19 +327,19 @@ QWidget *TF_ConferenciaFisicaRedespacho::buildFilterPanel(QWidget *parent)
     return panel;
 }
 
-void TF_ConferenciaFisicaRedespacho::buildPages(QWidget *parent)
+void TF_ConferenciaFisicaRedespacho::montarPaginas(QWidget *parent)
 {
     PgC_Suprimentos = new QTabWidget(parent);
     PgC_Suprimentos->setObjectName(QStringLiteral("PgC_Suprimentos"));
-    buildComprasPage();
-    buildRedespachosPage();
+    montarPaginaCompras();
+    montarPaginaRedespachos();
     PgC_Suprimentos->addTab(TabS_Compra, tr("Compras"));
     PgC_Suprimentos->addTab(TabS_Redespachos, tr("Redespachos"));
-    showComprasColumns();
-    showRedespachoColumns();
+    mostrarColunasCompras();
+    mostrarColunasRedespacho();
 }
 
-void TF_ConferenciaFisicaRedespacho::layOutPage(const char *name, const QList<QCheckBox *> &boxes,
+void TF_ConferenciaFisicaRedespacho::disporPagina(const char *name, const QList<QCheckBox *> &boxes,
                                                 forms::DataGrid *grid, QWidget *pageWidget)
 {
     pageWidget->setObjectName(QLatin1String(name));
@@ -359,29 +353,29 @@ void TF_ConferenciaFisicaRedespacho::layOutPage(const char *name, const QList<QC
     layout->addWidget(grid, 1);
 }
 
-void TF_ConferenciaFisicaRedespacho::buildComprasPage()
+void TF_ConferenciaFisicaRedespacho::montarPaginaCompras()
 {
     TabS_Compra = new QWidget(PgC_Suprimentos);
-    CkB_AguardandoCompra = newCheckBox("CkB_AguardandoCompra", tr("Aguardando"), true, TabS_Compra);
-    CkB_ConferenciaFisicaCompra = newCheckBox("CkB_ConferenciaFisicaCompra", tr("Conferência Física"), true, TabS_Compra);
-    CkB_ConcluidoCompra = newCheckBox("CkB_ConcluidoCompra", tr("Concluído"), false, TabS_Compra);
+    CkB_AguardandoCompra = novaCaixaMarcacao("CkB_AguardandoCompra", tr("Aguardando"), true, TabS_Compra);
+    CkB_ConferenciaFisicaCompra = novaCaixaMarcacao("CkB_ConferenciaFisicaCompra", tr("Conferência Física"), true, TabS_Compra);
+    CkB_ConcluidoCompra = novaCaixaMarcacao("CkB_ConcluidoCompra", tr("Concluído"), false, TabS_Compra);
     View_Compras = new forms::DataGrid(TabS_Compra);
     View_Compras->setObjectName(QStringLiteral("View_Compras"));
-    layOutPage("TabS_Compra", {CkB_AguardandoCompra, CkB_ConferenciaFisicaCompra, CkB_ConcluidoCompra}, View_Compras,
+    disporPagina("TabS_Compra", {CkB_AguardandoCompra, CkB_ConferenciaFisicaCompra, CkB_ConcluidoCompra}, View_Compras,
                TabS_Compra);
 }
 
-void TF_ConferenciaFisicaRedespacho::buildRedespachosPage()
+void TF_ConferenciaFisicaRedespacho::montarPaginaRedespachos()
 {
     TabS_Redespachos = new QWidget(PgC_Suprimentos);
-    CkB_Aguardando = newCheckBox("CkB_Aguardando", tr("Aguardando"), true, TabS_Redespachos);
-    CkB_ConferenciaFisica = newCheckBox("CkB_ConferenciaFisica", tr("Conferência Física"), true, TabS_Redespachos);
-    CkB_Aceito = newCheckBox("CkB_Aceito", tr("Aceito"), false, TabS_Redespachos);
-    CkB_Recusado = newCheckBox("CkB_Recusado", tr("Recusado"), false, TabS_Redespachos);
-    CkB_Concluido = newCheckBox("CkB_Concluido", tr("Concluído"), false, TabS_Redespachos);
+    CkB_Aguardando = novaCaixaMarcacao("CkB_Aguardando", tr("Aguardando"), true, TabS_Redespachos);
+    CkB_ConferenciaFisica = novaCaixaMarcacao("CkB_ConferenciaFisica", tr("Conferência Física"), true, TabS_Redespachos);
+    CkB_Aceito = novaCaixaMarcacao("CkB_Aceito", tr("Aceito"), false, TabS_Redespachos);
+    CkB_Recusado = novaCaixaMarcacao("CkB_Recusado", tr("Recusado"), false, TabS_Redespachos);
+    CkB_Concluido = novaCaixaMarcacao("CkB_Concluido", tr("Concluído"), false, TabS_Redespachos);
     View_Redespacho = new forms::DataGrid(TabS_Redespachos);
     View_Redespacho->setObjectName(QStringLiteral("View_Redespacho"));
-    layOutPage("TabS_Redespachos", {CkB_Aguardando, CkB_ConferenciaFisica, CkB_Aceito, CkB_Recusado, CkB_Concluido},
+    disporPagina("TabS_Redespachos", {CkB_Aguardando, CkB_ConferenciaFisica, CkB_Aceito, CkB_Recusado, CkB_Concluido},
                View_Redespacho, TabS_Redespachos);
 }
 
@@ -398,7 +392,7 @@ QList<forms::GridColumn> TF_ConferenciaFisicaRedespacho::colunasOrdem() const
     };
 }
 
-void TF_ConferenciaFisicaRedespacho::showComprasColumns()
+void TF_ConferenciaFisicaRedespacho::mostrarColunasCompras()
 {
     const QString conferencia = tr("Conferência Física");
     forms::showQuery(*View_Compras, *Qr_Compras,
@@ -412,10 +406,10 @@ void TF_ConferenciaFisicaRedespacho::showComprasColumns()
                          {QStringLiteral("USUARIO_FECHAMENTO"), tr("Usuário"), tr("Fechamento")},
                          {QStringLiteral("DATA_FECHAMENTO"), tr("Data"), tr("Fechamento")},
                      },
-                     {QStringLiteral("SITUACAO_COMPRA"), QStringLiteral("SITUACAO_DESCRICAO_NOTA")}, check::translatedLabel);
+                     {QStringLiteral("SITUACAO_COMPRA"), QStringLiteral("SITUACAO_DESCRICAO_NOTA")}, check::rotuloTraduzido);
 }
 
-void TF_ConferenciaFisicaRedespacho::showRedespachoColumns()
+void TF_ConferenciaFisicaRedespacho::mostrarColunasRedespacho()
 {
     const QString ordem = tr("Ordem de Compra");
     const QString redespacho = tr("Redespacho");
@@ -428,7 +422,7 @@ void TF_ConferenciaFisicaRedespacho::showRedespachoColumns()
                          {QStringLiteral("DATA_CHEGADA_REDESPACHO"), tr("Chegada"), redespacho},
                          {QStringLiteral("DOCUMENTO_REDESPACHO"), tr("Documento"), redespacho},
                      },
-                     {QStringLiteral("SITUACAO_REDESPACHO")}, check::translatedLabel);
+                     {QStringLiteral("SITUACAO_REDESPACHO")}, check::rotuloTraduzido);
 }
 
 void TF_ConferenciaFisicaRedespacho::FormCreate()
@@ -437,7 +431,7 @@ void TF_ConferenciaFisicaRedespacho::FormCreate()
     setWindowState(windowState() | Qt::WindowMaximized);
     {
         const QSignalBlocker carregando(cmbEmpresa);
-        reopen(*Q_Empresa);
+        check::reabrir(*Q_Empresa);
         cmbEmpresa->setCurrentIndex(cmbEmpresa->findData(GetEmpresa()));
     }
     const QDate hoje = GetDataHoraServidor().date();
@@ -489,7 +483,7 @@ bool TF_ConferenciaFisicaRedespacho::paginaComprasAtiva() const
     return PgC_Suprimentos->currentWidget() == TabS_Compra;
 }
 
-void TF_ConferenciaFisicaRedespacho::bindParameters(db::Query &query)
+void TF_ConferenciaFisicaRedespacho::vincularParametros(db::Query &query)
 {
     db::Param &empresa = query.paramByName(QStringLiteral("CODIGO_EMPRESA"));
     const QVariant codigo = empresaSelecionada();
@@ -505,20 +499,20 @@ void TF_ConferenciaFisicaRedespacho::bindParameters(db::Query &query)
 
 void TF_ConferenciaFisicaRedespacho::Qr_ComprasBeforeOpen()
 {
-    bindParameters(*Qr_Compras);
-    setFlag(*Qr_Compras, "AGUARDANDO", CkB_AguardandoCompra);
-    setFlag(*Qr_Compras, "CONFERENCIA_FISICA", CkB_ConferenciaFisicaCompra);
-    setFlag(*Qr_Compras, "CONCLUIDO", CkB_ConcluidoCompra);
+    vincularParametros(*Qr_Compras);
+    atribuirSimNao(*Qr_Compras, "AGUARDANDO", CkB_AguardandoCompra);
+    atribuirSimNao(*Qr_Compras, "CONFERENCIA_FISICA", CkB_ConferenciaFisicaCompra);
+    atribuirSimNao(*Qr_Compras, "CONCLUIDO", CkB_ConcluidoCompra);
 }
 
 void TF_ConferenciaFisicaRedespacho::Q_RedespachoBeforeOpen()
 {
-    bindParameters(*Q_Redespacho);
-    setFlag(*Q_Redespacho, "AGUARDANDO", CkB_Aguardando);
-    setFlag(*Q_Redespacho, "CONFERENCIA_FISICA", CkB_ConferenciaFisica);
-    setFlag(*Q_Redespacho, "ACEITO", CkB_Aceito);
-    setFlag(*Q_Redespacho, "RECUSADO", CkB_Recusado);
-    setFlag(*Q_Redespacho, "CONCLUIDO", CkB_Concluido);
+    vincularParametros(*Q_Redespacho);
+    atribuirSimNao(*Q_Redespacho, "AGUARDANDO", CkB_Aguardando);
+    atribuirSimNao(*Q_Redespacho, "CONFERENCIA_FISICA", CkB_ConferenciaFisica);
+    atribuirSimNao(*Q_Redespacho, "ACEITO", CkB_Aceito);
+    atribuirSimNao(*Q_Redespacho, "RECUSADO", CkB_Recusado);
+    atribuirSimNao(*Q_Redespacho, "CONCLUIDO", CkB_Concluido);
 }
 
 void TF_ConferenciaFisicaRedespacho::Qr_ComprasAfterOpen()
@@ -550,9 +544,9 @@ void TF_ConferenciaFisicaRedespacho::B_LocalizaClick()
         throw platform::SilentAbort();
     }
     if (paginaComprasAtiva()) {
-        reopenCompras(*Qr_Compras);
+        reabrirComLimites(*Qr_Compras);
     } else {
-        reopen(*Q_Redespacho);
+        check::reabrir(*Q_Redespacho);
         if (!Q_Redespacho->isEmpty())
             B_Conferir->setEnabled(true);
     }
@@ -594,7 +588,7 @@ void TF_ConferenciaFisicaRedespacho::conferirCompra()
                 InsereClausulaIn(kChaveConferenciasAnteriores,
                                  anteriores.fieldByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).asFloat());
             }
-            callGenerator(kGeraConferenciaFisicaOc, ano, numero);
+            chamarGerador(kGeraConferenciaFisicaOc, ano, numero);
         }
         DadosNotaCompra dados;
         dados.id_conferencia_fisica_oc = Qr_Compras->fieldByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).asFloat();
@@ -610,7 +604,7 @@ void TF_ConferenciaFisicaRedespacho::conferirCompra()
     // The list shows the order's new or changed check whatever happened above, on the order
     // that was worked on; the first error is the one reported.
     try {
-        reopenCompras(*Qr_Compras);
+        reabrirComLimites(*Qr_Compras);
         selecionarOrdem(*Qr_Compras, ordem);
     } catch (...) {
         if (!failure)
@@ -647,11 +641,11 @@ void TF_ConferenciaFisicaRedespacho::conferirRedespacho()
     F_ConferenciaFisicaRedespachoDetalhe = detalhe.get();
     const auto forget = qScopeGuard([] { F_ConferenciaFisicaRedespachoDetalhe = nullptr; });
 
-    callGenerator(kGeraOrdemCompraRedespacho, ano, numero);
+    chamarGerador(kGeraOrdemCompraRedespacho, ano, numero);
     detalhe->ano_ordem_compra = ano;
     detalhe->numero_ordem_compra = numero;
     detalhe->situacao_fechamento_redespacho = situacao;
-    detalhe->setConsole(this);
+    detalhe->definirConsole(this);
     const OrdemSelecionada ordem = ordemAtual(*Q_Redespacho);
     forms::execModal(*detalhe);
     // The detail may have reopened the list.

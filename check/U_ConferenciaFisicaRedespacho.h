@@ -90,17 +90,17 @@ protected:
     forms::DataGrid *View_Redespacho;
 
 private:
-    QWidget *buildFilterPanel(QWidget *parent);
-    void buildPages(QWidget *parent);
-    void buildComprasPage();
-    void buildRedespachosPage();
+    QWidget *montarPainelFiltro(QWidget *parent);
+    void montarPaginas(QWidget *parent);
+    void montarPaginaCompras();
+    void montarPaginaRedespachos();
     // A page: the row of situation boxes under "Situação", then the list.
-    void layOutPage(const char *name, const QList<QCheckBox *> &boxes, forms::DataGrid *grid, QWidget *pageWidget);
+    void disporPagina(const char *name, const QList<QCheckBox *> &boxes, forms::DataGrid *grid, QWidget *pageWidget);
     // The order's columns both lists show under "Ordem de Compra".
     QList<forms::GridColumn> colunasOrdem() const;
-    void showComprasColumns();
-    void showRedespachoColumns();
-    void bindParameters(db::Query &query);
+    void mostrarColunasCompras();
+    void mostrarColunasRedespacho();
+    void vincularParametros(db::Query &query);
     void conferirCompra();
     void conferirRedespacho();
     void carregarEmpresas();

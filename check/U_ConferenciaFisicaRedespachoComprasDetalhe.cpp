@@ -4,6 +4,7 @@
 #include "check/ChaveAcessoEdit.h"
 #include "check/NFeChaveAcesso.h"
 #include "check/LeituraCodigo.h"
+#include "check/PlannerLimits.h"
 #include "check/OrdemCompraSql.h"
 #include "check/RevisaoFechamento.h"
 #include "check/U_ConferenciaFisicaRedespacho.h"
@@ -108,16 +109,9 @@ QStringList sqlModificaCabecalho()
 }
 
 // The check's counting rows. Ordered by material so the list reads the same every time.
-const QStringList kSqlItemConferenciaFisica = {
-    QStringLiteral("/*PRG# 0000*/"),
-    QStringLiteral("SELECT I.CODIGO_MATERIAL,"),
-    QStringLiteral("       M.NOME AS MATERIAL,"),
-    QStringLiteral("       M.CODIGO_UNIDADE_MEDIDA,"),
-    QStringLiteral("       I.QUANTIDADE_CONFERIDA,"),
-    QStringLiteral("       I.ID_ITEM_CONFERENCIA_FISICA_OC,"),
+const QStringList kSqlItemConferenciaFisica = QStringList{QStringLiteral("/*PRG# 0000*/")} + check::sql::kColunasItens + QStringList{
     QStringLiteral("       I.USUARIO_ALTERACAO"),
-    QStringLiteral("  FROM VORAN_MAT.ITEM_CONFERENCIA_FISICA_OC I"),
-    QStringLiteral("  JOIN VORAN_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"),
+} + check::sql::kOrigemItens + QStringList{
     QStringLiteral(" WHERE I.ID_CONFERENCIA_FISICA_OC = :ID_CONFERENCIA_FISICA_OC"),
     QStringLiteral("   AND I.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA"),
     QStringLiteral("   AND I.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA"),
@@ -219,7 +213,7 @@ bool vazio(const db::Field &field)
 }
 
 // A number parameter from a field; NULL when the field is empty.
-void bindNumero(db::Param &param, const db::Field &field)
+void vincularNumero(db::Param &param, const db::Field &field)
 {
     if (vazio(field)) {
         param.setDataType(db::DataType::Float);
@@ -272,7 +266,7 @@ TF_ConferenciaFisicaRedespachoComprasDetalhe::TF_ConferenciaFisicaRedespachoComp
     B_Conferir->setEnabled(false);
 
     auto *content = new QVBoxLayout(clientArea());
-    content->addWidget(buildHeader(clientArea()));
+    content->addWidget(montarCabecalho(clientArea()));
     content->addWidget(pnlLeitura);
     content->addWidget(View_ItensOrdemCompra, 1);
     setTabOrder(Edit_ChaveNFE, Edt_Documento);
@@ -290,24 +284,24 @@ TF_ConferenciaFisicaRedespachoComprasDetalhe::~TF_ConferenciaFisicaRedespachoCom
         F_ConferenciaFisicaRedespachoComprasDetalhe = nullptr;
 }
 
-QWidget *TF_ConferenciaFisicaRedespachoComprasDetalhe::buildHeader(QWidget *parent)
+QWidget *TF_ConferenciaFisicaRedespachoComprasDetalhe::montarCabecalho(QWidget *parent)
 {
     check::CabecalhoOrdem cabecalho(
-        parent, [this](const char *campo, QWidget *dono, bool rotulo) { return addValue(campo, dono, rotulo); },
+        parent, [this](const char *campo, QWidget *dono, bool rotulo) { return adicionarValor(campo, dono, rotulo); },
         Qt::AlignRight | Qt::AlignVCenter);
     QWidget *panel = cabecalho.painel();
     QGridLayout *grid = cabecalho.grade();
     const auto rotulo = [&cabecalho](const QString &text, QWidget *dono) { return cabecalho.rotulo(text, dono); };
 
-    cabecalho.addDestino(0);
-    cabecalho.addDatas(1);
+    cabecalho.adicionarDestino(0);
+    cabecalho.adicionarDatas(1);
     grid->addWidget(rotulo(tr("Fornecedor Compra"), panel), 2, 0);
-    grid->addWidget(addValue("FORNECEDOR_CNPJ_COMPRA", panel), 2, 1);
-    grid->addWidget(addValue("FORNECEDOR_COMPRA", panel), 2, 2, 1, 2);
+    grid->addWidget(adicionarValor("FORNECEDOR_CNPJ_COMPRA", panel), 2, 1);
+    grid->addWidget(adicionarValor("FORNECEDOR_COMPRA", panel), 2, 2, 1, 2);
 
     Edit_ChaveNFE = new check::ChaveAcessoEdit(panel);
     Edit_ChaveNFE->setObjectName(QStringLiteral("Edit_ChaveNFE"));
-    bindBox(Edit_ChaveNFE, kChave);
+    vincularCaixa(Edit_ChaveNFE, kChave);
     forms::onEvent(Edit_ChaveNFE, &check::ChaveAcessoEdit::saiu, this,
                    &TF_ConferenciaFisicaRedespachoComprasDetalhe::Edit_ChaveNFEExit);
     auto *chaveLabel = rotulo(tr("Chave de Acesso NFe"), panel);
@@ -316,29 +310,29 @@ QWidget *TF_ConferenciaFisicaRedespachoComprasDetalhe::buildHeader(QWidget *pare
     grid->addWidget(Edit_ChaveNFE, 3, 1, 1, 3);
 
     grid->addWidget(rotulo(tr("Fornecedor Nota"), panel), 4, 0);
-    grid->addWidget(addValue("FORNECEDOR_CNPJ_NOTA", panel), 4, 1);
-    grid->addWidget(addValue("FORNECEDOR_COMPRA_NOTA", panel), 4, 2, 1, 2);
+    grid->addWidget(adicionarValor("FORNECEDOR_CNPJ_NOTA", panel), 4, 1);
+    grid->addWidget(adicionarValor("FORNECEDOR_COMPRA_NOTA", panel), 4, 2, 1, 2);
 
     // The columns' sizes: a number of up to 10 digits, a series of up to 3 characters.
     Edt_Documento = new QLineEdit(panel);
     Edt_Documento->setObjectName(QStringLiteral("Edt_Documento"));
     Edt_Documento->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), Edt_Documento));
-    bindBox(Edt_Documento, kNumero);
+    vincularCaixa(Edt_Documento, kNumero);
     Edt_Serie = new QLineEdit(panel);
     Edt_Serie->setObjectName(QStringLiteral("Edt_Serie"));
     Edt_Serie->setMaxLength(3);
-    bindBox(Edt_Serie, kSerie);
+    vincularCaixa(Edt_Serie, kSerie);
     grid->addWidget(rotulo(tr("Documento"), panel), 5, 0);
     grid->addWidget(Edt_Documento, 5, 1);
     grid->addWidget(rotulo(tr("Série"), panel), 5, 2);
     grid->addWidget(Edt_Serie, 5, 3);
 
-    cabecalho.addOrdem("SITUACAO_COMPRA", 6);
+    cabecalho.adicionarOrdem("SITUACAO_COMPRA", 6);
     return panel;
 }
 
-void TF_ConferenciaFisicaRedespachoComprasDetalhe::bindBox(QLineEdit *box, const QString &field)
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::vincularCaixa(QLineEdit *box, const QString &field)
 {
     // Every keystroke goes into the header's field, so the header row always holds what is shown.
     forms::onEvent(box, &QLineEdit::textEdited, this, [this, box, field] {
@@ -368,7 +362,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::mostrarCabecalho()
     // Only boxes whose field differs are rewritten, so the one being typed in keeps its cursor.
     const QString chave = Q_CabecalhoDetalhes->fieldByName(kChave).asString();
     if (Edit_ChaveNFE->chave() != chave)
-        Edit_ChaveNFE->setChave(chave);
+        Edit_ChaveNFE->definirChave(chave);
     for (auto [box, field] : {std::pair{Edt_Documento, kNumero}, std::pair{Edt_Serie, kSerie}}) {
         const QString text = Q_CabecalhoDetalhes->fieldByName(field).asString();
         if (box->text() != text)
@@ -382,7 +376,7 @@ bool TF_ConferenciaFisicaRedespachoComprasDetalhe::cabecalhoEditando() const
     return state == db::Query::State::Edit || state == db::Query::State::Insert;
 }
 
-void TF_ConferenciaFisicaRedespachoComprasDetalhe::setCampo(const QString &field, const QVariant &value)
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::definirCampo(const QString &field, const QVariant &value)
 {
     Q_CabecalhoDetalhes->fieldByName(field).setValue(value);
 }
@@ -422,7 +416,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesAfterOpen(
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_ItemConferenciaFisicaBeforeOpen()
 {
     for (const char *name : {"ID_CONFERENCIA_FISICA_OC", "NUMERO_ORDEM_COMPRA", "ANO_ORDEM_COMPRA"})
-        bindNumero(Q_ItemConferenciaFisica->paramByName(QLatin1String(name)),
+        vincularNumero(Q_ItemConferenciaFisica->paramByName(QLatin1String(name)),
                    Q_CabecalhoDetalhes->fieldByName(QLatin1String(name)));
 }
 
@@ -434,10 +428,10 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_ItemConferenciaFisicaAfterP
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::FormShow()
 {
     TF_Single_Form5::FormShow();
-    setQuantidadeEditavel(true);
+    definirQuantidadeEditavel(true);
     B_Conferir->setEnabled(true);
 
-    reabrir(*Q_CabecalhoDetalhes);
+    check::reabrir(*Q_CabecalhoDetalhes);
     // Without a check (the generator made none) there is nothing to close or save.
     const bool temConferencia = !Q_CabecalhoDetalhes->isEmpty();
     if (temConferencia)
@@ -452,7 +446,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::FormShow()
         B_Conferir->setText(tr("&Fechar"));
     } else {
         B_Conferir->setText(tr("&Reabrir"));
-        setQuantidadeEditavel(false);
+        definirQuantidadeEditavel(false);
     }
 
     B_Gravar->setEnabled(B_Conferir->isEnabled());
@@ -464,7 +458,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::FormShow()
         box->setPalette(palette);
     }
 
-    reabrir(*Q_ItemConferenciaFisica);
+    check::reabrir(*Q_ItemConferenciaFisica);
     m_chaveAlterada = false;
     focarItens();
 }
@@ -480,7 +474,7 @@ QString TF_ConferenciaFisicaRedespachoComprasDetalhe::SituacaoRedespacho()
 {
     return lerValor(kSqlSituacaoRedespacho, [this](db::Query &q) {
                for (const char *name : {"ANO_ORDEM_COMPRA", "NUMERO_ORDEM_COMPRA"})
-                   bindNumero(q.paramByName(QLatin1String(name)), Q_CabecalhoDetalhes->fieldByName(QLatin1String(name)));
+                   vincularNumero(q.paramByName(QLatin1String(name)), Q_CabecalhoDetalhes->fieldByName(QLatin1String(name)));
            }).toString();
 }
 
@@ -498,7 +492,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::Edit_ChaveNFEExit()
     if (chave.isEmpty()) {
         if (cabecalhoEditando()) {
             for (const QString &field : {kNumero, kSerie, kSequencial})
-                setCampo(field, {});
+                definirCampo(field, {});
         }
         return;
     }
@@ -533,15 +527,15 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::PreencherDadosChaveAcesso(con
         fornecedor.open();
         if (!fornecedor.isEmpty()) {
             QString formatado = cpfCnpj;
-            setCampo(kFornecedorNota, fornecedor.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value());
-            setCampo(QStringLiteral("FORNECEDOR_COMPRA_NOTA"), fornecedor.fieldByName(QStringLiteral("RAZAO_SOCIAL")).value());
-            setCampo(QStringLiteral("CGC_MATRIZ_NOTA"), fornecedor.fieldByName(QStringLiteral("CGC_MATRIZ")).value());
-            setCampo(QStringLiteral("FORNECEDOR_CNPJ_NOTA"), FormataCNPJ(formatado));
+            definirCampo(kFornecedorNota, fornecedor.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value());
+            definirCampo(QStringLiteral("FORNECEDOR_COMPRA_NOTA"), fornecedor.fieldByName(QStringLiteral("RAZAO_SOCIAL")).value());
+            definirCampo(QStringLiteral("CGC_MATRIZ_NOTA"), fornecedor.fieldByName(QStringLiteral("CGC_MATRIZ")).value());
+            definirCampo(QStringLiteral("FORNECEDOR_CNPJ_NOTA"), FormataCNPJ(formatado));
         } else {
             // The network of a supplier no longer named must not vouch for the invoice either.
             for (const char *field : {"CODIGO_FORNECEDOR_NOTA", "FORNECEDOR_COMPRA_NOTA", "FORNECEDOR_CNPJ_NOTA",
                                       "CGC_MATRIZ_NOTA"})
-                setCampo(QLatin1String(field), {});
+                definirCampo(QLatin1String(field), {});
         }
     }
 
@@ -554,15 +548,15 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::PreencherDadosChaveAcesso(con
                                .arg(formatado),
                            QMessageBox::Ok, this);
         for (const QString &field : {kNumero, kSerie, kSequencial})
-            setCampo(field, {});
+            definirCampo(field, {});
         throw platform::SilentAbort();
     }
 
-    setCampo(kNumero, chave.mid(kPosicaoNumero, kTamanhoNumero));
+    definirCampo(kNumero, chave.mid(kPosicaoNumero, kTamanhoNumero));
     const QString serie = chave.mid(kPosicaoSerie, kTamanhoSerie);
     bool ok = false;
     const int numeroSerie = serie.toInt(&ok);
-    setCampo(kSerie, ok ? QString::number(numeroSerie) : serie);
+    definirCampo(kSerie, ok ? QString::number(numeroSerie) : serie);
 }
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::VincularNotaEntrada()
@@ -570,9 +564,9 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::VincularNotaEntrada()
     db::Query vincula(kAlias);
     vincula.setSql(kSqlVincularNotaEntrada);
     vincula.paramByName(QStringLiteral("SERIE")).setAsString(Q_CabecalhoDetalhes->fieldByName(kSerie).asString());
-    bindNumero(vincula.paramByName(QStringLiteral("NOTA_ENTRADA")), Q_CabecalhoDetalhes->fieldByName(kNumero));
-    bindNumero(vincula.paramByName(QStringLiteral("CODIGO_FORNECEDOR")), Q_CabecalhoDetalhes->fieldByName(kFornecedorNota));
-    bindNumero(vincula.paramByName(QStringLiteral("CODIGO_EMPRESA")),
+    vincularNumero(vincula.paramByName(QStringLiteral("NOTA_ENTRADA")), Q_CabecalhoDetalhes->fieldByName(kNumero));
+    vincularNumero(vincula.paramByName(QStringLiteral("CODIGO_FORNECEDOR")), Q_CabecalhoDetalhes->fieldByName(kFornecedorNota));
+    vincularNumero(vincula.paramByName(QStringLiteral("CODIGO_EMPRESA")),
                Q_CabecalhoDetalhes->fieldByName(QStringLiteral("CODIGO_EMPRESA")));
     vincula.paramByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).setAsFloat(idConferencia());
     vincula.execSql();
@@ -658,12 +652,12 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::conflitoCabecalho(const db::U
     QList<QVariant> valores;
     for (const char *field : digitados)
         valores << Q_CabecalhoDetalhes->fieldByName(QLatin1String(field)).value();
-    reabrir(*Q_CabecalhoDetalhes);
+    check::reabrir(*Q_CabecalhoDetalhes);
     const QString usuario = Q_CabecalhoDetalhes->fieldByName(QStringLiteral("USUARIO_ALTERACAO")).asString();
     if (!Q_CabecalhoDetalhes->isEmpty()) {
         Q_CabecalhoDetalhes->edit();
         for (int i = 0; i < valores.size(); ++i)
-            setCampo(QLatin1String(digitados[i]), valores[i]);
+            definirCampo(QLatin1String(digitados[i]), valores[i]);
         mostrarCabecalho();
     }
     forms::showMessage(forms::MessageKind::Warning,
@@ -677,7 +671,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::conflitoCabecalho(const db::U
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick()
 {
-    commitOpenEditor();
+    aplicarEditorAberto();
     // A key typed in and not yet left behind is checked as leaving the box would.
     if (m_chaveAlterada)
         Edit_ChaveNFEExit();
@@ -757,7 +751,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::gravarSituacao(double id, con
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_GravarClick()
 {
-    commitOpenEditor();
+    aplicarEditorAberto();
     if (m_chaveAlterada)
         Edit_ChaveNFEExit();
 
@@ -800,7 +794,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::revisarFechamento()
         throw platform::SilentAbort();
 }
 
-bool TF_ConferenciaFisicaRedespachoComprasDetalhe::saveBeforeLeaving() const
+bool TF_ConferenciaFisicaRedespachoComprasDetalhe::deveGravarAoSair() const
 {
     return !Edt_Documento->text().trimmed().isEmpty();
 }

@@ -47,7 +47,7 @@ public:
     void Edit_ChaveNFEExit();
 
 protected:
-    bool saveBeforeLeaving() const override;
+    bool deveGravarAoSair() const override;
     void conferirSituacao() override;
     void conflitoCabecalho(const db::UpdateConflict &conflito) override;
 
@@ -91,11 +91,11 @@ private:
     void VincularNotaEntrada();
     void PreencherDadosChaveAcesso(const QString &chave);
 
-    QWidget *buildHeader(QWidget *parent);
-    void bindBox(QLineEdit *box, const QString &field);
+    QWidget *montarCabecalho(QWidget *parent);
+    void vincularCaixa(QLineEdit *box, const QString &field);
     void mostrarCabecalho();
     void escreverCampo(const QString &field, const QVariant &value);
-    void setCampo(const QString &field, const QVariant &value);
+    void definirCampo(const QString &field, const QVariant &value);
     bool cabecalhoEditando() const;
     double idConferencia();
     // A validation failure: the message, the focus on the box that needs correcting, a silent stop.

@@ -3,6 +3,7 @@
 #include "check/CabecalhoOrdem.h"
 #include "check/LeituraCodigo.h"
 #include "check/OrdemCompraSql.h"
+#include "check/PlannerLimits.h"
 #include "check/RevisaoFechamento.h"
 #include "check/U_ConferenciaFisicaRedespacho.h"
 #include "forms/DataGrid.h"
@@ -99,7 +100,7 @@ TF_ConferenciaFisicaRedespachoDetalhe::TF_ConferenciaFisicaRedespachoDetalhe(QWi
     B_Conferir->setEnabled(false);
 
     auto *content = new QVBoxLayout(clientArea());
-    content->addWidget(buildHeader(clientArea()));
+    content->addWidget(montarCabecalho(clientArea()));
     content->addWidget(pnlLeitura);
     content->addWidget(View_ItensOrdemCompra, 1);
 
@@ -113,15 +114,15 @@ TF_ConferenciaFisicaRedespachoDetalhe::~TF_ConferenciaFisicaRedespachoDetalhe()
         F_ConferenciaFisicaRedespachoDetalhe = nullptr;
 }
 
-QWidget *TF_ConferenciaFisicaRedespachoDetalhe::buildHeader(QWidget *parent)
+QWidget *TF_ConferenciaFisicaRedespachoDetalhe::montarCabecalho(QWidget *parent)
 {
     check::CabecalhoOrdem cabecalho(parent, [this](const char *campo, QWidget *dono, bool rotulo) {
-        return addValue(campo, dono, rotulo);
+        return adicionarValor(campo, dono, rotulo);
     });
-    cabecalho.addDestino(0);
-    cabecalho.addFornecedor(1);
-    cabecalho.addDatas(2);
-    cabecalho.addOrdem("SITUACAOREDESPACHO", 3);
+    cabecalho.adicionarDestino(0);
+    cabecalho.adicionarFornecedor(1);
+    cabecalho.adicionarDatas(2);
+    cabecalho.adicionarOrdem("SITUACAOREDESPACHO", 3);
     return cabecalho.painel();
 }
 
@@ -140,7 +141,7 @@ void TF_ConferenciaFisicaRedespachoDetalhe::Q_ItemOrdemCompraBeforeOpen()
 void TF_ConferenciaFisicaRedespachoDetalhe::FormShow()
 {
     TF_Single_Form5::FormShow();
-    setQuantidadeEditavel(true);
+    definirQuantidadeEditavel(true);
     B_Conferir->setEnabled(true);
 
     const QString situacao = situacao_fechamento_redespacho.trimmed();
@@ -151,11 +152,11 @@ void TF_ConferenciaFisicaRedespachoDetalhe::FormShow()
         B_Conferir->setText(tr("&Fechar"));
     } else {
         B_Conferir->setText(tr("&Reabrir"));
-        setQuantidadeEditavel(false);
+        definirQuantidadeEditavel(false);
     }
 
-    reabrir(*Q_ItemOrdemCompra);
-    reabrir(*Q_CabecalhoDetalhes);
+    check::reabrir(*Q_ItemOrdemCompra);
+    check::reabrir(*Q_CabecalhoDetalhes);
     focarItens();
 }
 
@@ -195,7 +196,7 @@ void TF_ConferenciaFisicaRedespachoDetalhe::atualizarConsole()
 
 void TF_ConferenciaFisicaRedespachoDetalhe::B_ConferirClick()
 {
-    commitOpenEditor();
+    aplicarEditorAberto();
     const QString situacao = m_fechar ? QStringLiteral("F") : QStringLiteral("P");
     if (m_fechar) {
         // The counts are saved first and the review reads them; no row stays locked while the

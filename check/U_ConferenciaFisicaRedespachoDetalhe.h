@@ -14,7 +14,7 @@ class Query;
 // "Detalhes Conferência Física de Suprimentos": counting the materials of one redispatch order
 // and closing ("&Fechar") or reopening ("&Reabrir") its check. Counted quantities stay in the
 // items' change cache until the screen saves them, in one transaction, on Fechar, Reabrir or
-// Sair. The console that opens it sets the three fields below and itself (setConsole) before
+// Sair. The console that opens it sets the three fields below and itself (definirConsole) before
 // showing it modally.
 class TF_ConferenciaFisicaRedespachoDetalhe : public check::DetalheConferencia
 {
@@ -29,7 +29,7 @@ public:
     QString situacao_fechamento_redespacho;
 
     // The console refreshed after a situation changes.
-    void setConsole(TF_ConferenciaFisicaRedespacho *console) { m_console = console; }
+    void definirConsole(TF_ConferenciaFisicaRedespacho *console) { m_console = console; }
 
     // Handlers.
     void FormShow() override;
@@ -47,7 +47,7 @@ protected:
     QToolButton *B_Conferir;
 
 private:
-    QWidget *buildHeader(QWidget *parent);
+    QWidget *montarCabecalho(QWidget *parent);
     // Reopens the console's list; its own refusals do not stop this screen.
     void atualizarConsole();
 

@@ -79,21 +79,14 @@ const QStringList kSqlCabecalhoDetalhes = QStringList{QStringLiteral("/*PRG# 000
 } + check::sql::kFiltroConferenciaDaOrdem;
 
 // Counted materials that print a barcode label at the unit, with the screen's working columns.
-const QStringList kSqlItemConferenciaFisica = {
-    QStringLiteral("/*PRG# 0000*/"),
-    QStringLiteral("SELECT I.CODIGO_MATERIAL,"),
-    QStringLiteral("       M.NOME AS MATERIAL,"),
-    QStringLiteral("       M.CODIGO_UNIDADE_MEDIDA,"),
-    QStringLiteral("       I.QUANTIDADE_CONFERIDA,"),
-    QStringLiteral("       I.ID_ITEM_CONFERENCIA_FISICA_OC,"),
+const QStringList kSqlItemConferenciaFisica = QStringList{QStringLiteral("/*PRG# 0000*/")} + check::sql::kColunasItens + QStringList{
     QStringLiteral("       CAST(1 AS NUMERIC) AS PECAS,"),
     QStringLiteral("       I.QUANTIDADE_CONFERIDA AS QTDE_IMPRESSAO,"),
     QStringLiteral("       CAST(0 AS NUMERIC) AS IMPRIMIR,"),
     QStringLiteral("       COALESCE(CB.TIPO_CODIGO_BARRA, 0) AS TIPO_CODIGO_BARRA,"),
     QStringLiteral("       CASE WHEN COALESCE(CB.TIPO_CODIGO_BARRA, 0) = 1 THEN 'Prefixo 2' ELSE 'Simples' END"),
     QStringLiteral("         AS TIPO_CODIGO_BARRA_DESCRICAO"),
-    QStringLiteral("  FROM VORAN_MAT.ITEM_CONFERENCIA_FISICA_OC I"),
-    QStringLiteral("  JOIN VORAN_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"),
+} + check::sql::kOrigemItens + QStringList{
     QStringLiteral("  JOIN VORAN_MAT.MATERIAL_SAIDA_CODBARRAS CB"),
     QStringLiteral("    ON CB.CODIGO_MATERIAL = I.CODIGO_MATERIAL AND CB.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
     QStringLiteral(" WHERE I.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA"),
@@ -224,8 +217,8 @@ TF_ConferenciaFisicaRedespachoImprimeEtiqueta::TF_ConferenciaFisicaRedespachoImp
                                  &TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_VisualizarClick);
 
     auto *content = new QVBoxLayout(clientArea());
-    content->addWidget(buildHeader(clientArea()));
-    buildGrid();
+    content->addWidget(montarCabecalho(clientArea()));
+    montarGrade();
     content->addWidget(view_RecepcaoFisicaMaterial, 1);
     // Room for the header's texts and every column of the grid.
     resize(960, 560);
@@ -240,7 +233,7 @@ TF_ConferenciaFisicaRedespachoImprimeEtiqueta::~TF_ConferenciaFisicaRedespachoIm
         F_ConferenciaFisicaRedespachoImprimeEtiqueta = nullptr;
 }
 
-QWidget *TF_ConferenciaFisicaRedespachoImprimeEtiqueta::buildHeader(QWidget *parent)
+QWidget *TF_ConferenciaFisicaRedespachoImprimeEtiqueta::montarCabecalho(QWidget *parent)
 {
     // The situation's label is translated by mostrarCabecalho.
     check::CabecalhoOrdem cabecalho(parent, [this](const char *field, QWidget *owner, bool) {
@@ -252,16 +245,16 @@ QWidget *TF_ConferenciaFisicaRedespachoImprimeEtiqueta::buildHeader(QWidget *par
         m_valores.append({QLatin1String(field), edit});
         return edit;
     });
-    cabecalho.addDestino(0);
-    cabecalho.addFornecedor(1);
-    cabecalho.addDatas(2);
-    cabecalho.addOrdem("SITUACAO_DESCRICAO", 3);
-    cabecalho.grade()->addWidget(buildDocumento(cabecalho.painel()), 3, 0, 1, 4);
-    cabecalho.grade()->addWidget(buildPorta(cabecalho.painel()), 4, 0, 1, 4);
+    cabecalho.adicionarDestino(0);
+    cabecalho.adicionarFornecedor(1);
+    cabecalho.adicionarDatas(2);
+    cabecalho.adicionarOrdem("SITUACAO_DESCRICAO", 3);
+    cabecalho.grade()->addWidget(montarDocumento(cabecalho.painel()), 3, 0, 1, 4);
+    cabecalho.grade()->addWidget(montarPorta(cabecalho.painel()), 4, 0, 1, 4);
     return cabecalho.painel();
 }
 
-QWidget *TF_ConferenciaFisicaRedespachoImprimeEtiqueta::buildDocumento(QWidget *panel)
+QWidget *TF_ConferenciaFisicaRedespachoImprimeEtiqueta::montarDocumento(QWidget *panel)
 {
     pnlDocumento = new QWidget(panel);
     pnlDocumento->setObjectName(QStringLiteral("pnlDocumento"));
@@ -281,7 +274,7 @@ QWidget *TF_ConferenciaFisicaRedespachoImprimeEtiqueta::buildDocumento(QWidget *
     return pnlDocumento;
 }
 
-QWidget *TF_ConferenciaFisicaRedespachoImprimeEtiqueta::buildPorta(QWidget *panel)
+QWidget *TF_ConferenciaFisicaRedespachoImprimeEtiqueta::montarPorta(QWidget *panel)
 {
     pnlPorta = new QWidget(panel);
     pnlPorta->setObjectName(QStringLiteral("pnlPorta"));
@@ -308,7 +301,7 @@ QWidget *TF_ConferenciaFisicaRedespachoImprimeEtiqueta::buildPorta(QWidget *pane
     return pnlPorta;
 }
 
-void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::buildGrid()
+void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::montarGrade()
 {
     view_RecepcaoFisicaMaterial = new forms::DataGrid(clientArea());
     view_RecepcaoFisicaMaterial->setObjectName(QStringLiteral("view_RecepcaoFisicaMaterial"));
@@ -392,7 +385,7 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::mostrarCabecalho()
         if (v.metaType().id() == QMetaType::QDateTime)
             texto = platform::displayDateText(v.toDateTime().date());
         if (campo == QLatin1String("SITUACAO_DESCRICAO"))
-            texto = check::translatedLabel(texto);
+            texto = check::rotuloTraduzido(texto);
         edit->setText(texto);
     }
     Edt_Documento->setText(q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("NUMERO_NOTA_ENTRADA")).asString());
@@ -698,7 +691,7 @@ TF_ConferenciaFisicaRedespachoImprimeEtiqueta::EtiquetasItem TF_ConferenciaFisic
     const QVariant empresa = F_ConferenciaFisicaRedespacho ? F_ConferenciaFisicaRedespacho->empresaSelecionada() : QVariant();
 
     Q_Layout->close();
-    setFloatOuNulo(Q_Layout->paramByName(QStringLiteral("codigo_empresa")), empresa);
+    atribuirNumeroOuNulo(Q_Layout->paramByName(QStringLiteral("codigo_empresa")), empresa);
     Q_Layout->open();
 
     const QString id = Q_Layout->isEmpty() ? QString() : Q_Layout->fieldByName(QStringLiteral("id_Layout_exp")).asString();

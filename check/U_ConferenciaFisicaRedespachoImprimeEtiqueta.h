@@ -71,10 +71,10 @@ protected:
     void Q_ItemConferenciaFisicaBeforeOpen();
 
 private:
-    QWidget *buildHeader(QWidget *parent);
-    QWidget *buildDocumento(QWidget *panel);
-    QWidget *buildPorta(QWidget *panel);
-    void buildGrid();
+    QWidget *montarCabecalho(QWidget *parent);
+    QWidget *montarDocumento(QWidget *panel);
+    QWidget *montarPorta(QWidget *panel);
+    void montarGrade();
     void mostrarCabecalho();
     qint32 QuantidadeSelecionada() const;
     // The current row's job record after the layout checks, and how many labels the row prints.

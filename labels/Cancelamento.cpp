@@ -59,7 +59,7 @@ void executar(const QString &alias, const QStringList &sql, const QVariant &idLo
 {
     db::Query q(alias);
     q.setSql(sql);
-    setFloatOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), idLoteEntrada);
+    atribuirNumeroOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), idLoteEntrada);
     if (motivo)
         q.paramByName(QStringLiteral("motivo")).setAsString(*motivo);
     q.execSql();
@@ -86,7 +86,7 @@ bool executarCancelamento(const QString &alias, const DesfazerEtiqueta &d)
             db::Query q(alias);
             q.setSql(kDesfazSegundaVia);
             q.paramByName(QStringLiteral("numero_caixa")).setAsString(d.numeroCaixa);
-            setFloatOuNulo(q.paramByName(QStringLiteral("id_segunda_via")), d.idSegundaVia);
+            atribuirNumeroOuNulo(q.paramByName(QStringLiteral("id_segunda_via")), d.idSegundaVia);
             q.execSql();
         }
         if (transacao)

@@ -37,11 +37,11 @@ ResultadoEtiqueta TGeraEtiquetaTesteira::AtualizarLoteAbate()
         try {
             db::Query q(dataBaseNameThread);
             q.setSql(kSomaLoteAbate);
-            setFloatOuNulo(q.paramByName(QStringLiteral("QUANTIDADE_PECA")), lote->quantidadePeca);
+            atribuirNumeroOuNulo(q.paramByName(QStringLiteral("QUANTIDADE_PECA")), lote->quantidadePeca);
             q.paramByName(QStringLiteral("ID_LOTE_ENTRADA_LOTE_ABATE"))
                 .setAsFloat(GetSequencial(QStringLiteral("VORAN_PCP.SQ_LOTE_ENTRADA_LOTE_ABATE")));
-            setFloatOuNulo(q.paramByName(QStringLiteral("ID_LOTE_ENTRADA")), etiqueta.idLoteEntradaGerado);
-            setFloatOuNulo(q.paramByName(QStringLiteral("ID_LOTE_ABATE")), lote->idLoteAbate);
+            atribuirNumeroOuNulo(q.paramByName(QStringLiteral("ID_LOTE_ENTRADA")), etiqueta.idLoteEntradaGerado);
+            atribuirNumeroOuNulo(q.paramByName(QStringLiteral("ID_LOTE_ABATE")), lote->idLoteAbate);
             q.execSql();
         } catch (const std::exception &e) {
             const QString mensagem = tr("Problemas ao gerar Etiqueta Testeira! \r") + platform::messageOf(e);

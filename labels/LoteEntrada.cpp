@@ -144,7 +144,7 @@ const QStringList kInsereProducaoAutomatica{
 };
 
 // Empty texts are stored as null, as the ERP's database always did.
-void setTextoOuNulo(db::Param &p, const QString &v)
+void atribuirTextoOuNulo(db::Param &p, const QString &v)
 {
     p.setDataType(db::DataType::String);
     if (v.isEmpty())
@@ -153,12 +153,12 @@ void setTextoOuNulo(db::Param &p, const QString &v)
         p.setAsString(v);
 }
 
-void setTextoOuNulo(db::Param &p, const QVariant &v)
+void atribuirTextoOuNulo(db::Param &p, const QVariant &v)
 {
-    setTextoOuNulo(p, v.isNull() ? QString() : db::valueText(v));
+    atribuirTextoOuNulo(p, v.isNull() ? QString() : db::valueText(v));
 }
 
-void setDataOuNulo(db::Param &p, const QVariant &v)
+void atribuirDataOuNulo(db::Param &p, const QVariant &v)
 {
     p.setDataType(db::DataType::Date);
     if (v.isNull()) {
@@ -184,46 +184,46 @@ void inserirLoteEntrada(const QString &alias, const TEtiqueta &etiqueta)
     auto p = [&q](const char *name) -> db::Param & { return q.paramByName(QLatin1String(name)); };
     auto dataHora = [](double t) { return platform::fromTDateTime(t); };
     p("id_lote_entrada").setAsFloat(etiqueta.idLoteEntradaGerado.toDouble());
-    setTextoOuNulo(p("numero_caixa"), etiqueta.numeroCaixa);
+    atribuirTextoOuNulo(p("numero_caixa"), etiqueta.numeroCaixa);
     p("data_producao").setAsDateTime(dataHora(etiqueta.dataProducao));
     p("sequencial_produto").setAsFloat(etiqueta.sequencialProduto);
     p("peso").setAsFloat(double(etiqueta.pesoLiquido));
     p("tipo_movimento").setAsFloat(etiqueta.tipoMovimento);
-    setTextoOuNulo(p("especie_movimento"), etiqueta.especieMovimento);
+    atribuirTextoOuNulo(p("especie_movimento"), etiqueta.especieMovimento);
     p("id_parametro_lote").setAsFloat(etiqueta.idParametroLote);
     p("data_validade").setAsDateTime(dataHora(etiqueta.dataValidade));
     p("quantidade").setAsInteger(etiqueta.qtdPC);
-    setFloatOuNulo(p("tipo_embalagem"), etiqueta.tipoEmbalagem);
+    atribuirNumeroOuNulo(p("tipo_embalagem"), etiqueta.tipoEmbalagem);
     p("tara_total").setAsFloat(double(etiqueta.tara));
     p("reimpressao").setAsInteger(etiqueta.reimpressao);
     p("producao").setAsInteger(etiqueta.producao);
     p("reprocessamento").setAsInteger(etiqueta.reprocessamento);
     p("tara_embalagem").setAsFloat(double(etiqueta.taraEmbalagem));
     p("tara_caixa").setAsFloat(double(etiqueta.taraCaixa));
-    setFloatOuNulo(p("id_tabela_pcp"), etiqueta.idTabelaPcp);
-    setFloatOuNulo(p("id_idioma"), etiqueta.idIdioma);
-    setFloatOuNulo(p("id_item_tabela_pcp"), etiqueta.idItemTabelaPcp);
+    atribuirNumeroOuNulo(p("id_tabela_pcp"), etiqueta.idTabelaPcp);
+    atribuirNumeroOuNulo(p("id_idioma"), etiqueta.idIdioma);
+    atribuirNumeroOuNulo(p("id_item_tabela_pcp"), etiqueta.idItemTabelaPcp);
     p("data_impressa").setAsDateTime(dataHora(etiqueta.dataImpressa));
-    setDataOuNulo(p("data_abate"), etiqueta.dataAbate);
-    setFloatOuNulo(p("id_lote_anterior"), etiqueta.idLoteAnteriorRep);
-    setDataOuNulo(p("data_congelamento"), etiqueta.dataCongelamento);
-    setTextoOuNulo(p("sexo"), etiqueta.sexo);
-    setTextoOuNulo(p("codigo_sif"), etiqueta.codigoSif);
-    setFloatOuNulo(p("id_local_producao"), etiqueta.idLocalProducao);
+    atribuirDataOuNulo(p("data_abate"), etiqueta.dataAbate);
+    atribuirNumeroOuNulo(p("id_lote_anterior"), etiqueta.idLoteAnteriorRep);
+    atribuirDataOuNulo(p("data_congelamento"), etiqueta.dataCongelamento);
+    atribuirTextoOuNulo(p("sexo"), etiqueta.sexo);
+    atribuirTextoOuNulo(p("codigo_sif"), etiqueta.codigoSif);
+    atribuirNumeroOuNulo(p("id_local_producao"), etiqueta.idLocalProducao);
     p("id_linha_producao").setAsFloat(double(etiqueta.idLinhaProducao));
-    setFloatOuNulo(p("id_ordem_venda"), etiqueta.idOrdemVenda);
-    setFloatOuNulo(p("id_pallet"), etiqueta.idPallet);
-    setTextoOuNulo(p("nome_terminal"), etiqueta.nomeTerminal);
-    setFloatOuNulo(p("peso_padrao_real"), nuloSeZero(etiqueta.pesoPadraoReal));
-    setFloatOuNulo(p("ID_PROCESSO"), nuloSeZero(etiqueta.idProcesso));
-    setTextoOuNulo(p("AGRUPARPROCESSO"), etiqueta.agruparProcesso);
+    atribuirNumeroOuNulo(p("id_ordem_venda"), etiqueta.idOrdemVenda);
+    atribuirNumeroOuNulo(p("id_pallet"), etiqueta.idPallet);
+    atribuirTextoOuNulo(p("nome_terminal"), etiqueta.nomeTerminal);
+    atribuirNumeroOuNulo(p("peso_padrao_real"), nuloSeZero(etiqueta.pesoPadraoReal));
+    atribuirNumeroOuNulo(p("ID_PROCESSO"), nuloSeZero(etiqueta.idProcesso));
+    atribuirTextoOuNulo(p("AGRUPARPROCESSO"), etiqueta.agruparProcesso);
     p("UTILIZA_PROCESSO_PRODUCAO").setAsFloat(etiqueta.utilizaProcessoProducao ? 1 : 0);
     p("QTDE_VARA").setAsFloat(etiqueta.qtdeVara);
-    setFloatOuNulo(p("ID_RECIPIENTE_INDUSTRIAL"), nuloSeZero(etiqueta.idRecipienteIndustrial));
+    atribuirNumeroOuNulo(p("ID_RECIPIENTE_INDUSTRIAL"), nuloSeZero(etiqueta.idRecipienteIndustrial));
     p("TARA_TOTAL_VARA").setAsFloat(etiqueta.taraTotalVara);
     p("PESO_RECIPIENTE").setAsFloat(etiqueta.pesoRecipiente);
-    setFloatOuNulo(p("ID_RECEPCAO_ORIGEM"), nuloSeZero(etiqueta.idRecepcaoOrigem));
-    setFloatOuNulo(p("ID_RASTREIO_ORIGEM"), nuloSeZero(etiqueta.idRastreioOrigem));
+    atribuirNumeroOuNulo(p("ID_RECEPCAO_ORIGEM"), nuloSeZero(etiqueta.idRecepcaoOrigem));
+    atribuirNumeroOuNulo(p("ID_RASTREIO_ORIGEM"), nuloSeZero(etiqueta.idRastreioOrigem));
     q.execSql();
 }
 
@@ -245,11 +245,11 @@ void registrarProducaoAutomatica(const QString &alias, const TEtiqueta &etiqueta
     q.paramByName(QStringLiteral("id_producao_automatica")).setAsFloat(idProducao);
     q.paramByName(QStringLiteral("id_linha_producao")).setAsFloat(double(etiqueta.idLinhaProducao));
     q.paramByName(QStringLiteral("id_pre_etiqueta")).setAsFloat(etiqueta.PreEtiquetaID);
-    setFloatOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), etiqueta.idLoteEntradaGerado);
+    atribuirNumeroOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), etiqueta.idLoteEntradaGerado);
     q.paramByName(QStringLiteral("data_producao")).setAsDateTime(platform::fromTDateTime(etiqueta.dataProducao));
     q.paramByName(QStringLiteral("string_plc")).setAsString(plc);
     q.paramByName(QStringLiteral("mensagem_erro")).setAsString(QStringLiteral("Gerado Lote Entrada (Saída de Produção)"));
-    setFloatOuNulo(q.paramByName(QStringLiteral("id_tabela_pcp")), etiqueta.idTabelaPcp);
+    atribuirNumeroOuNulo(q.paramByName(QStringLiteral("id_tabela_pcp")), etiqueta.idTabelaPcp);
     q.execSql();
 }
 
@@ -268,7 +268,7 @@ ResultadoEtiqueta TGeraEtiquetaTesteira::GerarLoteEntrada()
         if (etiqueta.reprocessamento == 1) {
             db::Query q(alias);
             q.setSql(kReprocessamento);
-            setFloatOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), etiqueta.idLoteAnteriorRep);
+            atribuirNumeroOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), etiqueta.idLoteAnteriorRep);
             q.execSql();
         }
 
@@ -305,7 +305,7 @@ void TGeraEtiquetaTesteira::ligarEtiquetasInternas()
         for (double id : internas->ids) {
             db::Query q(alias);
             q.setSql(kLigaEtiquetaInterna);
-            setFloatOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), etiqueta.idLoteEntradaGerado);
+            atribuirNumeroOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), etiqueta.idLoteEntradaGerado);
             q.paramByName(QStringLiteral("ID_ETIQUETA_INTERNA")).setAsFloat(id);
             q.execSql();
         }

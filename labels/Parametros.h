@@ -5,7 +5,7 @@
 #include "platform/db/Param.h"
 
 // Binds a nullable job value as a float parameter: null stays null.
-inline void setFloatOuNulo(db::Param &p, const QVariant &v)
+inline void atribuirNumeroOuNulo(db::Param &p, const QVariant &v)
 {
     p.setDataType(db::DataType::Float);
     if (v.isNull())

@@ -23,7 +23,7 @@ void reabrir(const QPointer<db::Query> &q)
 
 bool TGeraEtiquetaTesteira::sincronizar(std::function<void()> step)
 {
-    return m_ui.run(this, std::move(step));
+    return m_ui.executar(this, std::move(step));
 }
 
 void TGeraEtiquetaTesteira::IniciarBarraStatus()

@@ -36,8 +36,8 @@ ResultadoEtiqueta TGeraEtiquetaTesteira::registrarSegundaVia()
     marcarSegundaVia(1);
     db::Query q(dataBaseNameThread);
     q.setSql(kRegistraSegundaVia);
-    setFloatOuNulo(q.paramByName(QStringLiteral("ID_LOTE_ENTRADA")), etiqueta.idLoteEntrada);
-    setFloatOuNulo(q.paramByName(QStringLiteral("ID_MOTIVO_SEGUNDA_VIA")), etiqueta.idMotivoSegundaVia);
+    atribuirNumeroOuNulo(q.paramByName(QStringLiteral("ID_LOTE_ENTRADA")), etiqueta.idLoteEntrada);
+    atribuirNumeroOuNulo(q.paramByName(QStringLiteral("ID_MOTIVO_SEGUNDA_VIA")), etiqueta.idMotivoSegundaVia);
     q.paramByName(QStringLiteral("ESTACAO")).setAsString(etiqueta.nomeTerminal);
     q.open();
     m_emCurso.idSegundaVia = q.fieldByName(QStringLiteral("id_segunda_via")).value();

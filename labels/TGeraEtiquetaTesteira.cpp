@@ -59,7 +59,7 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta &etq, bool etqInter
 TGeraEtiquetaTesteira::~TGeraEtiquetaTesteira()
 {
     jobs().erase(this);
-    m_ui.stop();
+    m_ui.parar();
     wait();
 }
 
@@ -70,7 +70,7 @@ void TGeraEtiquetaTesteira::encerrarTodas()
     const std::set<TGeraEtiquetaTesteira *> running = jobs();
     for (TGeraEtiquetaTesteira *job : running) {
         job->requestInterruption(); // printer writes and spooler waits give up too
-        job->m_ui.stop();
+        job->m_ui.parar();
     }
     // A job waiting for the operator is released already; its dialog goes too.
     avisoOperador().fecharMensagens();
@@ -96,7 +96,7 @@ void TGeraEtiquetaTesteira::encerrarTodas()
             continue;
         }
         QCoreApplication::removePostedEvents(job);
-        if (job->m_ui.stepRunning())
+        if (job->m_ui.passoEmCurso())
             job->deleteLater();
         else
             delete job;
@@ -245,7 +245,7 @@ bool TGeraEtiquetaTesteira::processarEtiqueta()
 
     if (aceita) {
         MostrarConfirmaPesagem();
-        m_ui.sleep(m_pausaConfirmacaoMs);
+        m_ui.aguardar(m_pausaConfirmacaoMs);
         OcultarConfirmaPesagem();
     }
     return true;

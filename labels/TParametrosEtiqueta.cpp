@@ -10,17 +10,17 @@
 
 namespace {
 
-[[noreturn]] void notConvertible(const QVariant &valor)
+[[noreturn]] void recusarConversao(const QVariant &valor)
 {
     throw std::invalid_argument("value '" + db::valueText(valor).toStdString() + "' does not fit the type");
 }
 
-double asNumber(const QVariant &valor)
+double comoNumero(const QVariant &valor)
 {
     if (valor.metaType().id() == QMetaType::QString || valor.metaType().id() == QMetaType::QByteArray) {
         double d = 0;
         if (!db::parseNumber(valor.toString(), &d))
-            notConvertible(valor);
+            recusarConversao(valor);
         return d;
     }
     if (valor.metaType().id() == QMetaType::QDateTime)
@@ -28,11 +28,11 @@ double asNumber(const QVariant &valor)
     bool ok = false;
     const double d = valor.toDouble(&ok);
     if (!ok)
-        notConvertible(valor);
+        recusarConversao(valor);
     return d;
 }
 
-QDateTime asDateTime(const QVariant &valor)
+QDateTime comoDataHora(const QVariant &valor)
 {
     switch (valor.metaType().id()) {
     case QMetaType::QDateTime:
@@ -42,12 +42,12 @@ QDateTime asDateTime(const QVariant &valor)
     case QMetaType::QString: {
         const QDateTime dt = platform::parseDateTimeText(valor.toString());
         if (!dt.isValid())
-            notConvertible(valor);
+            recusarConversao(valor);
         return dt;
     }
     default:
         // Date-time values of job records count days since 30 December 1899.
-        return platform::fromTDateTime(asNumber(valor));
+        return platform::fromTDateTime(comoNumero(valor));
     }
 }
 
@@ -99,22 +99,22 @@ void atribuirParametro(db::Param &param, db::DataType tipoDados, const QVariant 
     case db::DataType::Smallint:
     case db::DataType::Integer:
     case db::DataType::Word: {
-        const double d = std::round(asNumber(valor));
+        const double d = std::round(comoNumero(valor));
         if (!(d >= -2147483648.0 && d <= 2147483647.0))
-            notConvertible(valor);
+            recusarConversao(valor);
         param.setAsInteger(int(d));
         break;
     }
     case db::DataType::Float:
     case db::DataType::Currency:
     case db::DataType::BCD:
-        param.setAsFloat(asNumber(valor));
+        param.setAsFloat(comoNumero(valor));
         break;
     case db::DataType::Date:
-        param.setAsDate(asDateTime(valor).date());
+        param.setAsDate(comoDataHora(valor).date());
         break;
     case db::DataType::DateTime:
-        param.setAsDateTime(asDateTime(valor));
+        param.setAsDateTime(comoDataHora(valor));
         break;
     case db::DataType::Boolean:
         param.setAsBoolean(valor.toBool());

@@ -10,13 +10,13 @@ struct UiCall::State
 {
     std::mutex mutex;
     std::condition_variable changed;
-    bool stopped = false;
-    int running = 0; // steps on the user-interface thread's stack; touched there only
+    bool parado = false;
+    int passosEmCurso = 0; // steps on the user-interface thread's stack; touched there only
 };
 
 UiCall::UiCall() : m_state(std::make_shared<State>()) {}
 
-bool UiCall::run(QObject *context, std::function<void()> fn)
+bool UiCall::executar(QObject *context, std::function<void()> fn)
 {
     if (context->thread() == QThread::currentThread()) {
         try {
@@ -28,7 +28,7 @@ bool UiCall::run(QObject *context, std::function<void()> fn)
     auto done = std::make_shared<bool>(false);
     {
         std::lock_guard lock(m_state->mutex);
-        if (m_state->stopped)
+        if (m_state->parado)
             return false;
     }
     const bool posted = QMetaObject::invokeMethod(
@@ -36,16 +36,16 @@ bool UiCall::run(QObject *context, std::function<void()> fn)
         [state = m_state, done, fn = std::move(fn)] {
             {
                 std::lock_guard lock(state->mutex);
-                if (state->stopped)
+                if (state->parado)
                     return;
             }
-            ++state->running;
+            ++state->passosEmCurso;
             try {
                 fn();
             } catch (...) {
                 // Exceptions must not reach the event loop; the steps report their own problems.
             }
-            --state->running;
+            --state->passosEmCurso;
             std::lock_guard lock(state->mutex);
             *done = true;
             state->changed.notify_all();
@@ -54,30 +54,30 @@ bool UiCall::run(QObject *context, std::function<void()> fn)
     if (!posted)
         return false;
     std::unique_lock lock(m_state->mutex);
-    m_state->changed.wait(lock, [&] { return *done || m_state->stopped; });
+    m_state->changed.wait(lock, [&] { return *done || m_state->parado; });
     return *done;
 }
 
-void UiCall::sleep(int ms)
+void UiCall::aguardar(int ms)
 {
     std::unique_lock lock(m_state->mutex);
-    m_state->changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_state->stopped; });
+    m_state->changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_state->parado; });
 }
 
-void UiCall::stop()
+void UiCall::parar()
 {
     std::lock_guard lock(m_state->mutex);
-    m_state->stopped = true;
+    m_state->parado = true;
     m_state->changed.notify_all();
 }
 
-bool UiCall::stopped() const
+bool UiCall::parado() const
 {
     std::lock_guard lock(m_state->mutex);
-    return m_state->stopped;
+    return m_state->parado;
 }
 
-bool UiCall::stepRunning() const
+bool UiCall::passoEmCurso() const
 {
-    return m_state->running > 0;
+    return m_state->passosEmCurso > 0;
 }

@@ -16,14 +16,14 @@ public:
 
     // Runs fn on the thread of context and waits until it has run. False when stopped before
     // or while waiting. An exception fn lets out is swallowed on the user-interface thread.
-    bool run(QObject *context, std::function<void()> fn);
+    bool executar(QObject *context, std::function<void()> fn);
     // Sleeps up to ms milliseconds; returns early when stopped.
-    void sleep(int ms);
+    void aguardar(int ms);
     // From any thread.
-    void stop();
-    bool stopped() const;
+    void parar();
+    bool parado() const;
     // A step of this worker is running on the user-interface thread right now (ask there).
-    bool stepRunning() const;
+    bool passoEmCurso() const;
 
 private:
     struct State;

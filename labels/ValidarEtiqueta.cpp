@@ -258,7 +258,7 @@ void TGeraEtiquetaTesteira::validarPecasRestantes()
         db::Query q(dataBaseNameThread);
         q.setSql(kPecasRestantes);
         q.paramByName(QStringLiteral("CODIGO_PRODUTO")).setAsString(e.codigoProduto);
-        setFloatOuNulo(q.paramByName(QStringLiteral("ID_ITEM_TABELA_PCP")), e.idItemTabelaPcp);
+        atribuirNumeroOuNulo(q.paramByName(QStringLiteral("ID_ITEM_TABELA_PCP")), e.idItemTabelaPcp);
         q.open();
         const double restante = q.isEmpty() ? 0 : q.fieldByName(QStringLiteral("QUANTIDADE_PC_RESTANTE")).asFloat();
         const QString texto = tr("Rastreabilidade Ativada para esta OP!\r\rQuantidade de Peças informada (%1) ultrapassou a "
@@ -298,7 +298,7 @@ void TGeraEtiquetaTesteira::validarOrdemIniciada()
     try {
         db::Query q(dataBaseNameThread);
         q.setSql(kSituacaoOrdem);
-        setFloatOuNulo(q.paramByName(QStringLiteral("id_tabela_pcp")), etiqueta.idTabelaPcp);
+        atribuirNumeroOuNulo(q.paramByName(QStringLiteral("id_tabela_pcp")), etiqueta.idTabelaPcp);
         q.open();
         if (q.fieldByName(QStringLiteral("situacao")).asString() != QLatin1String("Iniciada"))
             rejeitar(tr("Ordem de Produção não Iniciada pelo Controle de Produção!"), 25);
@@ -343,7 +343,7 @@ void TGeraEtiquetaTesteira::validarSaldoRetorno()
     try {
         db::Query q(dataBaseNameThread);
         q.setSql(kSaldoRetorno);
-        setFloatOuNulo(q.paramByName(QStringLiteral("ID_TABELA_PCP")), e.idTabelaPcp);
+        atribuirNumeroOuNulo(q.paramByName(QStringLiteral("ID_TABELA_PCP")), e.idTabelaPcp);
         q.paramByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setAsFloat(e.sequencialProduto);
         q.open();
         if (!q.isEmpty()) {
@@ -410,7 +410,7 @@ void TGeraEtiquetaTesteira::validarSituacaoItem()
     try {
         db::Query q(dataBaseNameThread);
         q.setSql(kSituacaoItem);
-        setFloatOuNulo(q.paramByName(QStringLiteral("id_item_tabela_pcp")), e.idItemTabelaPcp);
+        atribuirNumeroOuNulo(q.paramByName(QStringLiteral("id_item_tabela_pcp")), e.idItemTabelaPcp);
         q.paramByName(QStringLiteral("codigo_produto")).setAsString(e.codigoProduto);
         q.open();
         if (!q.isEmpty()) {
@@ -451,9 +451,9 @@ void TGeraEtiquetaTesteira::concluirItemProgramado()
     try {
         db::Query q(dataBaseNameThread);
         q.setSql(kQuantidadeProgramada);
-        setFloatOuNulo(q.paramByName(QStringLiteral("id_tabela_pcp")), e.idTabelaPcp);
+        atribuirNumeroOuNulo(q.paramByName(QStringLiteral("id_tabela_pcp")), e.idTabelaPcp);
         q.paramByName(QStringLiteral("codigo_produto")).setAsString(e.codigoProduto);
-        setFloatOuNulo(q.paramByName(QStringLiteral("id_item_tabela_pcp")), e.idItemTabelaPcp);
+        atribuirNumeroOuNulo(q.paramByName(QStringLiteral("id_item_tabela_pcp")), e.idItemTabelaPcp);
         q.open();
         if (q.isEmpty() || q.fieldByName(QStringLiteral("situacao")).asString() != QLatin1String("A"))
             return;
@@ -480,7 +480,7 @@ void TGeraEtiquetaTesteira::fecharItemProgramado()
 {
     db::Query u(dataBaseNameThread);
     u.setSql(kConcluirItem);
-    setFloatOuNulo(u.paramByName(QStringLiteral("id_item_tabela_pcp")), etiqueta.idItemTabelaPcp);
+    atribuirNumeroOuNulo(u.paramByName(QStringLiteral("id_item_tabela_pcp")), etiqueta.idItemTabelaPcp);
     u.paramByName(QStringLiteral("sequencial_produto")).setAsFloat(etiqueta.sequencialProduto);
     u.execSql();
 }

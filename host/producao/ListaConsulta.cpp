@@ -28,7 +28,7 @@ void carregarCombo(QComboBox &combo, const QString &sql, const QVariantMap &para
     db::Query q;
     q.setSql(sql);
     for (auto it = parametros.begin(); it != parametros.end(); ++it)
-        setFloatOuNulo(q.paramByName(it.key()), it.value());
+        atribuirNumeroOuNulo(q.paramByName(it.key()), it.value());
     q.open();
     {
         // One change signal at the end, not one per row.
