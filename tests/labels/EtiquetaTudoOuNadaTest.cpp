@@ -255,6 +255,7 @@ private:
     void vigiar()
     {
         QString primeiro;
+        int semEspera = 0;
         const QDeadlineTimer limite(20000);
         while (!limite.hasExpired() && !m_fim) {
             const std::optional<QString> visto = esperando();
@@ -263,9 +264,12 @@ private:
                 continue;
             }
             const QString &agora = *visto;
+            // A waiter drops out of the activity view for an instant when its deadlock check
+            // wakes it; only a wait gone on several looks has given up.
+            semEspera = agora.isEmpty() ? semEspera + 1 : 0;
             if (primeiro.isEmpty())
                 primeiro = agora;
-            else if (agora != primeiro)
+            else if (!agora.isEmpty() ? agora != primeiro : semEspera >= 3)
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
