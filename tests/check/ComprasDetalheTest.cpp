@@ -856,8 +856,8 @@ TEST(ComprasDetalheTextos, FollowTheHostsLanguage)
         const char *title, *gravar, *chave;
     };
     const Case cases[] = {
-        {3, "Physical Check of Supplies Details", "&Save", "NF-e Access Key"},
-        {2, "Detalles Verificación Física de Suministros", "&Grabar", "Clave de Acceso NFe"},
+        {3, "Physical Check Details", "&Save", "NF-e Access Key"},
+        {2, "Detalles de la Verificación Física de Suministros", "&Guardar", "Clave de Acceso NF-e"},
         {1, "Detalhes Conferência Física de Suprimentos", "&Gravar", "Chave de Acesso NFe"},
     };
     LanguageDispatcher dispatcher;
@@ -946,6 +946,65 @@ TEST_F(ComprasDetalhe, AScanIntoACountCellIsReadAsAScanAndCountsFollowTheLanguag
         teclar(0, material2, 0);
         EXPECT_EQ(QApplication::focusWidget(), caixa);
         EXPECT_EQ(valor(1) - antes2, 3);
+    });
+}
+
+// Keys are timed by when they were pressed (the window system's time of each key event), not by
+// when a busy interface thread gets to them: a scanner's burst the thread handles late is still a
+// scan, and keys typed by hand that arrive together are still a count.
+TEST_F(ComprasDetalhe, ScannerBurstsAreTimedByWhenTheKeysWerePressed)
+{
+    conferir(2, [&](Detalhe &d) {
+        forms::DataGrid *g = grid(d);
+        const int contada = itens(d)->fieldIndex("QUANTIDADE_CONFERIDA");
+        const auto valor = [&](int row) { return itens(d)->value(row, contada).toDouble(); };
+        itens(d)->setRecNo(1);
+        const QString material2 = itens(d)->fieldByName("CODIGO_MATERIAL").asString();
+
+        // Each key pressed intervaloMs after the one before; the thread gets to each ocupadoMs
+        // after the one before.
+        ulong agora = 1000000;
+        const auto teclar = [&](const QString &texto, int intervaloMs, int ocupadoMs) {
+            g->setCurrentRow(0);
+            g->setFocus();
+            const auto tecla = [&](int key, const QString &text) {
+                for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QKeyEvent evento(tipo, key, Qt::NoModifier, text);
+                    evento.setTimestamp(agora);
+                    QApplication::sendEvent(QApplication::focusWidget(), &evento);
+                }
+                agora += ulong(intervaloMs);
+                QTest::qSleep(ocupadoMs);
+            };
+            for (const QChar c : texto)
+                tecla(c.toUpper().unicode(), QString(c));
+            tecla(Qt::Key_Return, QStringLiteral("\r"));
+            QApplication::processEvents();
+            agora += 1000;
+        };
+        struct Caso
+        {
+            QString texto;
+            int intervaloMs;
+            int ocupadoMs;
+            double linha1; // row 1's count after
+            double linha2; // row 2's count after, less what it had before
+        };
+        const double antes2 = valor(1);
+        const Caso casos[] = {
+            {material2, 5, 0, 0, 1},    // a scan
+            {material2, 5, 120, 0, 2},  // a scan the busy thread handled late
+            {"12,5", 150, 0, 12.5, 2},  // typed by hand, handed over at once after a busy moment
+            {"1250", 150, 0, 1250, 2},
+        };
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.texto.toStdString() + " every " + std::to_string(c.intervaloMs) + " ms");
+            dialogs.clear();
+            teclar(c.texto, c.intervaloMs, c.ocupadoMs);
+            EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('|').toStdString();
+            EXPECT_EQ(valor(0), c.linha1);
+            EXPECT_EQ(valor(1) - antes2, c.linha2);
+        }
     });
 }
 
