@@ -55,6 +55,18 @@
         <source>Parâmetro &apos;%1&apos; não encontrado</source>
         <translation>Parámetro &apos;%1&apos; no encontrado</translation>
     </message>
+    <message>
+        <source>%1: escreva %2 ou %3 (não se sabe se o separador marca milhares ou decimais).</source>
+        <translation>%1: escriba %2 o %3 (el separador podría marcar miles o decimales).</translation>
+    </message>
+    <message>
+        <source>%1: escreva %2 (separador de milhar não é lido).</source>
+        <translation>%1: escriba %2 (el separador de miles no se lee).</translation>
+    </message>
+    <message>
+        <source>%1: escreva %2 (o separador decimal é &quot;%3&quot;).</source>
+        <translation>%1: escriba %2 (el separador decimal es &quot;%3&quot;).</translation>
+    </message>
 </context>
 <context>
     <name>db::Database</name>
