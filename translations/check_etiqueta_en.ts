@@ -10,8 +10,8 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>Detalhes Conferência Física de Suprimentos</source>
-        <translation>Physical Check of Supplies Details</translation>
+        <source>Impressão de Etiquetas</source>
+        <translation>Label Printing</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -213,6 +213,22 @@
         <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="0"/>
         <source>Etiquetas rejeitadas: %1</source>
         <translation>Labels rejected: %1</translation>
+    </message>
+    <message>
+        <source>Informe um número inteiro de peças.</source>
+        <translation>Enter a whole number of pieces.</translation>
+    </message>
+    <message>
+        <source>Etiquetas a imprimir: %1.</source>
+        <translation>Labels to print: %1.</translation>
+    </message>
+    <message>
+        <source>A solicitação passa de %1 etiquetas por causa de:</source>
+        <translation>The request is over %1 labels because of:</translation>
+    </message>
+    <message>
+        <source>%1 - %2: %3 etiquetas (%4 %5 conferidos, %6 peça(s) por etiqueta)</source>
+        <translation>%1 - %2: %3 labels (%4 %5 counted, %6 piece(s) per label)</translation>
     </message>
 </context>
 <context>

@@ -10,8 +10,8 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>Detalhes Conferência Física de Suprimentos</source>
-        <translation>Detalles Verificación Física de Suministros</translation>
+        <source>Impressão de Etiquetas</source>
+        <translation>Impresión de Etiquetas</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -213,6 +213,22 @@
         <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="0"/>
         <source>Etiquetas rejeitadas: %1</source>
         <translation>Etiquetas rechazadas: %1</translation>
+    </message>
+    <message>
+        <source>Informe um número inteiro de peças.</source>
+        <translation>Escriba un número entero de piezas.</translation>
+    </message>
+    <message>
+        <source>Etiquetas a imprimir: %1.</source>
+        <translation>Etiquetas por imprimir: %1.</translation>
+    </message>
+    <message>
+        <source>A solicitação passa de %1 etiquetas por causa de:</source>
+        <translation>La solicitud supera las %1 etiquetas por:</translation>
+    </message>
+    <message>
+        <source>%1 - %2: %3 etiquetas (%4 %5 conferidos, %6 peça(s) por etiqueta)</source>
+        <translation>%1 - %2: %3 etiquetas (%4 %5 verificados, %6 pieza(s) por etiqueta)</translation>
     </message>
 </context>
 <context>

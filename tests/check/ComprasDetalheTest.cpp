@@ -1008,6 +1008,59 @@ TEST_F(ComprasDetalhe, ScannerBurstsAreTimedByWhenTheKeysWerePressed)
     });
 }
 
+// A refused value stays in its cell with the focus, however the user leaves it (Enter, a click
+// on the scan box or on another row), so typed again it is a count, never a scan; the first
+// double-click on a count cell opens its editor.
+TEST_F(ComprasDetalhe, ARefusedValueKeepsItsCellAndTheFocus)
+{
+    LanguageDispatcher idiomas;
+    idiomas.setActiveLanguage(3);
+    conferir(2, [&](Detalhe &d) {
+        forms::DataGrid *g = grid(d);
+        QLineEdit *caixa = box(d, "Edt_Leitura");
+        const int contada = itens(d)->fieldIndex("QUANTIDADE_CONFERIDA");
+        const auto valor = [&](int row) { return itens(d)->value(row, contada).toDouble(); };
+        const QPoint celula0 = g->visualRect(quantidade(d, 0)).center();
+        const QPoint celula2 = g->visualRect(quantidade(d, 2)).center();
+        const std::function<void()> sairPor[] = {
+            [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); },
+            [&] { QTest::mouseClick(caixa, Qt::LeftButton); },
+            [&] { QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celula2); },
+        };
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            caixa->setFocus();
+            // A double-click as the window system sends it: press, release, press, double-click, release.
+            QTest::mousePress(g->viewport(), Qt::LeftButton, {}, celula0);
+            QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, celula0);
+            QTest::mousePress(g->viewport(), Qt::LeftButton, {}, celula0);
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, celula0);
+            QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, celula0);
+            auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr) << "the first double-click opens the editor";
+            ASSERT_TRUE(g->isAncestorOf(editor));
+            editor->selectAll();
+            QTest::keyClicks(editor, "1,500.25", Qt::NoModifier, kPausaDigitacaoMs);
+            dialogs.clear();
+            sairPor[i]();
+            QTest::qWait(20);
+            EXPECT_EQ(dialogs.messageTexts(), QStringList{"1,500.25: write 1500.25 (thousands separators are not read)."});
+            EXPECT_EQ(QApplication::focusWidget(), editor);
+            EXPECT_EQ(editor->text(), "1,500.25");
+            EXPECT_EQ(g->currentRow(), 0);
+            // Typed again, it is the row's count.
+            editor->selectAll();
+            QTest::keyClicks(editor, "1500.25", Qt::NoModifier, kPausaDigitacaoMs);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(valor(0), 1500.25);
+            EXPECT_EQ(caixa->text(), QString());
+            contar(d, 0, 0);
+        }
+    });
+    idiomas.setActiveLanguage(1);
+}
+
 // Enter on "Descartar as quantidades não gravadas?" (a scanner's last key, say) keeps the counts:
 // the real question box defaults to Não.
 TEST_F(ComprasDetalhe, EnterOnTheDiscardQuestionKeepsTheCounts)
