@@ -220,7 +220,7 @@
     <message>
         <location line="+1"/>
         <source>Situação</source>
-        <translation>Situación</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+1"/>
