@@ -646,17 +646,10 @@ void TF_ConferenciaFisicaRedespacho::conferirRedespacho()
     detalhe->ano_ordem_compra = ano;
     detalhe->numero_ordem_compra = numero;
     detalhe->situacao_fechamento_redespacho = situacao;
-    // The detail says when it has changed the situation; the list follows.
-    connect(detalhe.get(), &TF_ConferenciaFisicaRedespachoDetalhe::situacaoGravada, this, [this] {
-        forms::runGuarded([this] {
-            try {
-                B_LocalizaClick();
-            } catch (const platform::SilentAbort &) {
-                // With its dates out of order the console has said so and kept its list; the
-                // detail still shows what was saved.
-            }
-        });
-    });
+    // The detail says when it has changed the situation and the list follows; with its dates out
+    // of order the console says so and keeps its list, and the detail still shows what was saved.
+    forms::onEvent(detalhe.get(), &TF_ConferenciaFisicaRedespachoDetalhe::situacaoGravada, this,
+                   &TF_ConferenciaFisicaRedespacho::B_LocalizaClick);
     const OrdemSelecionada ordem = ordemAtual(*Q_Redespacho);
     forms::execModal(*detalhe);
     // The detail may have reopened the list.

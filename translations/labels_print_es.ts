@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: %2Total parametros: %3</source>
-        <translation>Etiqueta no impresa, realice el pesaje nuevamente. Layout (%1) ! Parámetros: %2Total de parámetros: %3</translation>
+        <translation>Etiqueta no impresa, vuelva a pesar. Diseño (%1)! Parámetros: %2Total de parámetros: %3</translation>
     </message>
     <message>
         <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !&#xd;%1 - %2!&#xd;&#xd;%3</source>
-        <translation>Error al imprimir la etiqueta. ¡Verifique el layout de impresión!&#xd;%1 - %2!&#xd;&#xd;%3</translation>
+        <translation>Error al imprimir la etiqueta. ¡Verifique el diseño de impresión!&#xd;%1 - %2!&#xd;&#xd;%3</translation>
     </message>
     <message>
         <source>Não foi possível criar o arquivo de etiqueta %1: %2</source>
