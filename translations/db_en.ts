@@ -55,6 +55,18 @@
         <source>Parâmetro &apos;%1&apos; não encontrado</source>
         <translation>Parameter &apos;%1&apos; not found</translation>
     </message>
+    <message>
+        <source>%1: escreva %2 ou %3 (não se sabe se o separador marca milhares ou decimais).</source>
+        <translation>%1: write %2 or %3 (the separator could mark thousands or decimals).</translation>
+    </message>
+    <message>
+        <source>%1: escreva %2 (separador de milhar não é lido).</source>
+        <translation>%1: write %2 (thousands separators are not read).</translation>
+    </message>
+    <message>
+        <source>%1: escreva %2 (o separador decimal é &quot;%3&quot;).</source>
+        <translation>%1: write %2 (the decimal separator is &quot;%3&quot;).</translation>
+    </message>
 </context>
 <context>
     <name>db::Database</name>
