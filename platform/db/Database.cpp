@@ -171,6 +171,7 @@ void Database::login()
             login.emplace_back(lk.keyword, paramValue(QLatin1String(lk.param)).toUtf8());
     }
     m_conn = PgConnection::owned(connectWith(login));
+    m_wait->setConnectLimit(connectLimit(login));
     m_wait->setCancelRoute(login);
     armInterrupt();
 }
