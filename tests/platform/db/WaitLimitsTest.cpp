@@ -38,7 +38,8 @@ protected:
     {
         db::ThreadAliasBinding bind(c.databaseName(), c);
         db::Query q(c.databaseName());
-        q.setSql(QStringLiteral("select current_setting('%1')").arg(QLatin1String(name)));
+        q.setSql(QStringLiteral("select current_setting(:nome)"));
+        q.paramByName(QStringLiteral("nome")).setAsString(QLatin1String(name));
         q.open();
         return q.field(0).asString();
     }
