@@ -24,6 +24,14 @@
         <translation>The text &quot;%1&quot; has characters that the connection&apos;s encoding (%2) cannot represent.</translation>
     </message>
     <message>
+        <source>O servidor não respondeu em %1 s.</source>
+        <translation>The server did not answer within %1 s.</translation>
+    </message>
+    <message>
+        <source>A espera pela resposta do servidor foi interrompida.</source>
+        <translation>The wait for the server&apos;s answer was interrupted.</translation>
+    </message>
+    <message>
         <source>Não foi possível restabelecer a conexão com o banco de dados.</source>
         <translation>The connection to the database could not be re-established.</translation>
     </message>

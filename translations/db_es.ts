@@ -24,6 +24,14 @@
         <translation>El texto &quot;%1&quot; tiene caracteres que la codificación de la conexión (%2) no representa.</translation>
     </message>
     <message>
+        <source>O servidor não respondeu em %1 s.</source>
+        <translation>El servidor no respondió en %1 s.</translation>
+    </message>
+    <message>
+        <source>A espera pela resposta do servidor foi interrompida.</source>
+        <translation>La espera por la respuesta del servidor fue interrumpida.</translation>
+    </message>
+    <message>
         <source>Não foi possível restabelecer a conexão com o banco de dados.</source>
         <translation>No fue posible restablecer la conexión con la base de datos.</translation>
     </message>
