@@ -191,8 +191,9 @@ TEST_F(LeituraCaixa, EveryFormOfACartonScanCountsOrIsRefusedWithItsReason)
             ler(c.leitura);
             EXPECT_EQ(leitura(d)->recusada(), c.recusada);
             EXPECT_TRUE(leitura(d)->mensagem().contains(QString::fromUtf8(c.mensagem))) << leitura(d)->mensagem().toStdString();
-            if (c.material)
+            if (c.material) {
                 EXPECT_DOUBLE_EQ(contada(d, c.material) - antes, c.soma);
+            }
             const bool caixa = c.leitura.startsWith(']') ? !c.leitura.startsWith("]E") : !c.leitura.startsWith('7');
             EXPECT_EQ(leituras(d)->rowCount() - linhasAntes, c.recusada || !caixa ? 0 : 1);
             // Refused, the read stays selected so the next scan replaces it; counted, the box is empty.
