@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "check/LeituraCodigo.h"
+#include "check/U_ConferenciaFisicaRedespacho.h"
 #include "check/U_ConferenciaFisicaRedespachoDetalhe.h"
 #include "module/AliasModulo.h"
 #include "platform/Gs1Table.h"

@@ -64,7 +64,7 @@ DetalheConferencia::DetalheConferencia(const QString &itensName, const QStringLi
     : TF_Single_Form5(parent), m_chaveItens(chaveItens)
 {
     setWindowTitle(tr("Detalhes Conferência Física de Suprimentos"));
-    resize(900, 600);
+    resize(900, 680);
 
     m_updateItens.modifySql = modifySql;
     m_itens = new db::Query(aliasModulo(), this);

@@ -13,7 +13,7 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,10 +24,10 @@ namespace check {
 
 namespace {
 
-// The material a registered barcode stands for, with the units of its package.
+// The material a registered barcode stands for.
 const QStringList kSqlMaterialDoCodigo = {
     QStringLiteral("/*PRG# 0000*/"),
-    QStringLiteral("SELECT CB.CODIGO_MATERIAL, CB.QUANTIDADE_EMBALAGEM"),
+    QStringLiteral("SELECT CB.CODIGO_MATERIAL"),
     QStringLiteral("  FROM VORAN_MAT.MATERIAL_CODIGO_BARRAS CB"),
     QStringLiteral(" WHERE CB.CODIGO_BARRAS = :CODIGO_BARRAS"),
 };
@@ -126,16 +126,20 @@ LeituraCodigo::LeituraCodigo(db::Query &itens, Somar somar, LeiturasConferencia 
     lblLeitura = new QLabel(this);
     lblLeitura->setObjectName(QStringLiteral("lblLeitura"));
     lblLeitura->setTextFormat(Qt::PlainText);
-    // A long message is cut at the screen's edge (its whole text is the tooltip); it never
-    // widens the window.
+    // A message takes the line under the box, wrapped, whole; it never widens the window.
+    lblLeitura->setWordWrap(true);
     lblLeitura->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblLeitura->setMinimumHeight(2 * lblLeitura->fontMetrics().lineSpacing() + 4);
+    lblLeitura->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(m_rotulo);
-    row->addWidget(Edt_Leitura);
-    row->addWidget(B_DesfazerLeitura);
-    row->addWidget(lblLeitura, 1);
+    auto *grade = new QGridLayout(this);
+    grade->setContentsMargins(0, 0, 0, 0);
+    grade->addWidget(m_rotulo, 0, 0);
+    grade->addWidget(Edt_Leitura, 0, 1);
+    grade->addWidget(B_DesfazerLeitura, 0, 2);
+    grade->addWidget(lblLeitura, 1, 0, 1, 4);
+    grade->setColumnStretch(1, 1);
+    grade->setColumnStretch(3, 1);
     retranslateUi();
 }
 
@@ -190,8 +194,7 @@ void LeituraCodigo::lerSimples(const QString &texto, const TextoLido &lido)
             return;
         }
     }
-    double embalagem = 1;
-    const QVariant material = materialDoCodigo(codigo, &embalagem);
+    const QVariant material = materialDoCodigo(codigo);
     if (material.isNull()) {
         // No plain code is registered so: the digits may be a carton's element strings.
         if (lido.talvezGs1 && asterisco < 0) {
@@ -206,7 +209,7 @@ void LeituraCodigo::lerSimples(const QString &texto, const TextoLido &lido)
         recusar(tr("O material %1 não faz parte desta conferência (código lido: %2).").arg(db::valueText(material), codigo));
         return;
     }
-    contar(linha, quantidade * embalagem, false, LeituraCaixa{}, {});
+    contar(linha, quantidade, false, LeituraCaixa{}, {});
 }
 
 void LeituraCodigo::lerCaixa(const TextoLido &lido)
@@ -349,19 +352,16 @@ void LeituraCodigo::desfazer()
                       db::numberText(m_itens.value(linha, campo).toDouble())));
 }
 
-QVariant LeituraCodigo::materialDoCodigo(const QString &codigo, double *embalagem)
+QVariant LeituraCodigo::materialDoCodigo(const QString &codigo)
 {
-    *embalagem = 1;
     if (codigo.isEmpty())
         return {};
     db::Query busca;
     busca.setSql(kSqlMaterialDoCodigo);
     busca.paramByName(QStringLiteral("CODIGO_BARRAS")).setAsString(codigo);
     busca.open();
-    if (!busca.isEmpty()) {
-        *embalagem = busca.field(1).asFloat();
+    if (!busca.isEmpty())
         return busca.field(0).value();
-    }
     if (soDigitos(codigo))
         return codigo.toDouble();
     return {};
@@ -381,9 +381,7 @@ void LeituraCodigo::recusar(const QString &problema)
 {
     m_recusada = true;
     tocarSomErro(m_som, this);
-    QPalette palette = lblLeitura->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
-    lblLeitura->setPalette(palette);
+    lblLeitura->setStyleSheet(QStringLiteral("color: #c00000;"));
     lblLeitura->setText(problema);
     lblLeitura->setToolTip(problema);
     Edt_Leitura->selectAll();
@@ -392,10 +390,8 @@ void LeituraCodigo::recusar(const QString &problema)
 void LeituraCodigo::informar(const QString &texto, bool aviso)
 {
     m_recusada = false;
-    QPalette palette;
-    if (aviso)
-        palette.setColor(QPalette::WindowText, QColor(176, 96, 0));
-    lblLeitura->setPalette(palette);
+    // A warning (near expiry, an identifier skipped) in amber: counted, but look.
+    lblLeitura->setStyleSheet(aviso ? QStringLiteral("color: #a05a00;") : QString());
     lblLeitura->setText(texto);
     lblLeitura->setToolTip(texto);
 }

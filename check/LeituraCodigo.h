@@ -22,8 +22,7 @@ struct LeituraCaixa;
 struct TextoLido;
 
 // The scan box above a count grid. A scanned (or typed) material barcode, either the material's
-// code or a barcode registered for it, adds one unit to that material's row (a registered
-// package, its units); "12*789..." adds the quantity before the asterisk. A supplier's carton
+// code or a barcode registered for it, adds one unit to that material's row; "12*789..." adds the quantity before the asterisk. A supplier's carton
 // label in GS1 form (with or without its symbology identifier, separators sent as Ctrl+], or the
 // parenthesised line typed by hand) adds the carton's weight or count, checked against its
 // check digits, expiry and whether the check counted it already, and becomes one of the check's
@@ -53,9 +52,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // The material a plain code names: registered for it (with the units of its package) or its
-    // own code; null when none.
-    QVariant materialDoCodigo(const QString &codigo, double *embalagem);
+    // The material a plain code names: registered for it or its own code; null when none.
+    QVariant materialDoCodigo(const QString &codigo);
     int linhaDoMaterial(double material) const;
     void lerSimples(const QString &texto, const TextoLido &lido);
     void lerCaixa(const TextoLido &lido);

@@ -168,7 +168,7 @@ INSERT INTO voran_mat.item_compra
   (ano_ordem_compra, numero_ordem_compra, sequencial_item_compra, codigo_material, quantidade, quantidade_recebida)
 SELECT extract(year FROM current_date), o.numero, 9, 1011, 48, 0
   FROM demo_ordem o
- WHERE o.numero IN (1, 2, 30, 31);
+ WHERE o.numero IN (1, 30);
 
 -- Concluded checks received everything, except the partial receipt of order 7.
 UPDATE voran_mat.item_compra i

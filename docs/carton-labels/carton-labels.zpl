@@ -2,50 +2,51 @@
 ^CI28
 ^PW1680
 ^LL2376
-^FO40,30^A0N,44,44^FDEtiquetas de caixa de fornecedores (demo) - GS1-128 e GS1 DataMatrix^FS
-^FO40,85^A0N,26,26^FDLeia na caixa "Codigo de Barras" da conferencia: pedido 2 (Compras) ou redespacho 30/31 (Redespachos).^FS
+^FO40,30^A0N,44,44^FDEtiquetas de caixa de fornecedores (demo): GS1-128 e GS1 DataMatrix^FS
+^FO40,85^A0N,26,26^FDLeia na caixa "Código de Barras" da conferência: pedidos 1 e 2 (Compras), redespachos 30 e 31; o 6 só nos pedidos 1 e 30.^FS
 ^FO40,130^GB1600,0,3^FS
-^FO40,150^A0N,32,32^FD1 - Caixa de papelao 60x40x20 - caixa com 25 UN^FS
+^FO40,150^A0N,32,32^FD1 - Caixa de papelão 60x40x20: 25 UN^FS
 ^FO40,190^A0N,26,26^FDSSCC, GTIN, validade, lote (GS1-128)^FS
 ^FO40,230^BY2^BCN,130,Y,N,N,D^FD(00)078912340000000019(01)17891234010015(17)301231(10)CX2612^FS
-^FO860,150^A0N,32,32^FD2 - Caixa de papelao - caixa com 25 UN^FS
-^FO860,190^A0N,26,26^FDGTIN, validade, lote, serie (GS1 DataMatrix)^FS
+^FO860,150^A0N,32,32^FD2 - Caixa de papelão: 25 UN^FS
+^FO860,190^A0N,26,26^FDGTIN, validade, lote, série (GS1 DataMatrix)^FS
 ^FO860,230^BXN,8,200,,,,_^FD_101178912340100151730123110CX2613_12100000102^FS
 ^FO1100,240^A0N,24,24^FD(01)17891234010015^FS
 ^FO1100,275^A0N,24,24^FD(17)301231 (10)CX2613^FS
 ^FO1100,310^A0N,24,24^FD(21)00000102^FS
 ^FO40,450^GB1600,0,2^FS
-^FO40,470^A0N,32,32^FD3 - Etiqueta termica 100x150 - caixa com 6 RL^FS
-^FO40,510^A0N,26,26^FDGTIN, lote, serie (GS1-128)^FS
+^FO40,470^A0N,32,32^FD3 - Etiqueta térmica 100x150: 6 RL^FS
+^FO40,510^A0N,26,26^FDGTIN, lote, série (GS1-128)^FS
 ^FO40,550^BY2^BCN,130,Y,N,N,D^FD(01)17891234010046(10)ET77(21)A1^FS
-^FO860,470^A0N,32,32^FD4 - Detergente alcalino - 3 bombonas de 20 LT^FS
-^FO860,510^A0N,26,26^FDConteudo (02) e quantidade (37) (GS1-128)^FS
+^FO860,470^A0N,32,32^FD4 - Detergente alcalino: 3 x 20 LT^FS
+^FO860,510^A0N,26,26^FDConteúdo (02) e quantidade (37) (GS1-128)^FS
 ^FO860,550^BY2^BCN,130,Y,N,N,D^FD(02)17891234010053(37)3(10)DT01^FS
 ^FO40,770^GB1600,0,2^FS
-^FO40,790^A0N,32,32^FD5 - Sal refinado - 25,00 kg (KG pelo peso liquido)^FS
-^FO40,830^A0N,26,26^FDGTIN, peso liquido (3102), validade, lote (GS1-128)^FS
+^FO40,790^A0N,32,32^FD5 - Sal refinado: 25,00 kg^FS
+^FO40,830^A0N,26,26^FDGTIN, peso líquido (3102), validade, lote (GS1-128)^FS
 ^FO40,870^BY2^BCN,130,Y,N,N,D^FD(01)97891234010080(3102)002500(17)301231(10)SAL9^FS
-^FO860,790^A0N,32,32^FD6 - Tempero para linguica - 12,500 kg^FS
-^FO860,830^A0N,26,26^FDGTIN, peso (3103), producao, validade, lote (GS1 DataMatrix)^FS
+^FO860,790^A0N,32,32^FD6 - Tempero para linguiça: 12,500 kg^FS
+^FO860,830^A0N,26,26^FDGTIN, peso (3103), produção, validade, lote (DataMatrix)^FS
 ^FO860,870^BXN,8,200,,,,_^FD_101978912340101103103012500112612011730063010TP3^FS
 ^FO1100,880^A0N,24,24^FD(01)97891234010110^FS
 ^FO1100,915^A0N,24,24^FD(3103)012500 (11)261201^FS
 ^FO1100,950^A0N,24,24^FD(17)300630 (10)TP3^FS
 ^FO40,1090^GB1600,0,2^FS
-^FO40,1110^A0N,32,32^FD7 - Leitura incorreta: GTIN com digito verificador errado^FS
-^FO40,1150^A0N,26,26^FDRecusada, nada e contado (GS1-128)^FS
+^FO40,1110^A0N,32,32^FD7 - Leitura incorreta (dígito verificador)^FS
+^FO40,1150^A0N,26,26^FDGTIN com dígito errado: recusada, nada é contado^FS
 ^FO40,1190^BY2^BCN,130,Y,N,N,D^FD(01)17891234010016(10)ERRO^FS
-^FO860,1110^A0N,32,32^FD8 - Caixa vencida (31/01/2025)^FS
-^FO860,1150^A0N,26,26^FDRecusada (ou aviso, com check/expired=warn)^FS
+^FO860,1110^A0N,32,32^FD8 - Caixa vencida em 31/01/2025^FS
+^FO860,1150^A0N,26,26^FDRecusada (com check/expired=warn, contada com aviso)^FS
 ^FO860,1190^BY2^BCN,130,Y,N,N,D^FD(01)17891234010046(17)250131(10)VENC1^FS
 ^FO40,1410^GB1600,0,2^FS
-^FO40,1430^A0N,32,32^FD9 - AI desconhecido de tamanho fixo (19): avisado, o resto e lido^FS
-^FO40,1470^A0N,26,26^FDCaixa de papelao, 25 UN (GS1-128)^FS
-^FO40,1510^BY2^BCN,130,Y,N,N,D^FD(01)17891234010015(19)123456(10)CX2614^FS
-^FO860,1430^A0N,32,32^FD10 - A mesma caixa SSCC do rotulo 1^FS
-^FO860,1470^A0N,26,26^FDLida duas vezes: recusada com quem a contou e quando^FS
+^FO40,1430^A0N,32,32^FD9 - AI desconhecido (19), para colar^FS
+^FO40,1470^A0N,26,26^FDAvisado; o resto é lido: 25 UN^FS
+^FO40,1530^A0N,30,30^FD(01)17891234010015(19)123456(10)CX2614^FS
+^FO40,1580^A0N,24,24^FD(a visualização não desenha AI desconhecido)^FS
+^FO860,1430^A0N,32,32^FD10 - A mesma caixa SSCC do rótulo 1^FS
+^FO860,1470^A0N,26,26^FDRecusada: diz quem a contou e quando^FS
 ^FO860,1510^BY2^BCN,130,Y,N,N,D^FD(00)078912340000000019(01)17891234010015^FS
 ^FO40,1730^GB1600,0,2^FS
-^FO40,1750^A0N,26,26^FDTexto para colar na caixa de leitura (linha legivel): (01)97891234010080(3102)001250(10)L123^FS
-^FO40,1790^A0N,26,26^FDUm leitor em modo teclado envia o separador GS como Ctrl+]; o prefixo AIM (]C1, ]d2) e opcional.^FS
+^FO40,1750^A0N,26,26^FDPara colar ou digitar na caixa de leitura (a linha sob o código): (01)97891234010080(3102)001250(10)L123^FS
+^FO40,1790^A0N,26,26^FDUm leitor em modo teclado envia o separador GS como Ctrl+]; o prefixo AIM (]C1, ]d2) é opcional.^FS
 ^XZ

@@ -23,14 +23,13 @@ using Redespacho = TF_ConferenciaFisicaRedespachoDetalhe;
 
 const QChar GS(0x1d);
 
-// Demo cartons (db/demo/demo.sql): 1001 in cartons of 25, 1004 of 6, 1005 of 20; 1008 and 1011
-// are counted in KG by the labels' net weight.
+// Demo cartons (db/demo/demo.sql): 1001 in cartons of 25, 1004 of 6, 1005 of 20; 1008 is counted
+// in KG by the labels' net weight.
 const QString kCaixa1001 = QStringLiteral("17891234010015");
 const QString kCaixa1004 = QStringLiteral("17891234010046");
 const QString kCaixa1005 = QStringLiteral("17891234010053");
 const QString kCaixa1006 = QStringLiteral("17891234010060"); // not on order 2
 const QString kPeso1008 = QStringLiteral("97891234010080");
-const QString kPeso1011 = QStringLiteral("97891234010110");
 const QString kSscc1 = QStringLiteral("078912340000000019");
 const QString kSscc2 = QStringLiteral("078912340000000026");
 
@@ -166,7 +165,7 @@ TEST_F(LeituraCaixa, EveryFormOfACartonScanCountsOrIsRefusedWithItsReason)
             {"DataBar, a registered GTIN-13 in its 14-digit form", "]e00107891234010018", 1001, 1, "+1", false},
             {"no identifier, contents of a logistic unit", "02" + kCaixa1004 + "3702" + GS + "10X", 1004, 12, "+12", false},
             {"no identifier, no separator", "01" + kPeso1008 + "3102000500", 1008, 5, "+5", false},
-            {"typed from the human-readable line", "(01)" + kPeso1011 + "(3103)002500(10)T9", 1011, 2.5, "+2,5", false},
+            {"typed from the human-readable line", "(01)" + kPeso1008 + "(3103)002500(10)T9", 1008, 2.5, "+2,5", false},
             {"plain registered barcode, as always", "7891234010049", 1004, 1, "+1", false},
             {"plain barcode behind its EAN-13 identifier", "]E07891234010049", 1004, 1, "+1", false},
             {"unknown AI of fixed length", "]C101" + kCaixa1001 + "19123456" "10LX", 1001, 25, "AI (19)", false},
