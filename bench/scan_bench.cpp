@@ -1,7 +1,8 @@
 // Carton scans into a check: 1,000 GS1-128 labels (GTIN, a net weight for the materials counted
 // in KG, a serial each) read key by key into the scan box of a redispatch detail with 200
 // materials. Timed: from the Enter that ends a scan to the count shown (the scan handled, the
-// screen repainted). Reports p50_ms, p99_ms and max_ms of the 1,000.
+// screen repainted). Reports p50_ms, p99_ms and max_ms of the 1,000, and read_p50_ms and
+// read_p99_ms up to the scan handled, before the repaint.
 // Connection: CONFERENCIA_BENCH_DB (a libpq connection string); scripts/bench.sh sets it.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -93,8 +94,9 @@ void BM_LeituraCaixas1000(benchmark::State &state)
             if (itens->value(r, itens->fieldIndex(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))).toString() == QLatin1String("KG"))
                 kg << int(itens->value(r, itens->fieldIndex(QStringLiteral("CODIGO_MATERIAL"))).toDouble());
         caixa->setFocus();
-        std::vector<double> ms;
+        std::vector<double> ms, lido;
         ms.reserve(kLeituras);
+        lido.reserve(kLeituras);
         int recusadas = 0;
         state.ResumeTiming();
         for (int i = 0; i < kLeituras; ++i) {
@@ -110,6 +112,7 @@ void BM_LeituraCaixas1000(benchmark::State &state)
             QElapsedTimer t;
             t.start();
             tecla(caixa, Qt::Key_Return, QStringLiteral("\r"));
+            lido.push_back(double(t.nsecsElapsed()) / 1e6);
             QApplication::processEvents();
             ms.push_back(double(t.nsecsElapsed()) / 1e6);
             recusadas += leitura->recusada() ? 1 : 0;
@@ -118,6 +121,9 @@ void BM_LeituraCaixas1000(benchmark::State &state)
         state.counters["p50_ms"] = percentil(ms, 0.50);
         state.counters["p99_ms"] = percentil(ms, 0.99);
         state.counters["max_ms"] = *std::max_element(ms.begin(), ms.end());
+        // The scan handled, before the screen repaints.
+        state.counters["read_p50_ms"] = percentil(lido, 0.50);
+        state.counters["read_p99_ms"] = percentil(lido, 0.99);
         state.counters["refused"] = recusadas;
         // Nothing is saved: the next run starts from the same counts.
         itens->cancelUpdates();

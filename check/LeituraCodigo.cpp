@@ -80,7 +80,7 @@ protected:
             event->accept();
             return;
         }
-        if (event->matches(QKeySequence::Undo)) {
+        if ((event->modifiers() & Qt::ControlModifier) && event->matches(QKeySequence::Undo)) {
             event->accept();
             m_desfazer();
             return;
@@ -227,16 +227,21 @@ void LeituraCodigo::lerCaixa(const TextoLido &lido)
         return;
     }
 
-    db::Query busca;
-    busca.setSql(kSqlMaterialDoGtin);
-    busca.paramByName(QStringLiteral("GTIN")).setAsString(caixa.gtin);
-    busca.open();
-    if (busca.isEmpty()) {
-        recusar(trCaixa("GTIN %1 não cadastrado para nenhum material.").arg(caixa.gtin));
-        return;
+    // A carton's GTIN is looked up once per screen: a pallet brings many cartons of one item.
+    auto conhecido = m_gtins.constFind(caixa.gtin);
+    if (conhecido == m_gtins.cend()) {
+        db::Query busca;
+        busca.setSql(kSqlMaterialDoGtin);
+        busca.paramByName(QStringLiteral("GTIN")).setAsString(caixa.gtin);
+        busca.open();
+        if (busca.isEmpty()) {
+            recusar(trCaixa("GTIN %1 não cadastrado para nenhum material.").arg(caixa.gtin));
+            return;
+        }
+        conhecido = m_gtins.insert(caixa.gtin, {busca.field(0).asFloat(), busca.field(1).asFloat()});
     }
-    const double material = busca.field(0).asFloat();
-    const double embalagem = busca.field(1).asFloat();
+    const double material = conhecido->first;
+    const double embalagem = conhecido->second;
     const int linha = linhaDoMaterial(material);
     if (linha < 0) {
         recusar(trCaixa("O material %1 (GTIN %2) não faz parte desta conferência.").arg(db::numberText(material), caixa.gtin));

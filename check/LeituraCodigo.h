@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -70,6 +72,7 @@ private:
     bool m_vencidaRecusa = true;    // check/expired
     int m_diasAviso = 30;           // check/expiryWarningDays
     QString m_usuario;              // read once, on the first carton
+    QHash<QString, QPair<double, double>> m_gtins; // GTIN: material, units per package
     bool m_recusada = false;
     QSoundEffect *m_som = nullptr;
     QLabel *m_rotulo;
