@@ -135,8 +135,8 @@ QWidget *DetalheConferencia::areaItens()
     layout->addWidget(rotulo);
     layout->addWidget(View_Leituras, 1);
     area->addWidget(leituras);
-    area->setStretchFactor(0, 3);
-    area->setStretchFactor(1, 2);
+    area->setStretchFactor(0, 1);
+    area->setStretchFactor(1, 1);
     return area;
 }
 

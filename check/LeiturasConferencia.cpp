@@ -118,7 +118,10 @@ QList<QStandardItem *> linha(const Leitura &l, bool pendente)
         return i;
     };
     const QDate validade = validadeMostrada(l.dados);
-    return {item(l.quando.toString(QStringLiteral("HH:mm:ss"))),
+    // Today's scans by their time; a check counted over several days shows the day too.
+    const QString hora = l.quando.date() == QDate::currentDate() ? l.quando.toString(QStringLiteral("HH:mm:ss"))
+                                                                 : l.quando.toString(QStringLiteral("dd/MM HH:mm"));
+    return {item(hora),
             item(db::numberText(l.codigoMaterial) + QStringLiteral(" - ") + l.nomeMaterial),
             item(db::numberText(l.quantidade), true),
             item(l.dados.lote),
@@ -196,7 +199,8 @@ QString LeiturasConferencia::mensagemRepetida(const QString &usuario, const QDat
                              ? tr("A caixa SSCC %1").arg(caixa.sscc)
                              : tr("A caixa GTIN %1 série %2").arg(caixa.gtin, caixa.serial);
     return tr("%1 já foi conferida nesta conferência por %2 em %3. Nada foi contado.")
-        .arg(qual, usuario, platform::dateTimeText(quando));
+        .arg(qual, usuario,
+             platform::displayDateText(quando.date()) + QLatin1Char(' ') + quando.toString(QStringLiteral("HH:mm:ss")));
 }
 
 QString LeiturasConferencia::jaConferida(const LeituraCaixa &caixa)
