@@ -212,15 +212,23 @@ TEST_F(LeituraCaixa, EveryFormOfACartonScanCountsOrIsRefusedWithItsReason)
     });
 }
 
-TEST_F(LeituraCaixa, AnExpiredCartonCountsWithAWarningWhereTheSiteSaysSo)
+// What a site sets: expired cartons counted with a warning, its scanners' own group separator.
+TEST_F(LeituraCaixa, TheSiteSettingsForExpiredCartonsAndTheSeparator)
 {
     definir("check/expired", "warn");
+    definir("check/gs1Separator", "|");
     compra(2, [&](Compra &d) {
         const double antes = contada(d, 1001);
         ler("]C101" + kCaixa1001 + "17" + yymmdd(-3) + "10V2");
         EXPECT_FALSE(leitura(d)->recusada());
         EXPECT_TRUE(leitura(d)->mensagem().contains("VENCIDA")) << leitura(d)->mensagem().toStdString();
         EXPECT_DOUBLE_EQ(contada(d, 1001) - antes, 25);
+
+        const double antes1004 = contada(d, 1004);
+        ler("]d201" + kCaixa1004 + "10SEP|21X9");
+        EXPECT_TRUE(leitura(d)->mensagem().contains("lote SEP")) << leitura(d)->mensagem().toStdString();
+        EXPECT_DOUBLE_EQ(contada(d, 1004) - antes1004, 6);
+        EXPECT_EQ(leituras(d)->index(0, 3).data().toString(), "SEP");
     });
 }
 
