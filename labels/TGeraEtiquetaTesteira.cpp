@@ -459,7 +459,8 @@ ResultadoEtiqueta TGeraEtiquetaTesteira::imprimirGravada()
         return {ResultadoEtiqueta::Tipo::Desfazer, std::move(envio), {}};
     const QString texto = tr("a impressora não confirmou a etiqueta da caixa %1: ela foi desfeita; se a etiqueta saiu, inutilize-a")
                               .arg(etiqueta.numeroCaixa);
-    return {ResultadoEtiqueta::Tipo::Desfazer, {{texto + detalhe, 20}}, {}};
+    // Smaller than a one-line message: the port's words follow and everything must show.
+    return {ResultadoEtiqueta::Tipo::Desfazer, {{texto + detalhe, detalhe.isEmpty() ? 20 : 14}}, {}};
 }
 
 void TGeraEtiquetaTesteira::relatar(const QString &mensagem, int tamanhoFonte, bool somErro)

@@ -13,6 +13,7 @@
 
 #include "forms/Dialogs.h"
 #include "labels/RecuperacaoEtiqueta.h"
+#include "platform/DateTime.h"
 #include "platform/Error.h"
 
 namespace {
@@ -78,7 +79,7 @@ void RecuperacaoEstacao::montar()
         auto *peso = new QTableWidgetItem(local.toString(e.peso, 'f', 3) + QStringLiteral(" Kg"));
         peso->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_tabela->setItem(linha, Peso, peso);
-        m_tabela->setItem(linha, Hora, new QTableWidgetItem(local.toString(e.data, QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
+        m_tabela->setItem(linha, Hora, new QTableWidgetItem(e.data.toString(platform::displayDateFormat() + QStringLiteral(" HH:mm:ss"))));
         auto *acoes = new QWidget(m_tabela);
         auto *botoes = new QHBoxLayout(acoes);
         botoes->setContentsMargins(2, 2, 2, 2);
