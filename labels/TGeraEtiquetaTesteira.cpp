@@ -350,6 +350,18 @@ ResultadoEtiqueta TGeraEtiquetaTesteira::gravarEtiqueta()
         return ResultadoEtiqueta::rejeitada({{gs1, 18}});
     db::Database &conexao = db::aliases::resolve(dataBaseNameThread);
     QString motivoFalha;
+    // The steps that ran, with what the failing one had done before its savepoint took it back:
+    // the log keeps the entry it had written all the same.
+    const char *passoFalho = nullptr;
+    auto feitos = [this, &passoFalho] {
+        QJsonArray todos = m_registro.passos;
+        if (passoFalho && !m_feito.isEmpty()) {
+            QJsonObject parcial = m_feito;
+            parcial.insert(QStringLiteral("passo"), QLatin1String(passoFalho));
+            todos.append(parcial);
+        }
+        return todos;
+    };
     try {
         db::TransactionGuard transacao(conexao);
         if (registraCaixa(etiqueta))
@@ -384,18 +396,12 @@ ResultadoEtiqueta TGeraEtiquetaTesteira::gravarEtiqueta()
             if (!resultado.segue()) {
                 if (!resultado.motivo.isEmpty()) {
                     motivoFalha = resultado.motivo;
-                    // What the failing step had done went with its savepoint; the log keeps
-                    // the entry it had written all the same.
-                    QJsonArray feitos = m_registro.passos;
-                    if (!m_feito.isEmpty()) {
-                        QJsonObject parcial = m_feito;
-                        parcial.insert(QStringLiteral("passo"), QLatin1String(p.nome));
-                        feitos.append(parcial);
-                    }
+                    passoFalho = p.nome;
+                    const QJsonArray jaFeitos = feitos();
                     CancelarImpressao(resultado.motivo);
                     transacao.commit();
                     // A connection lost under the step took the entry along, unlogged.
-                    registrarPerda(dataBaseNameThread, etiqueta, feitos, resultado.motivo);
+                    registrarPerda(dataBaseNameThread, etiqueta, jaFeitos, resultado.motivo);
                     resultado.motivo.clear();
                 }
                 m_registro = RegistroImpressao();
@@ -411,7 +417,7 @@ ResultadoEtiqueta TGeraEtiquetaTesteira::gravarEtiqueta()
     } catch (const std::exception &e) {
         // The label's transaction went with everything it held: nothing of the box is recorded.
         const QString texto = platform::messageOf(e);
-        registrarPerda(dataBaseNameThread, etiqueta, m_registro.passos,
+        registrarPerda(dataBaseNameThread, etiqueta, feitos(),
                        motivoFalha.isEmpty() ? textoMotivo(MotivoCancelamento::LoteEntrada, texto) : motivoFalha);
         m_registro = RegistroImpressao();
         return {ResultadoEtiqueta::Tipo::Encerrar, {{tr("Problemas ao gerar Etiqueta Testeira! \r") + texto, 12}}, {}};
