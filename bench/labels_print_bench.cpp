@@ -1,10 +1,16 @@
 // The label engine printing for real: time per label from CriarEtq to the label's bytes at a
 // network printer on the loopback (box number, lot entry, template layout; confirmation pause
 // 0), the same with a field layout, the time per label and the resident memory over one
-// 1,000-label job, and four station processes printing 250 box labels each at once (lot entry,
-// product shelf, box number) against one station alone.
+// 1,000-label job, and 1, 4 and 8 station processes printing 250 box labels each at once (lot
+// entry, product shelf, box number; each to a printer of its own) while two consoles list
+// purchases every second.
 // Connection: CONFERENCIA_BENCH_DB (a libpq connection string); scripts/bench.sh sets it.
 #include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
@@ -15,10 +21,16 @@
 #include <QThread>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <limits>
 #include <memory>
+#include <poll.h>
+#include <unistd.h>
 #include <vector>
 
+#include "check/U_ConferenciaFisicaRedespacho.h"
 #include "labels/TGeraEtiquetaTesteira.h"
+#include "module/AliasModulo.h"
+#include "platform/db/AliasRegistry.h"
 #include "module/TDataModule_Library.h"
 #include "platform/db/Query.h"
 #include "support/print/RawPrinter.h"
@@ -28,6 +40,7 @@ namespace {
 testsupport::RawPrinter *printer = nullptr;
 double umaEtiquetaMs = 0; // mean of the one-label template jobs, for the 1,000-label job's ratio
 const char *const kEstacao = "--estacao";
+const char *const kConsole = "--console";
 
 void exec(const QString &sql)
 {
@@ -61,17 +74,17 @@ void prepararPlanta()
 END $$)SQL"));
 }
 
-// Shelves of the benchmark's product: four of 260 slots, all free, and no box of the product.
+// Shelves of the benchmark's product: eight of 260 slots, all free, and no box of the product.
 void prepararPrateleiras()
 {
     exec(QStringLiteral(R"SQL(DO $$ BEGIN
-  DELETE FROM voran_pcp.item_prateleira WHERE id_prateleira BETWEEN 9001 AND 9004;
-  DELETE FROM voran_pcp.prateleira WHERE id_prateleira BETWEEN 9001 AND 9004;
+  DELETE FROM voran_pcp.item_prateleira WHERE id_prateleira BETWEEN 9001 AND 9008;
+  DELETE FROM voran_pcp.prateleira WHERE id_prateleira BETWEEN 9001 AND 9008;
   DELETE FROM voran_pcp.lote_entrada WHERE sequencial_produto = 9001;
   INSERT INTO voran_pcp.prateleira (id_prateleira, numero_prateleira, corredor, sequencial_produto)
-    SELECT 9000 + n, 9000 + n, 'B', 9001 FROM generate_series(1, 4) n;
+    SELECT 9000 + n, 9000 + n, 'B', 9001 FROM generate_series(1, 8) n;
   INSERT INTO voran_pcp.item_prateleira (id_item_prateleira, id_prateleira, ordem)
-    SELECT 900000 + n * 1000 + o, 9000 + n, o FROM generate_series(1, 4) n, generate_series(1, 260) o;
+    SELECT 900000 + n * 1000 + o, 9000 + n, o FROM generate_series(1, 8) n, generate_series(1, 260) o;
 END $$)SQL"));
 }
 
@@ -131,38 +144,110 @@ double percentil(std::vector<double> valores, double p)
 }
 
 // A station: the given number of box labels, one job each as a scale prints them, with lot entry,
-// product shelf and box number. Writes each label's milliseconds, one a line.
-int estacao(int quantidade)
+// product shelf and box number, to a printer of its own. Writes when its first label started and
+// its last ended ("S ms", "E ms", since the epoch), each label's milliseconds ("T ms") and the box
+// number of every label its printer received ("C number"), one a line.
+int estacao(int quantidade, const QString &terminal)
 {
     TEtiqueta e = etiqueta(9001, 1);
     e.atualizaPrateleira = true;
     e.tipoPrateleira = QStringLiteral("P");
+    e.nomeTerminal = terminal;
     QFile saida;
     saida.open(stdout, QIODevice::WriteOnly);
-    for (int i = 0; i < quantidade; ++i) {
-        saida.write(QByteArray::number(imprimir(e)) + '\n');
+    saida.write("S " + QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + '\n');
+    for (int i = 0; i < quantidade; ++i)
+        saida.write("T " + QByteArray::number(imprimir(e)) + '\n');
+    saida.write("E " + QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + '\n');
+    static const QRegularExpression caixa(QStringLiteral("\\^BCN,80(?:\\^FH.?)?\\^FD([^^]*)\\^FS"));
+    for (const QByteArray &rotulo : printer->jobs()) {
+        for (auto m = caixa.globalMatch(QString::fromLatin1(rotulo)); m.hasNext();)
+            saida.write("C " + m.next().captured(1).toLatin1() + '\n');
     }
     return 0;
 }
 
-// Starts the stations at once and waits for them: the seconds all took and every label's time.
-double estacoes(int quantas, int etiquetas, std::vector<double> &tempos)
+// A checker at the console: the purchase list of unit 1 over the last month (every situation),
+// once a second, until its input closes. Writes each listing's milliseconds, one a line.
+int console()
 {
-    std::vector<std::unique_ptr<QProcess>> processos;
-    QElapsedTimer relogio;
-    relogio.start();
-    for (int i = 0; i < quantas; ++i) {
-        auto &p = processos.emplace_back(std::make_unique<QProcess>());
+    TF_ConferenciaFisicaRedespacho tela;
+    tela.resize(1000, 600);
+    tela.show();
+    tela.findChild<QTabWidget *>(QStringLiteral("PgC_Suprimentos"))->setCurrentIndex(0);
+    for (QCheckBox *situacao : tela.findChildren<QCheckBox *>())
+        situacao->setChecked(true);
+    auto *final = tela.findChild<QDateEdit *>(QStringLiteral("edtDataFinal"));
+    tela.findChild<QDateEdit *>(QStringLiteral("edtDataInicial"))->setDate(final->date().addDays(-29));
+    QFile saida;
+    saida.open(stdout, QIODevice::WriteOnly);
+    for (;;) {
+        QElapsedTimer t;
+        t.start();
+        tela.B_LocalizaClick();
+        QCoreApplication::processEvents();
+        saida.write(QByteArray::number(double(t.nsecsElapsed()) / 1e6) + '\n');
+        saida.flush();
+        pollfd entrada{0, POLLIN, 0};
+        const int espera = std::max(0, 1000 - int(t.elapsed()));
+        if (::poll(&entrada, 1, espera) > 0) {
+            char c;
+            if (::read(0, &c, 1) <= 0)
+                return 0;
+        }
+    }
+}
+
+struct Rodada
+{
+    double segundos = 0;         // from the first label's start to the last one's end
+    std::vector<double> tempos;  // per label
+    QStringList caixas;          // box numbers the printers received
+    std::vector<double> listas;  // the consoles' listings
+};
+
+// The stations at once, each its own process as on the plant floor, with two consoles listing
+// alongside; waits for the stations, then ends the consoles.
+Rodada rodada(int estacoes, int etiquetas)
+{
+    Rodada r;
+    auto processo = [](const QStringList &argumentos) {
+        auto p = std::make_unique<QProcess>();
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kEstacao), QString::number(etiquetas)});
-    }
-    for (auto &p : processos) {
+        p->start(QCoreApplication::applicationFilePath(), argumentos);
+        p->waitForStarted(-1);
+        return p;
+    };
+    std::vector<std::unique_ptr<QProcess>> consoles;
+    for (int i = 0; i < 2; ++i)
+        consoles.push_back(processo({QString::fromLatin1(kConsole)}));
+    std::vector<std::unique_ptr<QProcess>> processos;
+    for (int i = 0; i < estacoes; ++i)
+        processos.push_back(processo({QString::fromLatin1(kEstacao), QString::number(etiquetas), QStringLiteral("BENCH%1").arg(i + 1)}));
+    for (auto &p : processos)
         p->waitForFinished(-1);
-        for (const QByteArray &linha : p->readAllStandardOutput().split('\n'))
-            if (!linha.isEmpty())
-                tempos.push_back(linha.toDouble());
+    qint64 inicio = std::numeric_limits<qint64>::max(), fim = 0;
+    for (auto &p : processos) {
+        for (const QByteArray &linha : p->readAllStandardOutput().split('\n')) {
+            if (linha.startsWith("S "))
+                inicio = std::min(inicio, linha.mid(2).toLongLong());
+            else if (linha.startsWith("E "))
+                fim = std::max(fim, linha.mid(2).toLongLong());
+            else if (linha.startsWith("T "))
+                r.tempos.push_back(linha.mid(2).toDouble());
+            else if (linha.startsWith("C "))
+                r.caixas << QString::fromLatin1(linha.mid(2));
+        }
     }
-    return double(relogio.nsecsElapsed()) / 1e9;
+    r.segundos = double(fim - inicio) / 1000.0;
+    for (auto &c : consoles) {
+        c->closeWriteChannel();
+        c->waitForFinished(-1);
+        for (const QByteArray &linha : c->readAllStandardOutput().split('\n'))
+            if (!linha.isEmpty())
+                r.listas.push_back(linha.toDouble());
+    }
+    return r;
 }
 
 QString um(const QString &sql)
@@ -171,6 +256,17 @@ QString um(const QString &sql)
     q.setSql(sql);
     q.open();
     return q.field(0).asString();
+}
+
+QStringList linhas(const QString &sql)
+{
+    db::Query q(QStringLiteral("Data_Base"));
+    q.setSql(sql);
+    q.open();
+    QStringList valores;
+    for (q.first(); !q.eof(); q.next())
+        valores << q.field(0).asString();
+    return valores;
 }
 
 qint64 residenteKb()
@@ -220,37 +316,56 @@ void BM_Trabalho1000Etiquetas(benchmark::State &state)
 }
 BENCHMARK(BM_Trabalho1000Etiquetas)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// One station of 250 box labels alone, then four at once, each its own process as on the plant
-// floor: labels per second, the 99th percentile per label, and boxes or slots given twice.
-void BM_QuatroEstacoes(benchmark::State &state)
+// 1, 4 and 8 stations of 250 box labels each (lot entry, product shelf, box number), each station
+// its own process with its own network printer, while two consoles list purchases every second:
+// labels per second, per-label p50 and p99, the consoles' p99, and whether anything was lost:
+// every label asked for reached its printer, every box there has its lot entry and its slot, and
+// the boxes recorded are exactly those printed (none given twice, none undone).
+double umaEstacaoPorSegundo = 0;
+
+void BM_Estacoes(benchmark::State &state)
 {
     constexpr int kPorEstacao = 250;
+    const int estacoes = int(state.range(0));
     for (auto _ : state) {
         prepararPrateleiras();
-        std::vector<double> sozinha;
-        const double segundosSozinha = estacoes(1, kPorEstacao, sozinha);
-        prepararPrateleiras();
-        std::vector<double> juntas;
-        const double segundosJuntas = estacoes(4, kPorEstacao, juntas);
-        const double umaPorSegundo = double(sozinha.size()) / segundosSozinha;
-        const double quatroPorSegundo = double(juntas.size()) / segundosJuntas;
-        state.counters["labels_printed"] = double(juntas.size());
-        state.counters["one_station_labels_per_s"] = umaPorSegundo;
-        state.counters["four_stations_labels_per_s"] = quatroPorSegundo;
-        state.counters["four_vs_one"] = quatroPorSegundo / umaPorSegundo;
-        state.counters["p99_ms_one_station"] = percentil(sozinha, 0.99);
-        state.counters["p99_ms_four_stations"] = percentil(juntas, 0.99);
-        state.counters["boxes_given_twice"] = um(QStringLiteral(
-            "select count(*) - count(distinct numero_caixa) from voran_pcp.lote_entrada where sequencial_produto = 9001")).toDouble();
-        state.counters["slots_given_twice"] = um(QStringLiteral(
-            "select count(id_lote_entrada) - count(distinct id_lote_entrada) from voran_pcp.item_prateleira "
-            "where id_prateleira between 9001 and 9004")).toDouble();
-        state.counters["boxes_without_slot"] = um(QStringLiteral(
-            "select count(*) from voran_pcp.lote_entrada l where l.sequencial_produto = 9001 and not exists "
-            "(select 1 from voran_pcp.item_prateleira i where i.id_lote_entrada = l.id_lote_entrada)")).toDouble();
+        const QString ultimaDesfeita = um(QStringLiteral(
+            "select coalesce(max(id_lote_entrada_cancelamento), 0) from voran_pcp.lote_entrada_cancelamento"));
+        const Rodada r = rodada(estacoes, kPorEstacao);
+        const double porSegundo = double(r.tempos.size()) / r.segundos;
+        if (estacoes == 1)
+            umaEstacaoPorSegundo = porSegundo;
+        const QStringList gravadas = linhas(QStringLiteral(
+            "select l.numero_caixa from voran_pcp.lote_entrada l where l.sequencial_produto = 9001 and exists "
+            "(select 1 from voran_pcp.item_prateleira i where i.id_lote_entrada = l.id_lote_entrada)"));
+        const int pedidas = estacoes * kPorEstacao;
+        QStringList impressas = r.caixas;
+        impressas.sort();
+        const int repetidas = int(impressas.removeDuplicates());
+        QStringList comRegistros = gravadas;
+        comRegistros.sort();
+        const int lotes = um(QStringLiteral("select count(*) from voran_pcp.lote_entrada where sequencial_produto = 9001")).toInt();
+        const int desfeitas = um(QStringLiteral(
+            "select count(*) from voran_pcp.lote_entrada_cancelamento where sequencial_produto = 9001 "
+            "and id_lote_entrada_cancelamento > %1").arg(ultimaDesfeita)).toInt();
+        state.counters["stations"] = estacoes;
+        state.counters["labels_asked"] = pedidas;
+        state.counters["labels_at_printers"] = double(r.caixas.size());
+        state.counters["labels_per_s"] = porSegundo;
+        if (umaEstacaoPorSegundo > 0)
+            state.counters["vs_one_station"] = porSegundo / umaEstacaoPorSegundo;
+        state.counters["p50_ms"] = percentil(r.tempos, 0.50);
+        state.counters["p99_ms"] = percentil(r.tempos, 0.99);
+        state.counters["console_listings"] = double(r.listas.size());
+        state.counters["console_p99_ms"] = percentil(r.listas, 0.99);
+        // Nothing lost: as many labels at the printers as asked for, each box once, every one of
+        // them recorded with its slot, no other box recorded, and no label undone.
+        state.counters["lost"] = double(std::abs(pedidas - int(r.caixas.size())) + std::abs(pedidas - lotes)
+                                        + int(impressas != comRegistros) + repetidas + desfeitas);
+        state.counters["undone"] = desfeitas;
     }
 }
-BENCHMARK(BM_QuatroEstacoes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Estacoes)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 
@@ -275,8 +390,15 @@ int main(int argc, char **argv)
     DataModule_Library = &dm;
     dm.Database1().setParams({QStringLiteral("SERVER NAME=") + QString::fromUtf8(qgetenv("CONFERENCIA_BENCH_DB"))});
     dm.Database1().open();
-    if (argc == 3 && qstrcmp(argv[1], kEstacao) == 0) {
-        const int r = estacao(QByteArray(argv[2]).toInt());
+    // Statements that name no alias (the console's) run on the module's, as the load step has it.
+    db::aliases::setDefaultName(aliasModulo());
+    if (argc == 2 && qstrcmp(argv[1], kConsole) == 0) {
+        const int r = console();
+        DataModule_Library = nullptr;
+        return r;
+    }
+    if (argc == 4 && qstrcmp(argv[1], kEstacao) == 0) {
+        const int r = estacao(QByteArray(argv[2]).toInt(), QString::fromLatin1(argv[3]));
         TGeraEtiquetaTesteira::encerrarTodas();
         DataModule_Library = nullptr;
         return r;

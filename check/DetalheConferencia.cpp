@@ -165,7 +165,8 @@ void DetalheConferencia::irParaLinha(int row)
     const int count = m_itens->recordCount();
     if (count == 0)
         return;
-    m_itens->setRecNo(row % count);
+    // The last row stays: going back to the first would put the next count on a counted row.
+    m_itens->setRecNo(qMin(row, count - 1));
     View_ItensOrdemCompra->setFocus();
 }
 

@@ -84,7 +84,7 @@ protected:
     void definirQuantidadeEditavel(bool editavel);
     void focarItens();
     // From the items' after-post handler: a post that leaves the cursor where it was (Enter in
-    // the editor) moves on to the next row, wrapping to the first.
+    // the editor) moves on to the next row; the last row stays.
     void avancarAposPost();
 
     // A read-only box for a header field; label fields hold a label the statement produces and

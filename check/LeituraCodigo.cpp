@@ -95,9 +95,10 @@ void LeituraCodigo::ler()
     if (asterisco >= 0) {
         const QString prefixo = texto.left(asterisco).trimmed();
         codigo = texto.mid(asterisco + 1).trimmed();
-        if (!db::parseNumber(prefixo, &quantidade) || quantidade <= 0
-            || !QuantidadeDelegate::problemaValor(quantidade).isEmpty()) {
-            recusar(tr("Quantidade inválida antes do \"*\": %1").arg(prefixo));
+        const db::TypedNumber lida = db::readTypedNumber(prefixo);
+        quantidade = lida.value;
+        if (!lida.ok || quantidade <= 0 || !QuantidadeDelegate::problemaValor(quantidade).isEmpty()) {
+            recusar(lida.problem.isEmpty() ? tr("Quantidade inválida antes do \"*\": %1").arg(prefixo) : lida.problem);
             return;
         }
     }

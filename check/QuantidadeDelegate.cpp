@@ -5,6 +5,8 @@
 #include "forms/EventGuard.h"
 #include "platform/db/ValueText.h"
 
+#include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -37,11 +39,24 @@ bool teclaConfirma(const QKeyEvent *key)
     }
 }
 
-double lerNumero(const QString &texto, bool *ok)
+// When the key was pressed: the window system's time of the event, which a busy interface
+// thread does not move. An event the program made itself carries none and is timed on arrival.
+qint64 momentoDaTecla(const QKeyEvent *key)
 {
-    double value = 0;
-    *ok = db::parseNumber(texto, &value) && std::isfinite(value);
-    return value;
+    if (key->timestamp() != 0)
+        return qint64(key->timestamp());
+    static QElapsedTimer relogio;
+    if (!relogio.isValid())
+        relogio.start();
+    return relogio.elapsed();
+}
+
+// The user took the focus elsewhere (a click, a shortcut, Tab), rather than the editor closing
+// or another window taking it.
+bool saidaPeloUsuario(Qt::FocusReason razao)
+{
+    return razao == Qt::MouseFocusReason || razao == Qt::ShortcutFocusReason || razao == Qt::TabFocusReason
+           || razao == Qt::BacktabFocusReason;
 }
 
 } // namespace
@@ -67,19 +82,17 @@ QString QuantidadeDelegate::problemaValor(double quantidade)
 
 QString QuantidadeDelegate::problemaQuantidade(const QString &texto)
 {
-    bool ok = false;
-    const double value = lerNumero(texto, &ok);
-    if (!ok)
-        return tr("Quantidade inválida: informe um número.");
-    return problemaValor(value);
+    const db::TypedNumber lido = db::readTypedNumber(texto);
+    if (!lido.ok)
+        return lido.problem.isEmpty() ? tr("Quantidade inválida: informe um número.") : lido.problem;
+    return problemaValor(lido.value);
 }
 
 std::optional<double> QuantidadeDelegate::lerQuantidade(const QString &texto)
 {
     if (!problemaQuantidade(texto).isEmpty())
         return std::nullopt;
-    bool ok = false;
-    return lerNumero(texto, &ok);
+    return db::readTypedNumber(texto).value;
 }
 
 QString QuantidadeDelegate::textoQuantidade(double quantidade)
@@ -136,24 +149,23 @@ void QuantidadeDelegate::avisarQuantidadeInvalida(const QString &problema) const
 
 bool QuantidadeDelegate::fimDeRajada(QObject *editor, const QKeyEvent *key)
 {
-    const bool seguida = m_rajada.editor == editor && m_rajada.desdeUltima.isValid()
-                         && m_rajada.desdeUltima.elapsed() <= kIntervaloRajadaMs;
-    m_rajada.desdeUltima.start();
+    const qint64 agora = momentoDaTecla(key);
+    const qint64 intervalo = agora - m_rajada.ultima;
+    const bool seguida = m_rajada.editor == editor && m_rajada.ultima >= 0 && intervalo >= 0
+                         && intervalo <= kIntervaloRajadaMs;
+    m_rajada.editor = editor;
+    m_rajada.ultima = agora;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        const bool leitura = seguida && m_rajada.texto.size() >= kMinimoRajada;
-        m_rajada = {};
+        const bool leitura = seguida && m_rajada.seguidas >= kMinimoRajada;
+        m_rajada.seguidas = 0;
         return leitura;
     }
     const QString texto = key->text();
     if (texto.isEmpty() || !texto.at(0).isPrint() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        m_rajada.texto.clear();
-        m_rajada.editor = editor;
+        m_rajada.seguidas = 0;
         return false;
     }
-    if (!seguida)
-        m_rajada.texto.clear();
-    m_rajada.editor = editor;
-    m_rajada.texto += texto;
+    m_rajada.seguidas = seguida ? m_rajada.seguidas + 1 : 1;
     return false;
 }
 
@@ -163,9 +175,10 @@ bool QuantidadeDelegate::eventFilter(QObject *object, QEvent *event)
     if (!edit)
         return forms::DataGridDelegate::eventFilter(object, event);
     if (event->type() == QEvent::KeyPress) {
-        const QString codigo = m_rajada.texto;
         if (fimDeRajada(edit, static_cast<QKeyEvent *>(event))) {
-            // The cell keeps what it had; the code goes where scans go.
+            // The cell keeps what it had; the code goes where scans go, whole: keys that came
+            // slower before the burst make it a code no material has, never a count.
+            const QString codigo = edit->text().trimmed();
             Q_EMIT closeEditor(edit, QAbstractItemDelegate::NoHint);
             Q_EMIT leituraNaCelula(codigo);
             return true;
@@ -174,6 +187,24 @@ bool QuantidadeDelegate::eventFilter(QObject *object, QEvent *event)
     // The message box takes the focus for a moment; the editor stays open under it.
     if (m_avisando && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide))
         return true;
+    if (event->type() == QEvent::FocusOut && saidaPeloUsuario(static_cast<QFocusEvent *>(event)->reason())) {
+        const QString problema = problemaQuantidade(edit->text());
+        if (!problema.isEmpty()) {
+            // A refused value stays in its cell with the focus, to be corrected: dropped, it would
+            // be lost, and typed again where the focus went it would be read as a scan.
+            const QPointer<QLineEdit> alive(edit);
+            QTimer::singleShot(0, this, [this, alive, problema] {
+                if (!alive)
+                    return;
+                forms::runGuarded([&] { avisarQuantidadeInvalida(problema); });
+                if (alive) {
+                    alive->setFocus();
+                    alive->selectAll();
+                }
+            });
+            return true;
+        }
+    }
     if (event->type() != QEvent::KeyPress || !teclaConfirma(static_cast<QKeyEvent *>(event)))
         return forms::DataGridDelegate::eventFilter(object, event);
 

@@ -2,7 +2,6 @@
 
 #include "forms/DataGridDelegate.h"
 
-#include <QElapsedTimer>
 #include <QString>
 #include <optional>
 
@@ -15,7 +14,8 @@ namespace check {
 // model, and neither does anything left in an editor that closes without a valid value.
 // A scanner's burst (characters, then Enter, each within a few milliseconds of the one before)
 // typed into the editor is never a count: the editor closes unchanged and the code is handed on
-// as a scan (leituraNaCelula).
+// as a scan (leituraNaCelula). Keys are timed by when they were pressed, not by when the
+// interface thread got to them, so a busy moment never splits a burst.
 class QuantidadeDelegate : public forms::DataGridDelegate
 {
     Q_OBJECT
@@ -57,8 +57,8 @@ private:
     struct Rajada
     {
         QObject *editor = nullptr;
-        QElapsedTimer desdeUltima;
-        QString texto;
+        qint64 ultima = -1; // when its last key was pressed, in ms
+        int seguidas = 0;   // characters typed in a run of quick keys up to the last
     } m_rajada;
 };
 

@@ -9,6 +9,7 @@
 #include "forms/DataGrid.h"
 #include "forms/Dialogs.h"
 #include "forms/QueryGrid.h"
+#include "forms/EventGuard.h"
 #include "platform/DateTime.h"
 #include "module/SharedRoutines.h"
 #include "platform/Error.h"
@@ -645,7 +646,10 @@ void TF_ConferenciaFisicaRedespacho::conferirRedespacho()
     detalhe->ano_ordem_compra = ano;
     detalhe->numero_ordem_compra = numero;
     detalhe->situacao_fechamento_redespacho = situacao;
-    detalhe->definirConsole(this);
+    // The detail says when it has changed the situation and the list follows; with its dates out
+    // of order the console says so and keeps its list, and the detail still shows what was saved.
+    forms::onEvent(detalhe.get(), &TF_ConferenciaFisicaRedespachoDetalhe::situacaoGravada, this,
+                   &TF_ConferenciaFisicaRedespacho::B_LocalizaClick);
     const OrdemSelecionada ordem = ordemAtual(*Q_Redespacho);
     forms::execModal(*detalhe);
     // The detail may have reopened the list.
@@ -696,6 +700,17 @@ void TF_ConferenciaFisicaRedespacho::B_ImprimirEtiquetaClick()
     const auto forget = qScopeGuard([] { F_ConferenciaFisicaRedespachoImprimeEtiqueta = nullptr; });
     tela->Redespacho = paginaComprasAtiva() ? 0 : 1;
     tela->pnlDocumento->setVisible(tela->Redespacho == 1);
+    // The redispatch the user selected, not the purchase list's row.
+    db::Query &lista = paginaComprasAtiva() ? *Qr_Compras : *Q_Redespacho;
+    if (lista.isActive() && !lista.isEmpty()) {
+        tela->ano_ordem_compra = lista.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).asFloat();
+        tela->numero_ordem_compra = lista.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).asFloat();
+        if (paginaComprasAtiva())
+            tela->id_conferencia_fisica_oc = lista.fieldByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).asFloat();
+        else
+            tela->situacao_fechamento_redespacho = lista.fieldByName(QStringLiteral("SITUACAO")).asString();
+    }
+    tela->codigo_empresa = empresaSelecionada();
     // An empty request would leave the user guessing why.
     if (const QString motivo = tela->motivoSemEtiquetas(); !motivo.isEmpty()) {
         forms::showMessage(forms::MessageKind::Information, motivo, QMessageBox::Ok, this);

@@ -7,7 +7,6 @@
 #include "check/PlannerLimits.h"
 #include "check/OrdemCompraSql.h"
 #include "check/RevisaoFechamento.h"
-#include "check/U_ConferenciaFisicaRedespacho.h"
 #include "forms/DataGrid.h"
 #include "forms/Dialogs.h"
 #include "forms/EventGuard.h"

@@ -5,7 +5,6 @@
 #include "check/OrdemCompraSql.h"
 #include "check/PlannerLimits.h"
 #include "check/RevisaoFechamento.h"
-#include "check/U_ConferenciaFisicaRedespacho.h"
 #include "forms/DataGrid.h"
 #include "module/SharedRoutines.h"
 #include "platform/Error.h"
@@ -182,18 +181,6 @@ void TF_ConferenciaFisicaRedespachoDetalhe::conferirSituacao()
                                          : atual.fieldByName(QStringLiteral("USUARIO_FECHAMENTO_REDESPACHO")).asString());
 }
 
-void TF_ConferenciaFisicaRedespachoDetalhe::atualizarConsole()
-{
-    if (!m_console)
-        return;
-    try {
-        m_console->B_LocalizaClick();
-    } catch (const platform::SilentAbort &) {
-        // With its dates out of order the console has said so and kept its list; this screen
-        // still shows what was saved.
-    }
-}
-
 void TF_ConferenciaFisicaRedespachoDetalhe::B_ConferirClick()
 {
     aplicarEditorAberto();
@@ -224,7 +211,7 @@ void TF_ConferenciaFisicaRedespachoDetalhe::B_ConferirClick()
     });
     situacao_fechamento_redespacho = situacao;
 
-    atualizarConsole();
+    Q_EMIT situacaoGravada();
 
     if (m_fechar) {
         fechar();

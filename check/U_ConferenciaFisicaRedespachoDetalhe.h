@@ -2,10 +2,7 @@
 
 #include "check/DetalheConferencia.h"
 
-#include <QPointer>
 #include <QString>
-
-class TF_ConferenciaFisicaRedespacho;
 
 namespace db {
 class Query;
@@ -14,8 +11,8 @@ class Query;
 // "Detalhes Conferência Física de Suprimentos": counting the materials of one redispatch order
 // and closing ("&Fechar") or reopening ("&Reabrir") its check. Counted quantities stay in the
 // items' change cache until the screen saves them, in one transaction, on Fechar, Reabrir or
-// Sair. The console that opens it sets the three fields below and itself (definirConsole) before
-// showing it modally.
+// Sair. The console that opens it sets the three fields below before showing it modally, and
+// reads its list again on situacaoGravada.
 class TF_ConferenciaFisicaRedespachoDetalhe : public check::DetalheConferencia
 {
     Q_OBJECT
@@ -28,12 +25,13 @@ public:
     // Redispatch situation as the console read it ('P' for none); 'P' again after a reopen.
     QString situacao_fechamento_redespacho;
 
-    // The console refreshed after a situation changes.
-    void definirConsole(TF_ConferenciaFisicaRedespacho *console) { m_console = console; }
-
     // Handlers.
     void FormShow() override;
     void B_ConferirClick();
+
+Q_SIGNALS:
+    // The check was closed or reopened: whoever lists it reads it again.
+    void situacaoGravada();
 
 protected:
     void conferirSituacao() override;
@@ -48,11 +46,7 @@ protected:
 
 private:
     QWidget *montarCabecalho(QWidget *parent);
-    // Reopens the console's list; its own refusals do not stop this screen.
-    void atualizarConsole();
-
     bool m_fechar = true; // B_Conferir closes the check (else reopens it)
-    QPointer<TF_ConferenciaFisicaRedespacho> m_console;
 };
 
 // The redispatch detail while the console shows it.

@@ -6,7 +6,6 @@
 #include "check/QuantidadeDelegate.h"
 #include "check/RotulosSituacao.h"
 #include "forms/QueryGrid.h"
-#include "check/U_ConferenciaFisicaRedespacho.h"
 #include "forms/DataGrid.h"
 #include "forms/DataGridDelegate.h"
 #include "forms/Dialogs.h"
@@ -30,13 +29,15 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
+#include <QPointer>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <memory>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 TF_ConferenciaFisicaRedespachoImprimeEtiqueta *F_ConferenciaFisicaRedespachoImprimeEtiqueta = nullptr;
@@ -121,6 +122,9 @@ const QStringList kPortas = {
 };
 
 const QString kChavePorta = QStringLiteral("etiquetas/porta");
+// Above this many labels the question before printing names the rows that make the request big.
+const QString kChaveConfirmarAcima = QStringLiteral("labels/confirmAbove");
+constexpr int kConfirmarAcima = 200;
 
 const QColor kAmareloCabecalho(255, 255, 128);
 
@@ -131,8 +135,25 @@ QColor amareloEditavel(double luminancia)
     return QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), float(luminancia));
 }
 
-// "Peças" takes whole numbers; what the user confirms goes to the screen's handler, never
-// straight into the row.
+QString traduzir(const char *texto)
+{
+    return QCoreApplication::translate("TF_ConferenciaFisicaRedespachoImprimeEtiqueta", texto);
+}
+
+// Why a text is not a count of pieces; empty when it is one.
+QString problemaPecas(const QString &texto)
+{
+    const db::TypedNumber pecas = db::readTypedNumber(texto);
+    if (!pecas.ok && !pecas.problem.isEmpty())
+        return pecas.problem;
+    if (!pecas.ok || pecas.value < 0 || pecas.value > 999999 || pecas.value != std::trunc(pecas.value))
+        return traduzir("Informe um número inteiro de peças.");
+    return {};
+}
+
+// "Peças" takes whole numbers, read as every number box reads them; what the user confirms goes
+// to the screen's handler, never straight into the row. A text refused when the editor closes
+// is told, never taken for another number.
 class PecasDelegate : public forms::DataGridDelegate
 {
 public:
@@ -144,16 +165,28 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
         auto *editor = new QLineEdit(parent);
-        editor->setValidator(new QIntValidator(0, 999999, editor));
+        editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return editor;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
         static_cast<QLineEdit *>(editor)->setText(db::valueText(index.data(Qt::EditRole)));
     }
+    QString editorProblem(QWidget *editor) const override
+    {
+        return problemaPecas(static_cast<QLineEdit *>(editor)->text());
+    }
     void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &) const override
     {
         const QString texto = static_cast<QLineEdit *>(editor)->text();
+        if (const QString problema = problemaPecas(texto); !problema.isEmpty()) {
+            const QPointer<TF_ConferenciaFisicaRedespachoImprimeEtiqueta> tela(m_tela);
+            QTimer::singleShot(0, m_tela, [tela, problema] {
+                if (tela)
+                    forms::runGuarded([&] { forms::showMessage(forms::MessageKind::Warning, problema, QMessageBox::Ok, tela); });
+            });
+            return;
+        }
         forms::runGuarded([&] { m_tela->view_RecepcaoFisicaMaterialPECASPropertiesEditValueChanged(texto); });
     }
 
@@ -180,8 +213,7 @@ void mostrarEtiquetasInteiras(db::Query &q)
 
 QString trechoParametros()
 {
-    return QCoreApplication::translate("TF_ConferenciaFisicaRedespachoImprimeEtiqueta",
-                                       " informado nos \"Parâmetros de Materiais -> aba Geral -> Layout Etiqueta Material\"");
+    return traduzir(" informado nos \"Parâmetros de Materiais -> aba Geral -> Layout Etiqueta Material\"");
 }
 
 } // namespace
@@ -190,7 +222,7 @@ TF_ConferenciaFisicaRedespachoImprimeEtiqueta::TF_ConferenciaFisicaRedespachoImp
     : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_ConferenciaFisicaRedespachoImprimeEtiqueta"));
-    setWindowTitle(tr("Detalhes Conferência Física de Suprimentos"));
+    setWindowTitle(tr("Impressão de Etiquetas"));
 
     Q_CabecalhoDetalhes = new db::Query(kAlias, this);
     Q_CabecalhoDetalhes->setObjectName(QStringLiteral("Q_CabecalhoDetalhes"));
@@ -395,30 +427,20 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::mostrarCabecalho()
 TF_ConferenciaFisicaRedespachoImprimeEtiqueta::Origem TF_ConferenciaFisicaRedespachoImprimeEtiqueta::origem() const
 {
     Origem o;
-    TF_ConferenciaFisicaRedespacho *console = F_ConferenciaFisicaRedespacho;
-    if (!console)
-        return o;
-    if (Redespacho == 1) {
-        // The redispatch the user selected, not the purchase list's row.
-        db::Query &r = *console->Q_Redespacho;
-        if (!r.isActive() || r.isEmpty())
-            return o;
-        o.ano = r.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).asFloat();
-        o.numero = r.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).asFloat();
-        db::Query c(kAlias);
-        c.setSql(kSqlConferenciaRedespacho);
-        c.paramByName(QStringLiteral("ANO_ORDEM_COMPRA")).setAsFloat(o.ano);
-        c.paramByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).setAsFloat(o.numero);
-        c.open();
-        o.idConferencia = c.fieldByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).asFloat();
+    o.ano = ano_ordem_compra;
+    o.numero = numero_ordem_compra;
+    if (Redespacho != 1) {
+        o.idConferencia = id_conferencia_fisica_oc;
         return o;
     }
-    db::Query &compras = *console->Qr_Compras;
-    if (!compras.isActive() || compras.isEmpty())
+    if (o.numero == 0)
         return o;
-    o.ano = compras.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).asFloat();
-    o.numero = compras.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).asFloat();
-    o.idConferencia = compras.fieldByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).asFloat();
+    db::Query c(kAlias);
+    c.setSql(kSqlConferenciaRedespacho);
+    c.paramByName(QStringLiteral("ANO_ORDEM_COMPRA")).setAsFloat(o.ano);
+    c.paramByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).setAsFloat(o.numero);
+    c.open();
+    o.idConferencia = c.fieldByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).asFloat();
     return o;
 }
 
@@ -445,7 +467,7 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::Q_ItemConferenciaFisicaBefor
         .setAsFloat(comCabecalho ? h.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).asFloat() : o.ano);
     q.paramByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC"))
         .setAsFloat(comCabecalho ? h.fieldByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).asFloat() : 0);
-    const QVariant empresa = F_ConferenciaFisicaRedespacho ? F_ConferenciaFisicaRedespacho->empresaSelecionada() : QVariant();
+    const QVariant empresa = codigo_empresa;
     db::Param &p = q.paramByName(QStringLiteral("CODIGO_EMPRESA"));
     p.setAsFloat(empresa.toDouble());
     if (empresa.isNull())
@@ -517,9 +539,10 @@ qint32 TF_ConferenciaFisicaRedespachoImprimeEtiqueta::ArredondaEtiquetas(double 
 
 void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::view_RecepcaoFisicaMaterialPECASPropertiesEditValueChanged(const QString &texto)
 {
-    double x = 0;
-    if (!db::parseNumber(texto, &x))
+    const db::TypedNumber pecas = db::readTypedNumber(texto);
+    if (!pecas.ok)
         return;
+    const double x = pecas.value;
     db::Query &q = *Q_ItemConferenciaFisica;
     if (q.isEmpty())
         return;
@@ -569,9 +592,7 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_ImprimirClick()
         throw platform::SilentAbort();
     }
     exigirMarcados(tr("Nenhum Material foi selecionado para impressão!"));
-    if (forms::showMessage(forms::MessageKind::Confirmation, tr("Deseja enviar os dados para impressora?"),
-                           QMessageBox::Yes | QMessageBox::No, this)
-        != QMessageBox::Yes)
+    if (!confirmarImpressao())
         return;
 
     // Every ticked row passes its checks, and the port resolves, before any job starts.
@@ -587,6 +608,57 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_ImprimirClick()
     forms::showMessage(forms::MessageKind::Information,
                        tr("Impressão enviada!") + QLatin1Char('\n') + tr("Etiquetas iniciadas: %1.").arg(iniciadas),
                        QMessageBox::Ok, this);
+}
+
+bool TF_ConferenciaFisicaRedespachoImprimeEtiqueta::confirmarImpressao()
+{
+    const db::Query &q = *Q_ItemConferenciaFisica;
+    const auto campo = [&](int row, const char *nome) { return q.value(row, q.fieldIndex(QLatin1String(nome))); };
+    struct Linha
+    {
+        int etiquetas;
+        QString texto;
+    };
+    QList<Linha> linhas;
+    int total = 0;
+    for (int r = 0; r < q.recordCount(); ++r) {
+        if (campo(r, "IMPRIMIR").toDouble() != 1)
+            continue;
+        // As the jobs are started: the label count read as a whole number.
+        const int etiquetas = qMax(0, qRound(campo(r, "QTDE_IMPRESSAO").toDouble()));
+        total += etiquetas;
+        linhas.append({etiquetas, tr("%1 - %2: %3 etiquetas (%4 %5 conferidos, %6 peça(s) por etiqueta)")
+                                      .arg(db::valueText(campo(r, "CODIGO_MATERIAL")), db::valueText(campo(r, "MATERIAL")))
+                                      .arg(etiquetas)
+                                      .arg(db::numberText(campo(r, "QUANTIDADE_CONFERIDA").toDouble()),
+                                           db::valueText(campo(r, "CODIGO_UNIDADE_MEDIDA")),
+                                           db::numberText(campo(r, "PECAS").toDouble()))});
+    }
+    bool lido = false;
+    int limite = moduleSettings()->value(kChaveConfirmarAcima, kConfirmarAcima).toInt(&lido);
+    if (!lido || limite < 0)
+        limite = kConfirmarAcima;
+
+    QString pergunta = tr("Deseja enviar os dados para impressora?") + QLatin1Char('\n') + tr("Etiquetas a imprimir: %1.").arg(total);
+    QMessageBox::StandardButton padrao = QMessageBox::NoButton;
+    if (total > limite) {
+        // The fewest rows, largest first, without which the request would not be that big.
+        std::stable_sort(linhas.begin(), linhas.end(), [](const Linha &a, const Linha &b) { return a.etiquetas > b.etiquetas; });
+        QStringList nomeadas;
+        int restantes = total;
+        for (const Linha &linha : std::as_const(linhas)) {
+            if (restantes <= limite)
+                break;
+            nomeadas << linha.texto;
+            restantes -= linha.etiquetas;
+        }
+        pergunta += QStringLiteral("\n\n") + tr("A solicitação passa de %1 etiquetas por causa de:").arg(limite)
+                    + QLatin1Char('\n') + nomeadas.join(QLatin1Char('\n'));
+        // A scanner's Enter never starts a request that big.
+        padrao = QMessageBox::No;
+    }
+    return forms::showMessage(forms::MessageKind::Confirmation, pergunta, QMessageBox::Yes | QMessageBox::No, this, padrao)
+           == QMessageBox::Yes;
 }
 
 int TF_ConferenciaFisicaRedespachoImprimeEtiqueta::iniciarEtiquetas(QList<EtiquetasItem> itens)
@@ -688,7 +760,7 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_VisualizarClick()
 TF_ConferenciaFisicaRedespachoImprimeEtiqueta::EtiquetasItem TF_ConferenciaFisicaRedespachoImprimeEtiqueta::prepararEtiquetasItem()
 {
     db::Query &item = *Q_ItemConferenciaFisica;
-    const QVariant empresa = F_ConferenciaFisicaRedespacho ? F_ConferenciaFisicaRedespacho->empresaSelecionada() : QVariant();
+    const QVariant empresa = codigo_empresa;
 
     Q_Layout->close();
     atribuirNumeroOuNulo(Q_Layout->paramByName(QStringLiteral("codigo_empresa")), empresa);

@@ -21,11 +21,11 @@ namespace forms {
 class DataGrid;
 }
 
-// "Detalhes Conferência Física de Suprimentos" for printing item labels: the counted materials
+// "Impressão de Etiquetas": printing item labels: the counted materials
 // of one order that have a barcode setting for the unit, with pieces per label, labels to print
 // and a tick per row; Imprimir starts one background label job per label on the chosen port.
-// The console sets Redespacho (0 from "Compras", 1 from "Redespachos") before showing it
-// modally. Nothing here writes to the database.
+// The console sets Redespacho (0 from "Compras", 1 from "Redespachos") and what the labels are
+// for before showing it modally. Nothing here writes to the database.
 class TF_ConferenciaFisicaRedespachoImprimeEtiqueta : public TF_Single_Form5
 {
     Q_OBJECT
@@ -34,6 +34,14 @@ public:
     ~TF_ConferenciaFisicaRedespachoImprimeEtiqueta() override;
 
     qint32 Redespacho = 0;
+    // What the labels are for, set by the console before showing it: from "Compras" the
+    // purchase row's order and check (0: none), from "Redespachos" the redispatch's order and
+    // situation (its latest check is read here); and the unit chosen on the console.
+    double ano_ordem_compra = 0;
+    double numero_ordem_compra = 0;
+    double id_conferencia_fisica_oc = 0;
+    QString situacao_fechamento_redespacho;
+    QVariant codigo_empresa;
 
     // Handlers.
     void FormShow() override;
@@ -77,6 +85,9 @@ private:
     void montarGrade();
     void mostrarCabecalho();
     qint32 QuantidadeSelecionada() const;
+    // Asks before printing, saying how many labels the ticked rows print and, above
+    // labels/confirmAbove, which rows make the request that big; true for Yes.
+    bool confirmarImpressao();
     // The current row's job record after the layout checks, and how many labels the row prints.
     // A check that fails shows its message and stops silently.
     struct EtiquetasItem

@@ -33,11 +33,14 @@ void CampoNumero::setValue(double valor)
 
 bool CampoNumero::confirmar()
 {
-    double lido = 0;
-    if (!db::parseNumber(text(), &lido) || !std::isfinite(lido)) {
-        recusar(tr("\"%1\" não é um número. Digite o valor como %2.").arg(text().trimmed(), texto(12.5)));
+    const db::TypedNumber numero = db::readTypedNumber(text());
+    if (!numero.ok) {
+        recusar(numero.problem.isEmpty()
+                    ? tr("\"%1\" não é um número. Digite o valor como %2.").arg(text().trimmed(), texto(12.5))
+                    : numero.problem);
         return false;
     }
+    const double lido = numero.value;
     const double escala = std::pow(10.0, m_casas);
     if (std::abs(lido * escala - std::round(lido * escala)) > 1e-6 * std::max(1.0, std::abs(lido * escala))) {
         recusar(m_casas == 0 ? tr("Informe um número inteiro.") : tr("Informe no máximo %1 casas decimais.").arg(m_casas));

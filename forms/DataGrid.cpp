@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace forms {
 
@@ -249,6 +250,22 @@ void DataGrid::currentChanged(const QModelIndex &current, const QModelIndex &pre
         target = focusableInRow(current.row(), 0, +1);
     if (target.isValid() && target != current)
         selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+}
+
+void DataGrid::mousePressEvent(QMouseEvent *event)
+{
+    // A click elsewhere in the grid would close an editor whose value its delegate refuses and
+    // drop what was typed; the editor keeps it, and its delegate says why.
+    if (state() == EditingState) {
+        const QModelIndex index = currentIndex();
+        QWidget *editor = index.isValid() ? indexWidget(index) : nullptr;
+        auto *delegate = qobject_cast<DataGridDelegate *>(itemDelegateForIndex(index));
+        if (editor && delegate && !delegate->editorProblem(editor).isEmpty()) {
+            event->accept();
+            return;
+        }
+    }
+    QTableView::mousePressEvent(event);
 }
 
 void DataGrid::keyPressEvent(QKeyEvent *event)

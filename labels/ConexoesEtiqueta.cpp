@@ -15,6 +15,31 @@ double segundos(const QSettings &s, const QString &chave, double padrao)
     return ok && valor >= 0 ? valor : padrao;
 }
 
+// A whole number of at least 1 (a limit of 0 would mean none).
+int positivo(const QSettings &s, const QString &chave, int padrao)
+{
+    bool ok = false;
+    const int valor = s.value(chave, padrao).toInt(&ok);
+    return ok && valor > 0 ? valor : padrao;
+}
+
+// The bounds of every wait of a job on the network and the server.
+db::ConnectionLimits limites(const QSettings &s)
+{
+    const db::ConnectionLimits padrao;
+    db::ConnectionLimits l;
+    l.keepalivesIdleSeconds = positivo(s, QStringLiteral("labels/keepalivesIdleSeconds"), padrao.keepalivesIdleSeconds);
+    l.keepalivesIntervalSeconds =
+        positivo(s, QStringLiteral("labels/keepalivesIntervalSeconds"), padrao.keepalivesIntervalSeconds);
+    l.keepalivesCount = positivo(s, QStringLiteral("labels/keepalivesCount"), padrao.keepalivesCount);
+    l.tcpUserTimeoutMs = positivo(s, QStringLiteral("labels/tcpUserTimeoutMs"), padrao.tcpUserTimeoutMs);
+    l.connectTimeoutSeconds = positivo(s, QStringLiteral("labels/connectTimeoutSeconds"), padrao.connectTimeoutSeconds);
+    l.statementTimeoutMs = int(segundos(s, QStringLiteral("labels/statementTimeoutSeconds"), padrao.statementTimeoutMs / 1000.0) * 1000);
+    if (l.statementTimeoutMs <= 0)
+        l.statementTimeoutMs = padrao.statementTimeoutMs;
+    return l;
+}
+
 } // namespace
 
 db::ConnectionPool &conexoesEtiqueta()
@@ -31,6 +56,7 @@ void atualizarConexoesEtiqueta()
     conexoesEtiqueta().setSize(ok && tamanho > 0 ? tamanho : kConexoesPadrao);
     conexoesEtiqueta().setLinger(
         std::chrono::milliseconds(qint64(segundos(*s, QStringLiteral("labels/idleSeconds"), kOciosaSegundosPadrao) * 1000)));
+    conexoesEtiqueta().setLimits(limites(*s));
 }
 
 QDeadlineTimer prazoEncerramento()

@@ -353,6 +353,7 @@ ResultadoEtiqueta TGeraEtiquetaTesteira::gravarEtiqueta()
     // The steps that ran, with what the failing one had done before its savepoint took it back:
     // the log keeps the entry it had written all the same.
     const char *passoFalho = nullptr;
+    std::vector<AvisoEtiqueta> avisosDoPasso; // what the failing step had to say
     auto feitos = [this, &passoFalho] {
         QJsonArray todos = m_registro.passos;
         if (passoFalho && !m_feito.isEmpty()) {
@@ -397,6 +398,7 @@ ResultadoEtiqueta TGeraEtiquetaTesteira::gravarEtiqueta()
                 if (!resultado.motivo.isEmpty()) {
                     motivoFalha = resultado.motivo;
                     passoFalho = p.nome;
+                    avisosDoPasso = resultado.avisos;
                     const QJsonArray jaFeitos = feitos();
                     CancelarImpressao(resultado.motivo);
                     transacao.commit();
@@ -420,6 +422,9 @@ ResultadoEtiqueta TGeraEtiquetaTesteira::gravarEtiqueta()
         registrarPerda(dataBaseNameThread, etiqueta, feitos(),
                        motivoFalha.isEmpty() ? textoMotivo(MotivoCancelamento::LoteEntrada, texto) : motivoFalha);
         m_registro = RegistroImpressao();
+        // A step's own failure says first what went wrong; the undo failed for the same reason.
+        if (!avisosDoPasso.empty())
+            return {ResultadoEtiqueta::Tipo::Encerrar, std::move(avisosDoPasso), {}};
         return {ResultadoEtiqueta::Tipo::Encerrar, {{tr("Problemas ao gerar Etiqueta Testeira! \r") + texto, 12}}, {}};
     }
 }

@@ -74,7 +74,7 @@
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="239"/>
         <source>Localiza um registro</source>
-        <translation>Finds a record</translation>
+        <translation>Find a record</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="241"/>
@@ -109,7 +109,7 @@
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="314"/>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="323"/>
         <source>Aguardando</source>
-        <translation>Awaiting</translation>
+        <translation>Pending</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="315"/>
@@ -122,7 +122,7 @@
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="316"/>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="327"/>
         <source>Concluído</source>
-        <translation>Concluded</translation>
+        <translation>Completed</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="325"/>
@@ -132,7 +132,7 @@
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="326"/>
         <source>Recusado</source>
-        <translation>Refused</translation>
+        <translation>Rejected</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="333"/>
@@ -165,7 +165,7 @@
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="342"/>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="363"/>
         <source>Emissão</source>
-        <translation>Issue</translation>
+        <translation>Issue Date</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="343"/>
@@ -244,7 +244,7 @@
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="482"/>
         <source>Data Final deve ser maior que a Data Inicial!</source>
-        <translation>Final Date must be later than Initial Date!</translation>
+        <translation>The end date must be later than the start date!</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="589"/>
@@ -256,7 +256,7 @@
     <name>TF_ConferenciaFisicaRedespachoComprasDetalhe</name>
     <message>
         <source>%1 alterou os dados da nota desta conferência depois que esta tela os leu; nada foi gravado. Os dados foram lidos de novo e os que você digitou continuam na tela: confira e grave novamente.</source>
-        <translation>%1 changed the invoice data of this check after this screen read them; nothing was saved. The data was read again and what you typed is still on the screen: check it and save again.</translation>
+        <translation>%1 changed the invoice data of this check after this screen read it; nothing was saved. The data was read again and what you typed is still on the screen: check it and save again.</translation>
     </message>
     <message>
         <source>Outro usuário</source>
@@ -281,7 +281,7 @@
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="286"/>
         <source>Fornecedor Compra</source>
-        <translation>Purchase Supplier</translation>
+        <translation>Order Supplier</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="295"/>
@@ -317,47 +317,47 @@
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="545"/>
         <source>Atenção! Não localizado uma entidade para o CNPJ/CPF da Chave de Acesso NFe (%1). Por favor, verifique!</source>
-        <translation>Attention! No entity was found for the CNPJ/CPF of the NF-e Access Key (%1). Please check!</translation>
+        <translation>Attention! No registered company or person has the CNPJ/CPF of the NF-e access key (%1). Please check!</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="580"/>
         <source>Atenção! Não foi possível Fechar a Conferência porque a Chave de Acesso não foi informada!</source>
-        <translation>Attention! The Check could not be Closed because the Access Key was not entered!</translation>
+        <translation>Attention! The check could not be closed because the access key is missing!</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="583"/>
         <source>Atenção! O Número do Documento deve ser informado!</source>
-        <translation>Attention! The Document Number must be entered!</translation>
+        <translation>Attention! Enter the document number!</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="585"/>
         <source>Atenção! A Série deve ser informada!</source>
-        <translation>Attention! The Series must be entered!</translation>
+        <translation>Attention! Enter the series!</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="594"/>
         <source>Não foi possível Fechar porque o Fornecedor da Nota não é o mesmo da Ordem de Compra ou não pertence a mesma Rede!</source>
-        <translation>Could not Close because the Invoice Supplier is not the Purchase Order&apos;s supplier and does not belong to the same Network!</translation>
+        <translation>Could not close: the invoice supplier is neither the purchase order&apos;s supplier nor part of the same network!</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="614"/>
         <source>Operação não permitida! O Redespacho desta Ordem de Compra foi Recusado! </source>
-        <translation>Operation not allowed! The Redispatch of this Purchase Order was Refused! </translation>
+        <translation>Operation not allowed! The redispatch of this purchase order was rejected! </translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="616"/>
         <source>Operação não permitida! Esta Ordem de Compra é de Redespacho e não passou pela Tela de Controle para o Aceite!</source>
-        <translation>Operation not allowed! This Purchase Order is a Redispatch and has not gone through the Acceptance Control Screen!</translation>
+        <translation>Operation not allowed! This purchase order is a redispatch that has not been through the acceptance control screen!</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="634"/>
         <source>Atenção! Nenhuma &quot;Quantidade Conferida&quot; foi informada!</source>
-        <translation>Attention! No &quot;Checked Quantity&quot; was entered!</translation>
+        <translation>Attention! No &quot;Counted Quantity&quot; was entered!</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="669"/>
         <source>Erro:%1</source>
-        <translation>Error:%1</translation>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>
@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>Emissão</source>
-        <translation>Issue</translation>
+        <translation>Issue Date</translation>
     </message>
     <message>
         <source>Previsão de Entrega</source>
@@ -413,11 +413,11 @@
     </message>
     <message>
         <source>Outro usuário alterou a situação desta conferência para &quot;%1&quot; depois que esta tela foi aberta. Nada foi gravado.</source>
-        <translation>Another user changed the situation of this check to &quot;%1&quot; after this screen was opened. Nothing was saved.</translation>
+        <translation>Another user changed the status of this check to &quot;%1&quot; after this screen was opened. Nothing was saved.</translation>
     </message>
     <message>
         <source>%1 alterou a situação desta conferência para &quot;%2&quot; depois que esta tela foi aberta. Nada foi gravado.</source>
-        <translation>%1 changed the situation of this check to &quot;%2&quot; after this screen was opened. Nothing was saved.</translation>
+        <translation>%1 changed the status of this check to &quot;%2&quot; after this screen was opened. Nothing was saved.</translation>
     </message>
     <message>
         <source>%1 - %2: %3, gravado por %4</source>
@@ -442,7 +442,7 @@ The quantities were read again and the ones you typed are still on the screen: c
     <message>
         <location filename="../check/DetalheConferencia.cpp" line="36"/>
         <source>Detalhes Conferência Física de Suprimentos</source>
-        <translation>Physical Check of Supplies Details</translation>
+        <translation>Physical Check Details</translation>
     </message>
     <message>
         <location filename="../check/DetalheConferencia.cpp" line="51"/>
@@ -483,7 +483,7 @@ The quantities were read again and the ones you typed are still on the screen: c
     <message>
         <location filename="../check/QueryGrid.cpp" line="17"/>
         <source>Aguardando</source>
-        <translation>Awaiting</translation>
+        <translation>Pending</translation>
     </message>
     <message>
         <location filename="../check/QueryGrid.cpp" line="18"/>
@@ -498,12 +498,12 @@ The quantities were read again and the ones you typed are still on the screen: c
     <message>
         <location filename="../check/QueryGrid.cpp" line="20"/>
         <source>Recusado</source>
-        <translation>Refused</translation>
+        <translation>Rejected</translation>
     </message>
     <message>
         <location filename="../check/QueryGrid.cpp" line="21"/>
         <source>Concluído</source>
-        <translation>Concluded</translation>
+        <translation>Completed</translation>
     </message>
     <message>
         <location filename="../check/QueryGrid.cpp" line="22"/>
@@ -523,7 +523,7 @@ The quantities were read again and the ones you typed are still on the screen: c
     <message>
         <location filename="../check/QueryGrid.cpp" line="25"/>
         <source>Divergência</source>
-        <translation>Divergence</translation>
+        <translation>Discrepancy</translation>
     </message>
     <message>
         <location filename="../check/QueryGrid.cpp" line="26"/>
@@ -632,7 +632,7 @@ The quantities were read again and the ones you typed are still on the screen: c
     <message>
         <location filename="../check/RevisaoFechamento.cpp" line="128"/>
         <source>Em Aberto</source>
-        <translation>Still Open</translation>
+        <translation>Outstanding</translation>
     </message>
     <message>
         <location filename="../check/RevisaoFechamento.cpp" line="128"/>

@@ -6,57 +6,57 @@
     <message>
         <location filename="../check/NFeChaveAcesso.cpp" line="69"/>
         <source>Chave de Acesso deve possuir 44 dígitos</source>
-        <translation>La Clave de Acceso debe tener 44 dígitos</translation>
+        <translation>La clave de acceso debe tener 44 dígitos</translation>
     </message>
     <message>
         <location filename="../check/NFeChaveAcesso.cpp" line="74"/>
         <source>Chave de Acesso Inválida!</source>
-        <translation>¡Clave de Acceso Inválida!</translation>
+        <translation>¡Clave de acceso no válida!</translation>
     </message>
     <message>
         <location filename="../check/NFeChaveAcesso.cpp" line="84"/>
         <source>Estado inválido</source>
-        <translation>Estado inválido</translation>
+        <translation>Estado no válido</translation>
     </message>
     <message>
         <location filename="../check/NFeChaveAcesso.cpp" line="86"/>
         <source>Mês Inválido</source>
-        <translation>Mes Inválido</translation>
+        <translation>Mes no válido</translation>
     </message>
     <message>
         <location filename="../check/NFeChaveAcesso.cpp" line="88"/>
         <source>Ano Inválido</source>
-        <translation>Año Inválido</translation>
+        <translation>Año no válido</translation>
     </message>
     <message>
         <location filename="../check/NFeChaveAcesso.cpp" line="94"/>
         <source>CNPJ/CPF inválido</source>
-        <translation>CNPJ/CPF inválido</translation>
+        <translation>CNPJ/CPF no válido</translation>
     </message>
     <message>
         <location filename="../check/NFeChaveAcesso.cpp" line="97"/>
         <source>Modelo inválido</source>
-        <translation>Modelo inválido</translation>
+        <translation>Modelo no válido</translation>
     </message>
     <message>
         <location filename="../check/NFeChaveAcesso.cpp" line="99"/>
         <source>Série inválida</source>
-        <translation>Serie inválida</translation>
+        <translation>Serie no válida</translation>
     </message>
     <message>
         <location filename="../check/NFeChaveAcesso.cpp" line="101"/>
         <source>Número inválido</source>
-        <translation>Número inválido</translation>
+        <translation>Número no válido</translation>
     </message>
     <message>
         <location filename="../check/NFeChaveAcesso.cpp" line="105"/>
         <source>Divergencia entre Chave de Acesso e Informação Digitada na Nota: </source>
-        <translation>Divergencia entre la Clave de Acceso y la Información Digitada en la Nota: </translation>
+        <translation>Discrepancia entre la clave de acceso y los datos introducidos de la factura: </translation>
     </message>
     <message>
         <location filename="../check/NFeChaveAcesso.cpp" line="108"/>
         <source>Por Favor Corrija a Informação e Tente Novamente!</source>
-        <translation>¡Por Favor Corrija la Información e Intente Nuevamente!</translation>
+        <translation>¡Corrija los datos e inténtelo de nuevo!</translation>
     </message>
 </context>
 <context>
@@ -74,7 +74,7 @@
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="239"/>
         <source>Localiza um registro</source>
-        <translation>Localiza un registro</translation>
+        <translation>Buscar un registro</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="241"/>
@@ -96,14 +96,14 @@
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="345"/>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="366"/>
         <source>Previsão Entrega</source>
-        <translation>Previsión Entrega</translation>
+        <translation>Previsión de Entrega</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="305"/>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="346"/>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="367"/>
         <source>Situação</source>
-        <translation>Situación</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="314"/>
@@ -182,12 +182,12 @@
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="347"/>
         <source>Usuário Criação</source>
-        <translation>Usuario Creación</translation>
+        <translation>Usuario de Creación</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="348"/>
         <source>Data Criação</source>
-        <translation>Fecha Creación</translation>
+        <translation>Fecha de Creación</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="349"/>
@@ -203,7 +203,7 @@
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="351"/>
         <source>Situação Nota</source>
-        <translation>Situación Factura</translation>
+        <translation>Estado de la Factura</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="352"/>
@@ -244,7 +244,7 @@
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="482"/>
         <source>Data Final deve ser maior que a Data Inicial!</source>
-        <translation>¡La Fecha Final debe ser mayor que la Fecha Inicial!</translation>
+        <translation>¡La fecha final debe ser posterior a la fecha inicial!</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespacho.cpp" line="589"/>
@@ -256,7 +256,7 @@
     <name>TF_ConferenciaFisicaRedespachoComprasDetalhe</name>
     <message>
         <source>%1 alterou os dados da nota desta conferência depois que esta tela os leu; nada foi gravado. Os dados foram lidos de novo e os que você digitou continuam na tela: confira e grave novamente.</source>
-        <translation>%1 cambió los datos de la factura de esta verificación después de que esta pantalla los leyó; no se grabó nada. Los datos se leyeron de nuevo y los que usted digitó siguen en la pantalla: verifíquelos y grabe de nuevo.</translation>
+        <translation>%1 cambió los datos de la factura de esta verificación después de que esta pantalla los leyó; no se guardó nada. Los datos se leyeron de nuevo y los que usted escribió siguen en la pantalla: revíselos y guarde de nuevo.</translation>
     </message>
     <message>
         <source>Outro usuário</source>
@@ -265,12 +265,12 @@
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="249"/>
         <source>&amp;Gravar</source>
-        <translation>&amp;Grabar</translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="249"/>
         <source>Gravar e fechar a tela</source>
-        <translation>Grabar y cerrar la pantalla</translation>
+        <translation>Guardar y cerrar la pantalla</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="251"/>
@@ -281,17 +281,17 @@
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="286"/>
         <source>Fornecedor Compra</source>
-        <translation>Proveedor Compra</translation>
+        <translation>Proveedor de la Compra</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="295"/>
         <source>Chave de Acesso NFe</source>
-        <translation>Clave de Acceso NFe</translation>
+        <translation>Clave de Acceso NF-e</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="300"/>
         <source>Fornecedor Nota</source>
-        <translation>Proveedor Factura</translation>
+        <translation>Proveedor de la Factura</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="314"/>
@@ -317,47 +317,47 @@
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="545"/>
         <source>Atenção! Não localizado uma entidade para o CNPJ/CPF da Chave de Acesso NFe (%1). Por favor, verifique!</source>
-        <translation>¡Atención! No se encontró una entidad para el CNPJ/CPF de la Clave de Acceso NFe (%1). ¡Por favor, verifique!</translation>
+        <translation>¡Atención! No se encontró ninguna entidad registrada con el CNPJ/CPF de la clave de acceso NF-e (%1). ¡Por favor, verifique!</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="580"/>
         <source>Atenção! Não foi possível Fechar a Conferência porque a Chave de Acesso não foi informada!</source>
-        <translation>¡Atención! No fue posible Cerrar la Verificación porque no se informó la Clave de Acceso.</translation>
+        <translation>¡Atención! No se pudo cerrar la verificación porque falta la clave de acceso.</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="583"/>
         <source>Atenção! O Número do Documento deve ser informado!</source>
-        <translation>¡Atención! ¡Se debe informar el Número del Documento!</translation>
+        <translation>¡Atención! ¡Indique el número del documento!</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="585"/>
         <source>Atenção! A Série deve ser informada!</source>
-        <translation>¡Atención! ¡Se debe informar la Serie!</translation>
+        <translation>¡Atención! ¡Indique la serie!</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="594"/>
         <source>Não foi possível Fechar porque o Fornecedor da Nota não é o mesmo da Ordem de Compra ou não pertence a mesma Rede!</source>
-        <translation>¡No fue posible Cerrar porque el Proveedor de la Factura no es el mismo de la Orden de Compra o no pertenece a la misma Red!</translation>
+        <translation>¡No se pudo cerrar: el proveedor de la factura no es el de la orden de compra ni pertenece a la misma red!</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="614"/>
         <source>Operação não permitida! O Redespacho desta Ordem de Compra foi Recusado! </source>
-        <translation>¡Operación no permitida! ¡El Redespacho de esta Orden de Compra fue Rechazado! </translation>
+        <translation>¡Operación no permitida! ¡El redespacho de esta orden de compra fue rechazado! </translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="616"/>
         <source>Operação não permitida! Esta Ordem de Compra é de Redespacho e não passou pela Tela de Controle para o Aceite!</source>
-        <translation>¡Operación no permitida! ¡Esta Orden de Compra es de Redespacho y no pasó por la Pantalla de Control para la Aceptación!</translation>
+        <translation>¡Operación no permitida! ¡Esta orden de compra es de redespacho y no pasó por la pantalla de control de aceptación!</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="634"/>
         <source>Atenção! Nenhuma &quot;Quantidade Conferida&quot; foi informada!</source>
-        <translation>¡Atención! ¡No se informó ninguna &quot;Cantidad Verificada&quot;!</translation>
+        <translation>¡Atención! ¡No se indicó ninguna &quot;Cantidad Verificada&quot;!</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoComprasDetalhe.cpp" line="669"/>
         <source>Erro:%1</source>
-        <translation>Error:%1</translation>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>   Ordem Compra   </source>
-        <translation>   Orden Compra   </translation>
+        <translation>   Orden de Compra   </translation>
     </message>
     <message>
         <source>Documento</source>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>Situação</source>
-        <translation>Situación</translation>
+        <translation>Estado</translation>
     </message>
 </context>
 <context>
@@ -413,15 +413,15 @@
     </message>
     <message>
         <source>Outro usuário alterou a situação desta conferência para &quot;%1&quot; depois que esta tela foi aberta. Nada foi gravado.</source>
-        <translation>Otro usuario cambió la situación de esta verificación a &quot;%1&quot; después de que se abrió esta pantalla. No se grabó nada.</translation>
+        <translation>Otro usuario cambió el estado de esta verificación a &quot;%1&quot; después de que se abrió esta pantalla. No se guardó nada.</translation>
     </message>
     <message>
         <source>%1 alterou a situação desta conferência para &quot;%2&quot; depois que esta tela foi aberta. Nada foi gravado.</source>
-        <translation>%1 cambió la situación de esta verificación a &quot;%2&quot; después de que se abrió esta pantalla. No se grabó nada.</translation>
+        <translation>%1 cambió el estado de esta verificación a &quot;%2&quot; después de que se abrió esta pantalla. No se guardó nada.</translation>
     </message>
     <message>
         <source>%1 - %2: %3, gravado por %4</source>
-        <translation>%1 - %2: %3, grabado por %4</translation>
+        <translation>%1 - %2: %3, guardado por %4</translation>
     </message>
     <message>
         <source>outro usuário</source>
@@ -433,16 +433,16 @@
 %1
 
 As quantidades foram lidas de novo e as que você digitou continuam na tela: confira e grave novamente.</source>
-        <translation>Otro usuario grabó cantidades de esta verificación después de que esta pantalla las leyó; no se grabó nada.
+        <translation>Otro usuario guardó cantidades de esta verificación después de que esta pantalla las leyó; no se guardó nada.
 
 %1
 
-Las cantidades se leyeron de nuevo y las que usted digitó siguen en la pantalla: verifíquelas y grabe de nuevo.</translation>
+Las cantidades se leyeron de nuevo y las que usted escribió siguen en la pantalla: revíselas y guarde de nuevo.</translation>
     </message>
     <message>
         <location filename="../check/DetalheConferencia.cpp" line="36"/>
         <source>Detalhes Conferência Física de Suprimentos</source>
-        <translation>Detalles Verificación Física de Suministros</translation>
+        <translation>Detalles de la Verificación Física de Suministros</translation>
     </message>
     <message>
         <location filename="../check/DetalheConferencia.cpp" line="51"/>
@@ -467,7 +467,7 @@ Las cantidades se leyeron de nuevo y las que usted digitó siguen en la pantalla
     <message>
         <location filename="../check/DetalheConferencia.cpp" line="183"/>
         <source>Descartar as quantidades não gravadas?</source>
-        <translation>¿Descartar las cantidades no grabadas?</translation>
+        <translation>¿Descartar las cantidades no guardadas?</translation>
     </message>
 </context>
 <context>
@@ -541,22 +541,22 @@ Las cantidades se leyeron de nuevo y las que usted digitó siguen en la pantalla
     <message>
         <location filename="../check/QuantidadeDelegate.cpp" line="104"/>
         <source>Quantidade inválida: informe um número.</source>
-        <translation>Cantidad inválida: informe un número.</translation>
+        <translation>Cantidad no válida: escriba un número.</translation>
     </message>
     <message>
         <location filename="../check/QuantidadeDelegate.cpp" line="54"/>
         <source>Quantidade inválida: a quantidade não pode ser negativa.</source>
-        <translation>Cantidad inválida: la cantidad no puede ser negativa.</translation>
+        <translation>Cantidad no válida: la cantidad no puede ser negativa.</translation>
     </message>
     <message>
         <location filename="../check/QuantidadeDelegate.cpp" line="56"/>
         <source>Quantidade inválida: o maior valor aceito é %1.</source>
-        <translation>Cantidad inválida: el mayor valor aceptado es %1.</translation>
+        <translation>Cantidad no válida: el valor máximo admitido es %1.</translation>
     </message>
     <message>
         <location filename="../check/QuantidadeDelegate.cpp" line="59"/>
         <source>Quantidade inválida: informe no máximo %1 casas decimais.</source>
-        <translation>Cantidad inválida: informe como máximo %1 decimales.</translation>
+        <translation>Cantidad no válida: use como máximo %1 decimales.</translation>
     </message>
 </context>
 <context>
@@ -579,7 +579,7 @@ Las cantidades se leyeron de nuevo y las que usted digitó siguen en la pantalla
     <message>
         <location filename="../check/LeituraCodigo.cpp" line="97"/>
         <source>Quantidade inválida antes do &quot;*&quot;: %1</source>
-        <translation>Cantidad inválida antes del &quot;*&quot;: %1</translation>
+        <translation>Cantidad no válida antes del &quot;*&quot;: %1</translation>
     </message>
     <message>
         <location filename="../check/LeituraCodigo.cpp" line="117"/>

@@ -6,12 +6,12 @@
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="+194"/>
         <source> informado nos &quot;Parâmetros de Materiais -&gt; aba Geral -&gt; Layout Etiqueta Material&quot;</source>
-        <translation> set in &quot;Materials Parameters -&gt; General tab -&gt; Material Label Layout&quot;</translation>
+        <translation> set in &quot;Material Parameters -&gt; General tab -&gt; Material Label Layout&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Detalhes Conferência Física de Suprimentos</source>
-        <translation>Physical Check of Supplies Details</translation>
+        <source>Impressão de Etiquetas</source>
+        <translation>Label Printing</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -72,7 +72,7 @@
     <message>
         <location line="+1"/>
         <source>Conferido</source>
-        <translation>Checked</translation>
+        <translation>Counted</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -137,7 +137,7 @@
     <message>
         <location line="+6"/>
         <source>Impressão enviada!</source>
-        <translation>Print sent!</translation>
+        <translation>Sent to the printer!</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -157,37 +157,37 @@
     <message>
         <location line="+33"/>
         <source>Atenção! Verifique o Layout %1 - %2</source>
-        <translation>Attention! Check the Layout %1 - %2</translation>
+        <translation>Attention! Check layout %1 - %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, ele não foi encontrado.</source>
-        <translation>, it was not found.</translation>
+        <translation>: it was not found.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Layout (%1 - %2) encontra-se inativo!!</source>
-        <translation>Layout (%1 - %2) is inactive!!</translation>
+        <translation>Layout (%1 - %2) is inactive!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, ele não possui o parâmetro &quot;QUANTIDADE&quot;.</source>
-        <translation>, it has no parameter &quot;QUANTIDADE&quot;.</translation>
+        <translation>: it has no parameter &quot;QUANTIDADE&quot;.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>O Layout (%1 - %2) encontra-se inválido!</source>
-        <translation>The Layout (%1 - %2) is invalid!</translation>
+        <translation>Layout (%1 - %2) is invalid!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, ele não possui o campo &quot;codigo_barras&quot;.</source>
-        <translation>, it has no field &quot;codigo_barras&quot;.</translation>
+        <translation>: it has no field &quot;codigo_barras&quot;.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, ele no campo codigo_barras não possui os campos &quot;(2)&quot; e &quot;(Q)&quot;.</source>
-        <translation>, its field codigo_barras lacks the parts &quot;(2)&quot; and &quot;(Q)&quot;.</translation>
+        <translation>: its field codigo_barras lacks the parts &quot;(2)&quot; and &quot;(Q)&quot;.</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="0"/>
@@ -202,17 +202,33 @@
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="0"/>
         <source>O pedido %1 ainda não tem conferência física: não há quantidades conferidas para etiquetar.</source>
-        <translation>Order %1 has no physical check yet: there are no checked quantities to label.</translation>
+        <translation>Order %1 has no physical check yet: there are no counted quantities to label.</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="0"/>
         <source>Nenhum material conferido do pedido %1 tem etiqueta configurada para esta unidade (&quot;Parâmetros de Materiais&quot;: código de barras do material).</source>
-        <translation>No checked material of order %1 has a label set up for this unit (&quot;Material Parameters&quot;: the material&apos;s barcode).</translation>
+        <translation>No counted material of order %1 has a label set up for this unit (&quot;Material Parameters&quot;: the material&apos;s barcode).</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="0"/>
         <source>Etiquetas rejeitadas: %1</source>
         <translation>Labels rejected: %1</translation>
+    </message>
+    <message>
+        <source>Informe um número inteiro de peças.</source>
+        <translation>Enter a whole number of pieces.</translation>
+    </message>
+    <message>
+        <source>Etiquetas a imprimir: %1.</source>
+        <translation>Labels to print: %1.</translation>
+    </message>
+    <message>
+        <source>A solicitação passa de %1 etiquetas por causa de:</source>
+        <translation>The request is over %1 labels because of:</translation>
+    </message>
+    <message>
+        <source>%1 - %2: %3 etiquetas (%4 %5 conferidos, %6 peça(s) por etiqueta)</source>
+        <translation>%1 - %2: %3 labels (%4 %5 counted, %6 piece(s) per label)</translation>
     </message>
 </context>
 <context>

@@ -6,12 +6,12 @@
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="+194"/>
         <source> informado nos &quot;Parâmetros de Materiais -&gt; aba Geral -&gt; Layout Etiqueta Material&quot;</source>
-        <translation> informado en los &quot;Parámetros de Materiales -&gt; pestaña General -&gt; Layout Etiqueta Material&quot;</translation>
+        <translation> indicado en &quot;Parámetros de Materiales -&gt; pestaña General -&gt; Diseño de Etiqueta de Material&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Detalhes Conferência Física de Suprimentos</source>
-        <translation>Detalles Verificación Física de Suministros</translation>
+        <source>Impressão de Etiquetas</source>
+        <translation>Impresión de Etiquetas</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -112,22 +112,22 @@
     <message>
         <location line="+33"/>
         <source>Atenção! Não é permitido informar mais do que uma Peça para Etiquetas Simples.</source>
-        <translation>¡Atención! No está permitido informar más de una Pieza para Etiquetas Simples.</translation>
+        <translation>¡Atención! Las etiquetas simples no admiten más de una pieza.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Informe uma quantidade de peças maior que zero!</source>
-        <translation>¡Informe una cantidad de piezas mayor que cero!</translation>
+        <translation>¡Indique una cantidad de piezas mayor que cero!</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>A porta de impressão não foi selecionada!</source>
-        <translation>¡El puerto de impresión no fue seleccionado!</translation>
+        <translation>¡No se seleccionó el puerto de impresión!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Nenhum Material foi selecionado para impressão!</source>
-        <translation>¡Ningún Material fue seleccionado para impresión!</translation>
+        <translation>¡No se seleccionó ningún material para imprimir!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -157,37 +157,37 @@
     <message>
         <location line="+33"/>
         <source>Atenção! Verifique o Layout %1 - %2</source>
-        <translation>¡Atención! Verifique el Layout %1 - %2</translation>
+        <translation>¡Atención! Verifique el diseño %1 - %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, ele não foi encontrado.</source>
-        <translation>, no fue encontrado.</translation>
+        <translation>: no se encontró.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Layout (%1 - %2) encontra-se inativo!!</source>
-        <translation>¡¡El Layout (%1 - %2) está inactivo!!</translation>
+        <translation>¡El diseño (%1 - %2) está inactivo!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, ele não possui o parâmetro &quot;QUANTIDADE&quot;.</source>
-        <translation>, no tiene el parámetro &quot;QUANTIDADE&quot;.</translation>
+        <translation>: no tiene el parámetro &quot;QUANTIDADE&quot;.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>O Layout (%1 - %2) encontra-se inválido!</source>
-        <translation>¡El Layout (%1 - %2) es inválido!</translation>
+        <translation>¡El diseño (%1 - %2) no es válido!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, ele não possui o campo &quot;codigo_barras&quot;.</source>
-        <translation>, no tiene el campo &quot;codigo_barras&quot;.</translation>
+        <translation>: no tiene el campo &quot;codigo_barras&quot;.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, ele no campo codigo_barras não possui os campos &quot;(2)&quot; e &quot;(Q)&quot;.</source>
-        <translation>, en el campo codigo_barras no tiene los campos &quot;(2)&quot; y &quot;(Q)&quot;.</translation>
+        <translation>: su campo codigo_barras no tiene las partes &quot;(2)&quot; y &quot;(Q)&quot;.</translation>
     </message>
     <message>
         <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="0"/>
@@ -213,6 +213,22 @@
         <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="0"/>
         <source>Etiquetas rejeitadas: %1</source>
         <translation>Etiquetas rechazadas: %1</translation>
+    </message>
+    <message>
+        <source>Informe um número inteiro de peças.</source>
+        <translation>Escriba un número entero de piezas.</translation>
+    </message>
+    <message>
+        <source>Etiquetas a imprimir: %1.</source>
+        <translation>Etiquetas por imprimir: %1.</translation>
+    </message>
+    <message>
+        <source>A solicitação passa de %1 etiquetas por causa de:</source>
+        <translation>La solicitud supera las %1 etiquetas por:</translation>
+    </message>
+    <message>
+        <source>%1 - %2: %3 etiquetas (%4 %5 conferidos, %6 peça(s) por etiqueta)</source>
+        <translation>%1 - %2: %3 etiquetas (%4 %5 verificados, %6 pieza(s) por etiqueta)</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,14 @@
         <translation>The text &quot;%1&quot; has characters that the connection&apos;s encoding (%2) cannot represent.</translation>
     </message>
     <message>
+        <source>O servidor não respondeu em %1 s.</source>
+        <translation>The server did not answer within %1 s.</translation>
+    </message>
+    <message>
+        <source>A espera pela resposta do servidor foi interrompida.</source>
+        <translation>The wait for the server&apos;s answer was interrupted.</translation>
+    </message>
+    <message>
         <source>Não foi possível restabelecer a conexão com o banco de dados.</source>
         <translation>The connection to the database could not be re-established.</translation>
     </message>
@@ -54,6 +62,18 @@
         <location filename="../platform/db/Param.cpp" line="85"/>
         <source>Parâmetro &apos;%1&apos; não encontrado</source>
         <translation>Parameter &apos;%1&apos; not found</translation>
+    </message>
+    <message>
+        <source>%1: escreva %2 ou %3 (não se sabe se o separador marca milhares ou decimais).</source>
+        <translation>%1: write %2 or %3 (the separator could mark thousands or decimals).</translation>
+    </message>
+    <message>
+        <source>%1: escreva %2 (separador de milhar não é lido).</source>
+        <translation>%1: write %2 (thousands separators are not read).</translation>
+    </message>
+    <message>
+        <source>%1: escreva %2 (o separador decimal é &quot;%3&quot;).</source>
+        <translation>%1: write %2 (the decimal separator is &quot;%3&quot;).</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>A conexão com o banco de dados foi perdida. Ela será restabelecida na próxima operação; o que foi digitado continua na tela.</source>
-        <translation>Se perdió la conexión con la base de datos. Se restablecerá en la próxima operación; lo que se digitó sigue en la pantalla.</translation>
+        <translation>Se perdió la conexión con la base de datos. Se restablecerá en la próxima operación; lo que se escribió sigue en la pantalla.</translation>
     </message>
     <message>
         <source>O registro está sendo alterado por outro usuário. Tente novamente.</source>
@@ -24,12 +24,20 @@
         <translation>El texto &quot;%1&quot; tiene caracteres que la codificación de la conexión (%2) no representa.</translation>
     </message>
     <message>
+        <source>O servidor não respondeu em %1 s.</source>
+        <translation>El servidor no respondió en %1 s.</translation>
+    </message>
+    <message>
+        <source>A espera pela resposta do servidor foi interrompida.</source>
+        <translation>La espera por la respuesta del servidor fue interrumpida.</translation>
+    </message>
+    <message>
         <source>Não foi possível restabelecer a conexão com o banco de dados.</source>
         <translation>No fue posible restablecer la conexión con la base de datos.</translation>
     </message>
     <message>
         <source>O valor %1 não é um número que o banco de dados possa gravar.</source>
-        <translation>El valor %1 no es un número que la base de datos pueda grabar.</translation>
+        <translation>El valor %1 no es un número que la base de datos pueda guardar.</translation>
     </message>
     <message>
         <source>O valor de &apos;%1&apos; não é um número válido (%2).</source>
@@ -54,6 +62,18 @@
         <location filename="../platform/db/Param.cpp" line="85"/>
         <source>Parâmetro &apos;%1&apos; não encontrado</source>
         <translation>Parámetro &apos;%1&apos; no encontrado</translation>
+    </message>
+    <message>
+        <source>%1: escreva %2 ou %3 (não se sabe se o separador marca milhares ou decimais).</source>
+        <translation>%1: escriba %2 o %3 (el separador podría marcar miles o decimales).</translation>
+    </message>
+    <message>
+        <source>%1: escreva %2 (separador de milhar não é lido).</source>
+        <translation>%1: escriba %2 (el separador de miles no se lee).</translation>
+    </message>
+    <message>
+        <source>%1: escreva %2 (o separador decimal é &quot;%3&quot;).</source>
+        <translation>%1: escriba %2 (el separador decimal es &quot;%3&quot;).</translation>
     </message>
 </context>
 <context>
@@ -96,7 +116,7 @@
     <name>db::Query</name>
     <message>
         <source>O valor informado em %1 não é um número válido.</source>
-        <translation>El valor informado en %1 no es un número válido.</translation>
+        <translation>El valor indicado en %1 no es un número válido.</translation>
     </message>
     <message>
         <source>O valor %1 é grande demais para %2: são aceitos até %3 dígitos antes da vírgula e %4 casas decimais.</source>
@@ -104,11 +124,11 @@
     </message>
     <message>
         <source>O texto informado em %1 é longo demais: são aceitos até %2 caracteres.</source>
-        <translation>El texto informado en %1 es demasiado largo: se aceptan hasta %2 caracteres.</translation>
+        <translation>El texto indicado en %1 es demasiado largo: se admiten hasta %2 caracteres.</translation>
     </message>
     <message>
         <source>Outro usuário alterou os registros depois que eles foram lidos; nada foi gravado.</source>
-        <translation>Otro usuario modificó los registros después de que se leyeron; no se grabó nada.</translation>
+        <translation>Otro usuario modificó los registros después de que se leyeron; no se guardó nada.</translation>
     </message>
     <message>
         <location filename="../platform/db/Query.cpp" line="264"/>

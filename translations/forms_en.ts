@@ -85,7 +85,7 @@
     <message>
         <location filename="../forms/TF_MensagemPadrao.cpp" line="79"/>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../forms/TF_MensagemPadrao.cpp" line="80"/>

@@ -148,7 +148,7 @@
     <message>
         <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="48"/>
         <source>&amp;Imprime</source>
-        <translation>&amp;Imprime</translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <location filename="../forms/TF_ProcessarContabilizacaoInconsistencia.cpp" line="48"/>
@@ -244,17 +244,17 @@
     <message>
         <location filename="../forms/CampoNumero.cpp" line="0"/>
         <source>Informe um número inteiro.</source>
-        <translation>Informe un número entero.</translation>
+        <translation>Escriba un número entero.</translation>
     </message>
     <message>
         <location filename="../forms/CampoNumero.cpp" line="0"/>
         <source>Informe no máximo %1 casas decimais.</source>
-        <translation>Informe como máximo %1 decimales.</translation>
+        <translation>Use como máximo %1 decimales.</translation>
     </message>
     <message>
         <location filename="../forms/CampoNumero.cpp" line="0"/>
         <source>Informe um valor entre %1 e %2.</source>
-        <translation>Informe un valor entre %1 y %2.</translation>
+        <translation>Escriba un valor entre %1 y %2.</translation>
     </message>
 </context>
 </TS>

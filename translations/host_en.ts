@@ -155,7 +155,7 @@
     <message>
         <location line="+1"/>
         <source>Segunda via da caixa</source>
-        <translation>Second copy of a box</translation>
+        <translation>Reprint a box</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -272,7 +272,7 @@
     <message>
         <location line="+1"/>
         <source>2ª vias</source>
-        <translation>2nd copies</translation>
+        <translation>Reprints</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -297,7 +297,7 @@
     <message>
         <location line="+15"/>
         <source>OP %1 item %2: %3 %4 (%5)</source>
-        <translation>PO %1 item %2: %3 %4 (%5)</translation>
+        <translation>Prod. order %1 item %2: %3 %4 (%5)</translation>
     </message>
     <message>
         <location line="+112"/>
@@ -317,7 +317,7 @@
     <message>
         <location line="+3"/>
         <source>Informe o número da caixa da segunda via.</source>
-        <translation>Enter the number of the box to copy.</translation>
+        <translation>Enter the number of the box to reprint.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -327,7 +327,7 @@
     <message>
         <location line="+26"/>
         <source>Segunda via da caixa %1</source>
-        <translation>Second copy of box %1</translation>
+        <translation>Reprint of box %1</translation>
     </message>
     <message>
         <location line="+1"/>

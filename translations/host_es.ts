@@ -155,7 +155,7 @@
     <message>
         <location line="+1"/>
         <source>Segunda via da caixa</source>
-        <translation>Segunda copia de la caja</translation>
+        <translation>Duplicado de una caja</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -220,7 +220,7 @@
     <message>
         <location line="+1"/>
         <source>Situação</source>
-        <translation>Situación</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -272,7 +272,7 @@
     <message>
         <location line="+1"/>
         <source>2ª vias</source>
-        <translation>2ª copias</translation>
+        <translation>Duplicados</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -317,7 +317,7 @@
     <message>
         <location line="+3"/>
         <source>Informe o número da caixa da segunda via.</source>
-        <translation>Informe el número de la caja de la segunda copia.</translation>
+        <translation>Indique el número de la caja que se duplica.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -327,7 +327,7 @@
     <message>
         <location line="+26"/>
         <source>Segunda via da caixa %1</source>
-        <translation>Segunda copia de la caja %1</translation>
+        <translation>Duplicado de la caja %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -337,7 +337,7 @@
     <message>
         <location line="+19"/>
         <source>Informe a porta da impressora.</source>
-        <translation>Informe el puerto de la impresora.</translation>
+        <translation>Indique el puerto de la impresora.</translation>
     </message>
     <message>
         <location filename="../host/producao/EstacaoProducao.cpp" line="0"/>

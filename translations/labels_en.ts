@@ -11,38 +11,38 @@
     <message>
         <location filename="../labels/ImprimirEtiqueta.cpp" line="17"/>
         <source>Problemas ao abrir a porta %1 da impressora !</source>
-        <translation>Problems opening printer port %1!</translation>
+        <translation>Could not open printer port %1!</translation>
     </message>
     <message>
         <location filename="../labels/LoteAbate.cpp" line="50"/>
         <location filename="../labels/LoteEntrada.cpp" line="303"/>
         <source>Problemas ao gerar Etiqueta Testeira! <byte value="xd"/></source>
-        <translation>Problems generating the Box Label! <byte value="xd"/></translation>
+        <translation>Could not generate the box label! <byte value="xd"/></translation>
     </message>
     <message>
         <location filename="../labels/PassosSincronizados.cpp" line="35"/>
         <source>Etiquetas : 1 de %1</source>
-        <translation>Labels : 1 of %1</translation>
+        <translation>Labels: 1 of %1</translation>
     </message>
     <message>
         <location filename="../labels/PassosSincronizados.cpp" line="62"/>
         <source>Etiquetas Impressas: %1 de %2</source>
-        <translation>Labels Printed: %1 of %2</translation>
+        <translation>Labels printed: %1 of %2</translation>
     </message>
     <message>
         <location filename="../labels/PassosSincronizados.cpp" line="88"/>
         <source>Problemas com a impressão da Etiqueta Pallet!</source>
-        <translation>Problems printing the Pallet Label!</translation>
+        <translation>Could not print the pallet label!</translation>
     </message>
     <message>
         <location filename="../labels/ValidarEtiqueta.cpp" line="17"/>
         <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código =&gt; %1</source>
-        <translation>The Factory Code must be set in the Production Lines register! Line code =&gt; %1</translation>
+        <translation>The factory code must be set in the production line register! Line code =&gt; %1</translation>
     </message>
     <message>
         <location filename="../labels/ValidarEtiqueta.cpp" line="23"/>
         <source>Data de Validade(%1) inválida!!</source>
-        <translation>Invalid Expiry Date(%1)!!</translation>
+        <translation>Invalid expiry date (%1)!</translation>
     </message>
     <message>
         <location filename="../labels/ImprimirEtiqueta.cpp" line="30"/>

@@ -6,48 +6,48 @@
     <message>
         <location filename="../labels/ImprimirEtiqueta.cpp" line="13"/>
         <source>Impressora Padrão não localizada !<byte value="xd"/>Caso não exista impressora Padrão Instale uma ou use impressão diretamente para porta da Impressora selecionando por exemplo a porta &quot;LPT1&quot;!</source>
-        <translation>¡Impresora predeterminada no encontrada!<byte value="xd"/>¡Si no existe una impresora predeterminada, instale una o imprima directamente en el puerto de la impresora seleccionando, por ejemplo, el puerto &quot;LPT1&quot;!</translation>
+        <translation>¡Impresora predeterminada no encontrada!<byte value="xd"/>Si no hay una impresora predeterminada, instale una o imprima directamente en el puerto de la impresora eligiendo, por ejemplo, el puerto &quot;LPT1&quot;.</translation>
     </message>
     <message>
         <location filename="../labels/ImprimirEtiqueta.cpp" line="17"/>
         <source>Problemas ao abrir a porta %1 da impressora !</source>
-        <translation>¡Problemas al abrir el puerto %1 de la impresora!</translation>
+        <translation>¡No se pudo abrir el puerto %1 de la impresora!</translation>
     </message>
     <message>
         <location filename="../labels/LoteAbate.cpp" line="50"/>
         <location filename="../labels/LoteEntrada.cpp" line="303"/>
         <source>Problemas ao gerar Etiqueta Testeira! <byte value="xd"/></source>
-        <translation>¡Problemas al generar la Etiqueta de Caja! <byte value="xd"/></translation>
+        <translation>¡No se pudo generar la etiqueta de caja! <byte value="xd"/></translation>
     </message>
     <message>
         <location filename="../labels/PassosSincronizados.cpp" line="35"/>
         <source>Etiquetas : 1 de %1</source>
-        <translation>Etiquetas : 1 de %1</translation>
+        <translation>Etiquetas: 1 de %1</translation>
     </message>
     <message>
         <location filename="../labels/PassosSincronizados.cpp" line="62"/>
         <source>Etiquetas Impressas: %1 de %2</source>
-        <translation>Etiquetas Impresas: %1 de %2</translation>
+        <translation>Etiquetas impresas: %1 de %2</translation>
     </message>
     <message>
         <location filename="../labels/PassosSincronizados.cpp" line="88"/>
         <source>Problemas com a impressão da Etiqueta Pallet!</source>
-        <translation>¡Problemas con la impresión de la Etiqueta de Pallet!</translation>
+        <translation>¡No se pudo imprimir la etiqueta de palé!</translation>
     </message>
     <message>
         <location filename="../labels/ValidarEtiqueta.cpp" line="17"/>
         <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código =&gt; %1</source>
-        <translation>¡Es necesario configurar el Código de Fábrica en el Registro de Líneas de Producción! Línea código =&gt; %1</translation>
+        <translation>¡Hay que configurar el código de fábrica en el registro de líneas de producción! Código de línea =&gt; %1</translation>
     </message>
     <message>
         <location filename="../labels/ValidarEtiqueta.cpp" line="23"/>
         <source>Data de Validade(%1) inválida!!</source>
-        <translation>¡¡Fecha de Vencimiento(%1) inválida!!</translation>
+        <translation>¡Fecha de vencimiento (%1) no válida!</translation>
     </message>
     <message>
         <location filename="../labels/ImprimirEtiqueta.cpp" line="30"/>
         <source>Etiqueta não impressa: falha na impressão!</source>
-        <translation>Etiqueta no impresa: ¡falla en la impresión!</translation>
+        <translation>Etiqueta no impresa: ¡falló la impresión!</translation>
     </message>
     <message>
         <source>Etiqueta não impressa: não foi possível gerar o número da caixa!<byte value="xd"/></source>

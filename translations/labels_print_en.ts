@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
-        <translation>Problems opening the connection to printer port %1!</translation>
+        <translation>Could not connect to printer port %1!</translation>
     </message>
 </context>
 <context>
@@ -68,23 +68,23 @@
     </message>
     <message>
         <source>Problemas ao ler o arquivo de impressão "%1"!</source>
-        <translation>Problems reading the print file "%1"!</translation>
+        <translation>Could not read the print file &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>Problemas ao abrir a porta %1 da impressora !</source>
-        <translation>Problems opening printer port %1!</translation>
+        <translation>Could not open printer port %1!</translation>
     </message>
     <message>
         <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
-        <translation>Problems opening the connection to printer port %1!</translation>
+        <translation>Could not connect to printer port %1!</translation>
     </message>
     <message>
         <source>Problemas ao enviar dados para a impressora !</source>
-        <translation>Problems sending data to the printer!</translation>
+        <translation>Could not send the data to the printer!</translation>
     </message>
     <message>
         <source>Problemas ao fechar a conexão com a impressora !</source>
-        <translation>Problems closing the connection to the printer!</translation>
+        <translation>Could not close the connection to the printer!</translation>
     </message>
     <message>
         <source>Problemas ao adicionar a impressão na fila de Impressão!&#xd;&#xd;Código Técnico do Erro =&gt; %1</source>

@@ -5,19 +5,19 @@
     <name>U_EtiquetaZPL</name>
     <message>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
-        <translation>Layout de etiqueta (%1) no encontrado. Por favor, verifique.</translation>
+        <translation>Diseño de etiqueta (%1) no encontrado. Por favor, verifique.</translation>
     </message>
     <message>
         <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
-        <translation>El campo Comando SQL del layout de etiqueta (%1) está vacío. Por favor, verifique.</translation>
+        <translation>El campo Comando SQL del diseño de etiqueta (%1) está vacío. Por favor, verifique.</translation>
     </message>
     <message>
         <source>O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
-        <translation>El campo Código ZPL %1 del layout de etiqueta (%2) está vacío. Por favor, verifique.</translation>
+        <translation>El campo Código ZPL %1 del diseño de etiqueta (%2) está vacío. Por favor, verifique.</translation>
     </message>
     <message>
         <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
-        <translation>Parámetro (%1) informado en el SQL del layout de etiqueta (%2) no previsto en la rutina de impresión</translation>
+        <translation>El parámetro (%1) del SQL del diseño de etiqueta (%2) no está previsto en la rutina de impresión</translation>
     </message>
     <message>
         <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
@@ -25,30 +25,30 @@
     </message>
     <message>
         <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
-        <translation>¡Problemas al abrir la conexión con el puerto %1 de la impresora!</translation>
+        <translation>¡No se pudo conectar con el puerto %1 de la impresora!</translation>
     </message>
 </context>
 <context>
     <name>ImpressaoEtiqueta</name>
     <message>
         <source>O Layout (%1 - %2) não gerou nenhuma etiqueta.</source>
-        <translation>El layout (%1 - %2) no generó ninguna etiqueta.</translation>
+        <translation>El diseño (%1 - %2) no generó ninguna etiqueta.</translation>
     </message>
     <message>
         <source>Verifique a existência do Layout Informado(%1)!</source>
-        <translation>¡Verifique la existencia del layout informado (%1)!</translation>
+        <translation>¡Verifique que exista el diseño indicado (%1)!</translation>
     </message>
     <message>
         <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
-        <translation>¡El layout informado (%1) está inactivo! Por favor, verifique.</translation>
+        <translation>¡El diseño indicado (%1) está inactivo! Por favor, verifique.</translation>
     </message>
     <message>
         <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: %2Total parametros: %3</source>
-        <translation>Etiqueta no impresa, realice el pesaje nuevamente. Layout (%1) ! Parámetros: %2Total de parámetros: %3</translation>
+        <translation>Etiqueta no impresa, vuelva a pesar. Diseño (%1)! Parámetros: %2Total de parámetros: %3</translation>
     </message>
     <message>
         <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !&#xd;%1 - %2!&#xd;&#xd;%3</source>
-        <translation>Error al imprimir la etiqueta. ¡Verifique el layout de impresión!&#xd;%1 - %2!&#xd;&#xd;%3</translation>
+        <translation>Error al imprimir la etiqueta. ¡Verifique el diseño de impresión!&#xd;%1 - %2!&#xd;&#xd;%3</translation>
     </message>
     <message>
         <source>Não foi possível criar o arquivo de etiqueta %1: %2</source>
@@ -68,23 +68,23 @@
     </message>
     <message>
         <source>Problemas ao ler o arquivo de impressão "%1"!</source>
-        <translation>¡Problemas al leer el archivo de impresión "%1"!</translation>
+        <translation>¡No se pudo leer el archivo de impresión &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>Problemas ao abrir a porta %1 da impressora !</source>
-        <translation>¡Problemas al abrir el puerto %1 de la impresora!</translation>
+        <translation>¡No se pudo abrir el puerto %1 de la impresora!</translation>
     </message>
     <message>
         <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
-        <translation>¡Problemas al abrir la conexión con el puerto %1 de la impresora!</translation>
+        <translation>¡No se pudo conectar con el puerto %1 de la impresora!</translation>
     </message>
     <message>
         <source>Problemas ao enviar dados para a impressora !</source>
-        <translation>¡Problemas al enviar datos a la impresora!</translation>
+        <translation>¡No se pudieron enviar los datos a la impresora!</translation>
     </message>
     <message>
         <source>Problemas ao fechar a conexão com a impressora !</source>
-        <translation>¡Problemas al cerrar la conexión con la impresora!</translation>
+        <translation>¡No se pudo cerrar la conexión con la impresora!</translation>
     </message>
     <message>
         <source>Problemas ao adicionar a impressão na fila de Impressão!&#xd;&#xd;Código Técnico do Erro =&gt; %1</source>

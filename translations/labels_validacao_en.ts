@@ -6,32 +6,32 @@
     <message>
         <location filename="../labels/ValidarEtiqueta.cpp" line="+218"/>
         <source>Rastreabilidade Ativada para esta OP!<byte value="xd"/><byte value="xd"/>Quantidade de Peças informada (%1) ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!</source>
-        <translation>Traceability enabled for this production order!<byte value="xd"/><byte value="xd"/>The number of pieces entered (%1) exceeds the remaining possible quantity(%2) for the raw material that entered production!</translation>
+        <translation>Traceability enabled for this production order!<byte value="xd"/><byte value="xd"/>The number of pieces entered (%1) exceeds the remaining possible quantity (%2) for the raw material that entered production!</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código =&gt; %1</source>
-        <translation>The Factory Code must be set in the Production Lines register! Line code =&gt; %1</translation>
+        <translation>The factory code must be set in the production line register! Line code =&gt; %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Data de Produção(%1) inválida!!<byte value="xd"/>A maior data possível setada nos parâmetros de Materiais (parâmetro &quot;Dias Futuro Estoque&quot;) é %2.<byte value="xd"/>Altere o parâmetro ou modifique a data de produção na Ordem de Produção.</source>
-        <translation>Invalid Production Date(%1)!!<byte value="xd"/>The latest date allowed by the Materials parameters (parameter &quot;Future Stock Days&quot;) is %2.<byte value="xd"/>Change the parameter or the production date of the production order.</translation>
+        <translation>Invalid production date (%1)!<byte value="xd"/>The latest date allowed by the material parameters (parameter &quot;Future Stock Days&quot;) is %2.<byte value="xd"/>Change the parameter or the production date of the production order.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Data de Validade(%1) inválida!!</source>
-        <translation>Invalid Expiry Date(%1)!!</translation>
+        <translation>Invalid expiry date (%1)!</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Ordem de Produção não Iniciada pelo Controle de Produção!</source>
-        <translation>Production order not started by Production Control!</translation>
+        <translation>Production order not started by production control!</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Rendimento ativado!!!<byte value="xd"/>Produto %1 não possui &quot;parâmetro de rendimento&quot; cadastrado.<byte value="xd"/>Processo abortado!</source>
-        <translation>Yield enabled!!!<byte value="xd"/>Product %1 has no &quot;yield parameter&quot; registered.<byte value="xd"/>Process aborted!</translation>
+        <translation>Yield enabled!<byte value="xd"/>Product %1 has no &quot;yield parameter&quot; registered.<byte value="xd"/>Process aborted!</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -51,17 +51,17 @@
     <message>
         <location line="+2"/>
         <source>Informe o Lote!</source>
-        <translation>Enter the Lot!</translation>
+        <translation>Enter the lot!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Informe o Produto!</source>
-        <translation>Enter the Product!</translation>
+        <translation>Enter the product!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Informe a Quantidade de Peças!</source>
-        <translation>Enter the Number of Pieces!</translation>
+        <translation>Enter the number of pieces!</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -91,7 +91,7 @@
     <message>
         <location line="+2"/>
         <source>Item já concluído!</source>
-        <translation>Item already concluded!</translation>
+        <translation>Item already finished!</translation>
     </message>
     <message>
         <location line="+2"/>

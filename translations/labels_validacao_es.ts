@@ -6,62 +6,62 @@
     <message>
         <location filename="../labels/ValidarEtiqueta.cpp" line="+218"/>
         <source>Rastreabilidade Ativada para esta OP!<byte value="xd"/><byte value="xd"/>Quantidade de Peças informada (%1) ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!</source>
-        <translation>¡Trazabilidad activada para esta OP!<byte value="xd"/><byte value="xd"/>La cantidad de piezas informada (%1) superó la cantidad restante posible(%2) en relación a la materia prima que entró en la producción!</translation>
+        <translation>¡Trazabilidad activada para esta OP!<byte value="xd"/><byte value="xd"/>¡La cantidad de piezas indicada (%1) supera la que aún permite (%2) la materia prima que entró en producción!</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código =&gt; %1</source>
-        <translation>¡Es necesario configurar el Código de Fábrica en el Registro de Líneas de Producción! Línea código =&gt; %1</translation>
+        <translation>¡Hay que configurar el código de fábrica en el registro de líneas de producción! Código de línea =&gt; %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Data de Produção(%1) inválida!!<byte value="xd"/>A maior data possível setada nos parâmetros de Materiais (parâmetro &quot;Dias Futuro Estoque&quot;) é %2.<byte value="xd"/>Altere o parâmetro ou modifique a data de produção na Ordem de Produção.</source>
-        <translation>¡¡Fecha de Producción(%1) inválida!!<byte value="xd"/>La mayor fecha posible configurada en los parámetros de Materiales (parámetro &quot;Días Futuro Stock&quot;) es %2.<byte value="xd"/>Altere el parámetro o modifique la fecha de producción en la Orden de Producción.</translation>
+        <translation>¡Fecha de producción (%1) no válida!<byte value="xd"/>La fecha más lejana que permiten los parámetros de materiales (parámetro &quot;Días Futuro Stock&quot;) es %2.<byte value="xd"/>Cambie el parámetro o la fecha de producción de la orden de producción.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Data de Validade(%1) inválida!!</source>
-        <translation>¡¡Fecha de Vencimiento(%1) inválida!!</translation>
+        <translation>¡Fecha de vencimiento (%1) no válida!</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Ordem de Produção não Iniciada pelo Controle de Produção!</source>
-        <translation>¡Orden de Producción no iniciada por el Control de Producción!</translation>
+        <translation>¡Orden de producción no iniciada por el control de producción!</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Rendimento ativado!!!<byte value="xd"/>Produto %1 não possui &quot;parâmetro de rendimento&quot; cadastrado.<byte value="xd"/>Processo abortado!</source>
-        <translation>¡¡¡Rendimiento activado!!!<byte value="xd"/>El producto %1 no tiene &quot;parámetro de rendimiento&quot; registrado.<byte value="xd"/>¡Proceso abortado!</translation>
+        <translation>¡Rendimiento activado!<byte value="xd"/>El producto %1 no tiene registrado el &quot;parámetro de rendimiento&quot;.<byte value="xd"/>¡Proceso cancelado!</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: %1 Kg, Quantidade Produzida %2 Kg. Ordem de Recebimento %3 de %4 ID. Rastreio: %5</source>
-        <translation>¡Atención! ¡Saldo a producir insuficiente! Cantidad recepcionada: %1 Kg, Cantidad producida %2 Kg. Orden de Recepción %3 de %4 ID. Rastreo: %5</translation>
+        <translation>¡Atención! ¡Saldo por producir insuficiente! Cantidad recibida: %1 kg, cantidad producida: %2 kg. Orden de recepción %3 de %4, ID de rastreo: %5</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Atenção! Não há saldo para realizar o Retorno de Estoque. Para esta operação é necessário que exista ao menos %1Kg lançados na Entrada da Produção !</source>
-        <translation>¡Atención! No hay saldo para realizar el Retorno de Stock. Para esta operación es necesario que existan al menos %1Kg registrados en la Entrada de la Producción!</translation>
+        <translation>¡Atención! No hay saldo para el retorno de stock. Esta operación necesita al menos %1 kg registrados en la entrada de producción.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Ordem de Produção não informada!<byte value="xd"/>É necessário Informar!</source>
-        <translation>¡Orden de Producción no informada!<byte value="xd"/>¡Es necesario informarla!</translation>
+        <translation>¡Falta la orden de producción!<byte value="xd"/>¡Debe indicarla!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Informe o Lote!</source>
-        <translation>¡Informe el Lote!</translation>
+        <translation>¡Indique el lote!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Informe o Produto!</source>
-        <translation>¡Informe el Producto!</translation>
+        <translation>¡Indique el producto!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Informe a Quantidade de Peças!</source>
-        <translation>¡Informe la Cantidad de Piezas!</translation>
+        <translation>¡Indique la cantidad de piezas!</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -71,7 +71,7 @@
     <message>
         <location line="+2"/>
         <source>Peso inválido!<byte value="xd"/>Peso 0(zerado)!</source>
-        <translation>¡Peso inválido!<byte value="xd"/>¡Peso 0 (en cero)!</translation>
+        <translation>¡Peso no válido!<byte value="xd"/>¡Peso 0 (cero)!</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -86,7 +86,7 @@
     <message>
         <location line="+12"/>
         <source>Item em Pausa!</source>
-        <translation>¡Ítem en Pausa!</translation>
+        <translation>¡Ítem en pausa!</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -106,12 +106,12 @@
     <message>
         <location line="+4"/>
         <source>Peso inválido!<byte value="xd"/>Deve estar entre %1 e %2</source>
-        <translation>¡Peso inválido!<byte value="xd"/>Debe estar entre %1 y %2</translation>
+        <translation>¡Peso no válido!<byte value="xd"/>Debe estar entre %1 y %2</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Peso do retorno Matéria-Prima, ultrapassou o item programado na OP!</source>
-        <translation>¡El peso del retorno de Materia Prima superó el ítem programado en la OP!</translation>
+        <translation>¡El peso del retorno de materia prima superó el ítem programado en la OP!</translation>
     </message>
 </context>
 </TS>

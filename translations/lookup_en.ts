@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation>Finds a record</translation>
+        <translation>Find a record</translation>
     </message>
     <message>
         <source>&amp;Tabela</source>

@@ -31,7 +31,7 @@
     <name>TF_PesquisaGlobal5Report</name>
     <message>
         <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
-        <translation>¡Informe una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
+        <translation>¡Elija uno de los estados, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
     </message>
     <message>
         <source>Ativos</source>
@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation>Localiza un registro</translation>
+        <translation>Buscar un registro</translation>
     </message>
     <message>
         <source>&amp;Tabela</source>

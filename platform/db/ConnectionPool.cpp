@@ -13,7 +13,34 @@ namespace {
 // How often a worker waiting for a connection looks whether it should give up.
 constexpr std::chrono::milliseconds kStopCheck{100};
 
+// The connection keywords the limits set; the origin's own values give way.
+constexpr const char *kLimitKeywords[] = {"keepalives", "keepalives_idle", "keepalives_interval", "keepalives_count",
+                                          "tcp_user_timeout", "connect_timeout"};
+
 } // namespace
+
+SessionRecipe ConnectionLimits::applyTo(const SessionRecipe &recipe) const
+{
+    SessionRecipe bounded = recipe;
+    auto &login = bounded.conninfo;
+    login.erase(std::remove_if(login.begin(), login.end(),
+                               [](const auto &kv) {
+                                   return std::any_of(std::begin(kLimitKeywords), std::end(kLimitKeywords),
+                                                      [&](const char *k) { return kv.first == k; });
+                               }),
+                login.end());
+    login.emplace_back("keepalives", "1");
+    login.emplace_back("keepalives_idle", QByteArray::number(std::max(1, keepalivesIdleSeconds)));
+    login.emplace_back("keepalives_interval", QByteArray::number(std::max(1, keepalivesIntervalSeconds)));
+    login.emplace_back("keepalives_count", QByteArray::number(std::max(1, keepalivesCount)));
+    login.emplace_back("tcp_user_timeout", QByteArray::number(std::max(0, tcpUserTimeoutMs)));
+    login.emplace_back("connect_timeout", QByteArray::number(std::max(0, connectTimeoutSeconds)));
+    // A lock wait the session allows is never cut short by the statement timeout.
+    bounded.statementTimeoutMs = statementTimeoutMs <= 0 ? 0
+                                 : recipe.lockTimeoutMs > 0 ? std::max(statementTimeoutMs, recipe.lockTimeoutMs + 1000)
+                                                            : statementTimeoutMs;
+    return bounded;
+}
 
 ConnectionPool::Lease::Lease(ConnectionPool *pool, std::unique_ptr<Database> db, SessionRecipe::Login login)
     : m_pool(pool), m_db(std::move(db)), m_login(std::move(login))
@@ -69,14 +96,27 @@ void ConnectionPool::setLinger(std::chrono::milliseconds linger)
     m_changed.notify_all();
 }
 
+void ConnectionPool::setLimits(const ConnectionLimits &limits)
+{
+    std::lock_guard lock(m_mutex);
+    m_limits = limits;
+}
+
+ConnectionLimits ConnectionPool::limits() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_limits;
+}
+
 int ConnectionPool::size() const
 {
     std::lock_guard lock(m_mutex);
     return m_size;
 }
 
-ConnectionPool::Lease ConnectionPool::take(const SessionRecipe &recipe, const std::function<bool()> &stop)
+ConnectionPool::Lease ConnectionPool::take(const SessionRecipe &origin, const std::function<bool()> &stop)
 {
+    const SessionRecipe recipe = limits().applyTo(origin);
     std::unique_ptr<Database> db;
     std::unique_ptr<Database> otherLogin; // closed outside the lock to make room
     {

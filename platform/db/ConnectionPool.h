@@ -14,6 +14,26 @@ namespace db {
 
 class Database;
 
+// What bounds the waits of a pool's connections on the network and the server. A dropped link
+// or a server host that went away is noticed by the keepalives (idle connection) and the TCP
+// user timeout (data sent and never acknowledged); a statement ends on the server after the
+// statement timeout (never before the lock timeout its session allows), and the client gives it
+// up a margin later whatever the network does (a path that still acknowledges but no longer
+// delivers); a log-in or reconnection gives up after the connect timeout.
+struct ConnectionLimits
+{
+    int keepalivesIdleSeconds = 10;
+    int keepalivesIntervalSeconds = 5;
+    int keepalivesCount = 3;
+    int tcpUserTimeoutMs = 20000;
+    int connectTimeoutSeconds = 10;
+    int statementTimeoutMs = 20000;
+
+    // The recipe with these limits: its login carries the connection's keywords (they replace
+    // the origin's own), its session the statement timeout.
+    SessionRecipe applyTo(const SessionRecipe &recipe) const;
+};
+
 // A few connections shared by worker threads: opened on the worker that first needs one, handed
 // from one worker to the next, never more open at once than the pool's size. Connections left
 // idle for the linger time are closed. The pool may be used from any thread.
@@ -47,8 +67,8 @@ public:
         SessionRecipe::Login m_login;
     };
 
-    // Waits for a connection of the recipe's login and gives it the recipe's session, on the
-    // calling thread. An empty lease when stop says so while waiting; throws when the connection
+    // Waits for a connection of the recipe's login and gives it the recipe's session with the
+    // pool's limits, on the calling thread. An empty lease when stop says so while waiting; throws when the connection
     // cannot be opened or set up (its place goes back to the pool).
     Lease take(const SessionRecipe &recipe, const std::function<bool()> &stop);
 
@@ -58,6 +78,8 @@ public:
     void setSize(int size);
     int size() const;
     void setLinger(std::chrono::milliseconds linger);
+    void setLimits(const ConnectionLimits &limits);
+    ConnectionLimits limits() const;
 
 private:
     struct Idle
@@ -75,6 +97,7 @@ private:
     std::condition_variable m_changed;
     int m_size;
     std::chrono::milliseconds m_linger;
+    ConnectionLimits m_limits;
     int m_lent = 0;
     int m_opening = 0;
     std::vector<Idle> m_idle;

@@ -1,9 +1,8 @@
 #include "platform/db/Database.h"
 
 #include <QCoreApplication>
-#include <mutex>
+#include <algorithm>
 #include <poll.h>
-#include <sys/socket.h>
 #include <utility>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/internal/ClientText.h"
 #include "platform/db/internal/PgHandles.h"
+#include "platform/db/internal/ReplyWait.h"
 
 namespace db {
 using namespace internal;
@@ -53,21 +53,42 @@ PgConnPtr connectWith(const KeyValues &keyValues)
     return conn;
 }
 
-struct CancelDeleter { void operator()(PGcancel *c) const noexcept { PQfreeCancel(c); } };
+// A statement through the connection's own waits when it has them, else through libpq's.
+PgResultPtr execute(PGconn *c, ReplyWait *wait, const char *sql, int nParams = 0, const char *const *values = nullptr)
+{
+    if (!wait)
+        return PgResultPtr(nParams ? PQexecParams(c, sql, nParams, nullptr, values, nullptr, nullptr, 0) : PQexec(c, sql));
+    return wait->exec(c, [&](PGconn *conn) {
+        return nParams ? PQsendQueryParams(conn, sql, nParams, nullptr, values, nullptr, nullptr, 0) : PQsendQuery(conn, sql);
+    });
+}
+
+// The server's answer to a statement that has hung comes well before the client gives up: the
+// statement timeout plus a quarter of it, at least a second.
+std::chrono::milliseconds replyLimit(int statementTimeoutMs)
+{
+    if (statementTimeoutMs <= 0)
+        return std::chrono::milliseconds(0);
+    return std::chrono::milliseconds(statementTimeoutMs + std::max(1000, statementTimeoutMs / 4));
+}
+
+std::chrono::milliseconds connectLimit(const SessionRecipe::Login &login)
+{
+    for (const auto &[key, value] : login) {
+        if (key == "connect_timeout") {
+            // libpq itself waits at least two seconds.
+            const int s = value.toInt();
+            return std::chrono::milliseconds(s > 0 ? std::max(2, s) * 1000 : 0);
+        }
+    }
+    return std::chrono::milliseconds(0);
+}
 
 } // namespace
 
-// Touched by other threads, so guarded: the owner swaps it whenever the handle's backend changes.
-struct Database::Interrupt
-{
-    std::mutex mutex;
-    std::unique_ptr<PGcancel, CancelDeleter> cancel;
-    int socket = -1;
-};
-
 Database::Database(QString databaseName, Registration reg)
     : m_name(std::move(databaseName)), m_registration(reg), m_thread(QThread::currentThread()),
-      m_interrupt(std::make_unique<Interrupt>())
+      m_wait(std::make_unique<ReplyWait>())
 {
     if (m_registration == Registration::Global)
         aliases::add(*this);
@@ -150,6 +171,8 @@ void Database::login()
             login.emplace_back(lk.keyword, paramValue(QLatin1String(lk.param)).toUtf8());
     }
     m_conn = PgConnection::owned(connectWith(login));
+    m_wait->setConnectLimit(connectLimit(login));
+    m_wait->setCancelRoute(login);
     armInterrupt();
 }
 
@@ -164,32 +187,37 @@ void Database::close()
 void Database::armInterrupt()
 {
     PGconn *c = handle();
-    std::lock_guard lock(m_interrupt->mutex);
-    m_interrupt->cancel.reset(c && ownsConnection() ? PQgetCancel(c) : nullptr);
-    m_interrupt->socket = c && ownsConnection() ? PQsocket(c) : -1;
+    if (!c || !ownsConnection()) {
+        m_wait->disarm();
+        return;
+    }
+    // Sent without waiting for the socket: a large statement goes in parts between the waits.
+    PQsetnonblocking(c, 1);
+    m_wait->arm(PQsocket(c));
 }
 
 void Database::disarmInterrupt()
 {
-    std::lock_guard lock(m_interrupt->mutex);
-    m_interrupt->cancel.reset();
-    m_interrupt->socket = -1;
+    m_wait->disarm();
 }
 
+ReplyWait *Database::replyWait() const
+{
+    return ownsConnection() ? m_wait.get() : nullptr;
+}
+
+// libpq's PQcancel connects to the server and waits for it to close that connection, with no
+// limit at all: against a server that stopped answering it would hold the calling thread, the
+// interface's at shutdown, for as long as the network lets it. The owner's wait is woken instead,
+// and the owner has the statement cancelled within limits of its own.
 void Database::cancelRunning()
 {
-    std::lock_guard lock(m_interrupt->mutex);
-    if (!m_interrupt->cancel)
-        return;
-    char error[256];
-    PQcancel(m_interrupt->cancel.get(), error, sizeof error);
+    m_wait->interrupt();
 }
 
 void Database::breakConnection()
 {
-    std::lock_guard lock(m_interrupt->mutex);
-    if (m_interrupt->socket >= 0)
-        ::shutdown(m_interrupt->socket, SHUT_RDWR);
+    m_wait->breakLink();
 }
 
 void Database::closeDatasets()
@@ -212,7 +240,7 @@ pg_conn *Database::connection()
     checkUsable();
     if (!m_conn)
         open();
-    else if (PQstatus(m_conn->get()) == CONNECTION_BAD)
+    else if (PQstatus(m_conn->get()) != CONNECTION_OK) // bad, or a reconnection given up halfway
         reset();
     return m_conn->get();
 }
@@ -244,17 +272,22 @@ void Database::reset()
             settings.emplace_back(name, value);
     }
     disarmInterrupt();
-    PQreset(c);
+    if (ownsConnection())
+        m_wait->reset(c); // within the connection limit, and ended at once by an interruption
+    else
+        PQreset(c);
+    if (PQstatus(c) != CONNECTION_OK) {
+        const QString why = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+        throw DbError(tr("Não foi possível restabelecer a conexão com o banco de dados.") + QLatin1Char('\n') + why,
+                      QStringLiteral("08001"), true, why);
+    }
     armInterrupt();
-    if (PQstatus(c) != CONNECTION_OK)
-        throw DbError(tr("Não foi possível restabelecer a conexão com o banco de dados.") + QLatin1Char('\n')
-                          + QString::fromUtf8(PQerrorMessage(c)).trimmed(),
-                      QStringLiteral("08001"), true, QString::fromUtf8(PQerrorMessage(c)).trimmed());
+    applyLimits();
     for (const auto &[name, value] : settings) {
         if (value == PQparameterStatus(c, name.constData()))
             continue;
         const char *values[] = {name.constData(), value.constData()};
-        PgResultPtr r(PQexecParams(c, "SELECT set_config($1, $2, false)", 2, nullptr, values, nullptr, nullptr, 0));
+        PgResultPtr r = execute(c, replyWait(), "SELECT set_config($1, $2, false)", 2, values);
         checkResult(c, r.get());
     }
     if (m_sessionRestore)
@@ -272,7 +305,7 @@ bool Database::inTransaction() const
 void Database::executeDirect(const QString &sql)
 {
     PGconn *c = connection();
-    PgResultPtr r(PQexec(c, ClientText::of(c).encode(sql).constData()));
+    PgResultPtr r = execute(c, replyWait(), ClientText::of(c).encode(sql).constData());
     checkResult(c, r.get());
 }
 
@@ -308,8 +341,7 @@ QString Database::setLocalSetting(const QString &name, const QString &value)
     const ClientText text = ClientText::of(c);
     const QByteArray n = text.encode(name), v = text.encode(value);
     const char *values[] = {n.constData(), v.constData()};
-    PgResultPtr r(PQexecParams(c, "SELECT current_setting($1), set_config($1, $2, true)", 2, nullptr, values,
-                               nullptr, nullptr, 0));
+    PgResultPtr r = execute(c, replyWait(), "SELECT current_setting($1), set_config($1, $2, true)", 2, values);
     checkResult(c, r.get());
     return text.decode(PQgetvalue(r.get(), 0, 0));
 }
@@ -365,6 +397,8 @@ std::unique_ptr<Database> Database::fromRecipe(const SessionRecipe &recipe)
     auto conexao = std::make_unique<Database>(recipe.name, Registration::Private);
     conexao->m_params = recipe.params;
     conexao->m_conn = PgConnection::owned(connectWith(recipe.conninfo));
+    conexao->m_wait->setConnectLimit(connectLimit(recipe.conninfo));
+    conexao->m_wait->setCancelRoute(recipe.conninfo);
     conexao->armInterrupt();
     conexao->takeSession(recipe);
     return conexao;
@@ -372,17 +406,41 @@ std::unique_ptr<Database> Database::fromRecipe(const SessionRecipe &recipe)
 
 void Database::takeSession(const SessionRecipe &recipe)
 {
+    // A break was meant for the connection's earlier user.
+    m_wait->reopen();
     // Its new user's first statement must not be the one that finds the session gone.
     if (m_conn)
         noticeLoss();
     m_lockTimeoutMs = recipe.lockTimeoutMs;
     m_sessionRestore = recipe.apply;
+    if (m_statementTimeoutMs != recipe.statementTimeoutMs) {
+        m_statementTimeoutMs = recipe.statementTimeoutMs;
+        applyLimits();
+    }
     if (m_sessionState == recipe.state && !m_sessionState.isNull())
         return;
     m_sessionState.clear();
     if (recipe.apply)
         recipe.apply(*this);
     m_sessionState = recipe.state.isNull() ? QByteArray("") : recipe.state;
+}
+
+void Database::applyLimits()
+{
+    m_wait->setReplyLimit(replyLimit(m_statementTimeoutMs));
+    if (!ownsConnection() || m_statementTimeoutMs <= 0)
+        return;
+    PGconn *c = connection();
+    const QByteArray timeout = QByteArray::number(m_statementTimeoutMs);
+    const char *values[] = {timeout.constData()};
+    // A backend whose client has gone (a statement given up) ends that statement within a
+    // second instead of holding its locks until the statement ends by itself.
+    const char *sql = PQserverVersion(c) >= 140000
+                          ? "SELECT set_config('statement_timeout', $1, false),"
+                            " set_config('client_connection_check_interval', '1000', false)"
+                          : "SELECT set_config('statement_timeout', $1, false)";
+    PgResultPtr r = execute(c, m_wait.get(), sql, 1, values);
+    checkResult(c, r.get());
 }
 
 } // namespace db

@@ -17,6 +17,7 @@ namespace db {
 class Query;
 namespace internal {
 class PgConnection;
+class ReplyWait;
 }
 
 // A named connection (an alias): adopts an open libpq connection it does not own, or logs in by
@@ -98,11 +99,24 @@ public:
     // a session the server ended meanwhile, so that the next statement resets it.
     void takeSession(const SessionRecipe &recipe);
 
-    // From any thread: asks the server to cancel the statement running now, if any.
+    // From any thread, never blocking: the statement the owner waits on now, if any, is
+    // cancelled; the owner asks the server within a short limit, and when the server cannot be
+    // told or does not report, gives the statement up with the connection under it (the server
+    // undoes the open transaction; the owner's next use opens a new connection). Only
+    // connections the layer opened itself.
     void cancelRunning();
-    // From any thread: breaks the connection under a statement that waits on a server which does
-    // not answer; the server undoes the open transaction. The owner resets it on its next use.
+    // From any thread, never blocking: breaks the connection under its present user (a worker
+    // that must end whatever the server does): its socket is shut and every wait of the owner on
+    // it fails at once, reconnecting included. The next user (takeSession) may reconnect.
     void breakConnection();
+
+    // How long a statement may run on the server (statement_timeout, milliseconds; 0: the
+    // server's default). The owner then waits for a reply no longer than that and a margin, and
+    // gives the connection up past it. Set by takeSession from the recipe.
+    int statementTimeout() const { return m_statementTimeoutMs; }
+    // The waits of a connection the layer opened itself; null for an adopted one, whose waits
+    // are its owner's.
+    internal::ReplyWait *replyWait() const;
 
     // The libpq handle for this thread's use; opens the connection when needed, and resets one
     // that was lost (the same handle: a host that lent it gets it back working too).
@@ -119,9 +133,12 @@ private:
     void login();
     void checkUsable() const;
     void reset();
+    // Gives the session the limits of its waits on the server, again after every reset.
+    void applyLimits();
     // Notices an idle connection the server has ended (its status turns bad).
     void noticeLoss();
-    // Keeps what another thread needs to interrupt this connection in step with the handle.
+    // Keeps what another thread needs to interrupt this connection in step with the handle, and
+    // the limits of its waits.
     void armInterrupt();
     void disarmInterrupt();
 
@@ -135,8 +152,8 @@ private:
     std::function<void(const Database &, SessionRecipe &)> m_recipeSetup;
     std::function<void(Database &)> m_sessionRestore;
     QByteArray m_sessionState;
-    struct Interrupt;
-    std::unique_ptr<Interrupt> m_interrupt;
+    int m_statementTimeoutMs = 0;
+    std::unique_ptr<internal::ReplyWait> m_wait;
     int m_units = 0;
     int m_savepoints = 0;
     std::vector<std::function<void()>> m_onCommit, m_onUndo;

@@ -17,6 +17,7 @@
 #include "platform/db/internal/PgHandles.h"
 #include "platform/db/internal/PgParams.h"
 #include "platform/db/internal/PgTypeOid.h"
+#include "platform/db/internal/ReplyWait.h"
 
 namespace db {
 using namespace internal;
@@ -160,7 +161,7 @@ void Query::open()
     result->text = ClientText::of(conn);
     result->style = DateStyle::of(conn);
     PgParams p(parsed, m_params, result->text);
-    result->res.reset(p.exec(conn));
+    result->res = p.exec(conn, db.replyWait());
     checkResult(conn, result->res.get());
     result->rows = PQntuples(result->res.get());
     const int cols = PQnfields(result->res.get());
@@ -224,7 +225,7 @@ int Query::execSql()
     PGconn *conn = db.connection();
     const ParsedSql parsed = parseSql(m_sql.join(QLatin1Char('\n')));
     PgParams p(parsed, m_params, ClientText::of(conn));
-    PgResultPtr r(p.exec(conn));
+    PgResultPtr r = p.exec(conn, db.replyWait());
     checkResult(conn, r.get());
     const char *n = PQcmdTuples(r.get());
     return n && *n ? atoi(n) : 0;
@@ -562,19 +563,22 @@ std::vector<int> Query::applyRows(const QStringList &sql, const std::vector<int>
         values.push_back(std::move(v));
     }
     PGconn *conn = database().connection();
+    ReplyWait *wait = database().replyWait();
     if (parsed.isBlock) {
         const ClientText text = ClientText::of(conn);
         for (const auto &v : values) {
             QVector<QPair<DataType, QVariant>> lit;
             for (const auto &[t, val] : v)
                 lit << qMakePair(t, val);
-            PgResultPtr r(PQexec(conn, text.encode(parsed.literalText(lit)).constData()));
+            const QByteArray block = text.encode(parsed.literalText(lit));
+            PgResultPtr r = wait ? wait->exec(conn, [&](PGconn *c) { return PQsendQuery(c, block.constData()); })
+                                 : PgResultPtr(PQexec(conn, block.constData()));
             checkResult(conn, r.get());
         }
         return {};
     }
     // A modify statement finds its row by the values read; touching none, the row has changed.
-    const std::vector<int> touched = execPipelined(conn, parsed.positionalText(), values);
+    const std::vector<int> touched = execPipelined(conn, wait, parsed.positionalText(), values);
     std::vector<int> conflicts;
     for (size_t i = 0; i < rows.size() && i < touched.size(); ++i) {
         if (touched[i] == 0)

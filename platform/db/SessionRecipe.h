@@ -21,6 +21,9 @@ struct SessionRecipe
     using Login = std::vector<std::pair<QByteArray, QByteArray>>;
     Login conninfo;
     int lockTimeoutMs = 5000;
+    // The session's statement_timeout in milliseconds, 0 for the server's own; the client waits
+    // for a reply no longer than that and a margin.
+    int statementTimeoutMs = 0;
     // The session state in comparable form: a connection that already holds it is not set again.
     QByteArray state;
     // Gives a connection the session state; runs after every log-in and every reset.

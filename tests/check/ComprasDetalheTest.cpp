@@ -856,8 +856,8 @@ TEST(ComprasDetalheTextos, FollowTheHostsLanguage)
         const char *title, *gravar, *chave;
     };
     const Case cases[] = {
-        {3, "Physical Check of Supplies Details", "&Save", "NF-e Access Key"},
-        {2, "Detalles Verificación Física de Suministros", "&Grabar", "Clave de Acceso NFe"},
+        {3, "Physical Check Details", "&Save", "NF-e Access Key"},
+        {2, "Detalles de la Verificación Física de Suministros", "&Guardar", "Clave de Acceso NF-e"},
         {1, "Detalhes Conferência Física de Suprimentos", "&Gravar", "Chave de Acesso NFe"},
     };
     LanguageDispatcher dispatcher;
@@ -947,6 +947,118 @@ TEST_F(ComprasDetalhe, AScanIntoACountCellIsReadAsAScanAndCountsFollowTheLanguag
         EXPECT_EQ(QApplication::focusWidget(), caixa);
         EXPECT_EQ(valor(1) - antes2, 3);
     });
+}
+
+// Keys are timed by when they were pressed (the window system's time of each key event), not by
+// when a busy interface thread gets to them: a scanner's burst the thread handles late is still a
+// scan, and keys typed by hand that arrive together are still a count.
+TEST_F(ComprasDetalhe, ScannerBurstsAreTimedByWhenTheKeysWerePressed)
+{
+    conferir(2, [&](Detalhe &d) {
+        forms::DataGrid *g = grid(d);
+        const int contada = itens(d)->fieldIndex("QUANTIDADE_CONFERIDA");
+        const auto valor = [&](int row) { return itens(d)->value(row, contada).toDouble(); };
+        itens(d)->setRecNo(1);
+        const QString material2 = itens(d)->fieldByName("CODIGO_MATERIAL").asString();
+
+        // Each key pressed intervaloMs after the one before; the thread gets to each ocupadoMs
+        // after the one before.
+        ulong agora = 1000000;
+        const auto teclar = [&](const QString &texto, int intervaloMs, int ocupadoMs) {
+            g->setCurrentRow(0);
+            g->setFocus();
+            const auto tecla = [&](int key, const QString &text) {
+                for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QKeyEvent evento(tipo, key, Qt::NoModifier, text);
+                    evento.setTimestamp(agora);
+                    QApplication::sendEvent(QApplication::focusWidget(), &evento);
+                }
+                agora += ulong(intervaloMs);
+                QTest::qSleep(ocupadoMs);
+            };
+            for (const QChar c : texto)
+                tecla(c.toUpper().unicode(), QString(c));
+            tecla(Qt::Key_Return, QStringLiteral("\r"));
+            QApplication::processEvents();
+            agora += 1000;
+        };
+        struct Caso
+        {
+            QString texto;
+            int intervaloMs;
+            int ocupadoMs;
+            double linha1; // row 1's count after
+            double linha2; // row 2's count after, less what it had before
+        };
+        const double antes2 = valor(1);
+        const Caso casos[] = {
+            {material2, 5, 0, 0, 1},    // a scan
+            {material2, 5, 120, 0, 2},  // a scan the busy thread handled late
+            {"12,5", 150, 0, 12.5, 2},  // typed by hand, handed over at once after a busy moment
+            {"1250", 150, 0, 1250, 2},
+        };
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.texto.toStdString() + " every " + std::to_string(c.intervaloMs) + " ms");
+            dialogs.clear();
+            teclar(c.texto, c.intervaloMs, c.ocupadoMs);
+            EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join('|').toStdString();
+            EXPECT_EQ(valor(0), c.linha1);
+            EXPECT_EQ(valor(1) - antes2, c.linha2);
+        }
+    });
+}
+
+// A refused value stays in its cell with the focus, however the user leaves it (Enter, a click
+// on the scan box or on another row), so typed again it is a count, never a scan; the first
+// double-click on a count cell opens its editor.
+TEST_F(ComprasDetalhe, ARefusedValueKeepsItsCellAndTheFocus)
+{
+    LanguageDispatcher idiomas;
+    idiomas.setActiveLanguage(3);
+    conferir(2, [&](Detalhe &d) {
+        forms::DataGrid *g = grid(d);
+        QLineEdit *caixa = box(d, "Edt_Leitura");
+        const int contada = itens(d)->fieldIndex("QUANTIDADE_CONFERIDA");
+        const auto valor = [&](int row) { return itens(d)->value(row, contada).toDouble(); };
+        const QPoint celula0 = g->visualRect(quantidade(d, 0)).center();
+        const QPoint celula2 = g->visualRect(quantidade(d, 2)).center();
+        const std::function<void()> sairPor[] = {
+            [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); },
+            [&] { QTest::mouseClick(caixa, Qt::LeftButton); },
+            [&] { QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celula2); },
+        };
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            caixa->setFocus();
+            // A double-click as the window system sends it: press, release, press, double-click, release.
+            QTest::mousePress(g->viewport(), Qt::LeftButton, {}, celula0);
+            QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, celula0);
+            QTest::mousePress(g->viewport(), Qt::LeftButton, {}, celula0);
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, celula0);
+            QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, celula0);
+            auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr) << "the first double-click opens the editor";
+            ASSERT_TRUE(g->isAncestorOf(editor));
+            editor->selectAll();
+            QTest::keyClicks(editor, "1,500.25", Qt::NoModifier, kPausaDigitacaoMs);
+            dialogs.clear();
+            sairPor[i]();
+            QTest::qWait(20);
+            EXPECT_EQ(dialogs.messageTexts(), QStringList{"1,500.25: write 1500.25 (thousands separators are not read)."});
+            EXPECT_EQ(QApplication::focusWidget(), editor);
+            EXPECT_EQ(editor->text(), "1,500.25");
+            EXPECT_EQ(g->currentRow(), 0);
+            // Typed again, it is the row's count.
+            editor->selectAll();
+            QTest::keyClicks(editor, "1500.25", Qt::NoModifier, kPausaDigitacaoMs);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(valor(0), 1500.25);
+            EXPECT_EQ(caixa->text(), QString());
+            contar(d, 0, 0);
+        }
+    });
+    idiomas.setActiveLanguage(1);
 }
 
 // Enter on "Descartar as quantidades não gravadas?" (a scanner's last key, say) keeps the counts:

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -184,7 +185,8 @@ TEST_F(ImprimeEtiqueta, TickedRowsPrintOneJobPerLabel)
         marcar(t, 1004);
         dialogs.clear();
         t.B_Imprimir->click();
-        EXPECT_EQ(mensagens(), (QStringList{"Deseja enviar os dados para impressora?", "Impressão enviada!\nEtiquetas iniciadas: 5."}));
+        EXPECT_EQ(mensagens(), (QStringList{"Deseja enviar os dados para impressora?\nEtiquetas a imprimir: 5.",
+                                            "Impressão enviada!\nEtiquetas iniciadas: 5."}));
     });
     // The jobs report to the screen thread: keep its events flowing while they print.
     QDeadlineTimer limite(30000);
@@ -260,7 +262,8 @@ TEST_F(ImprimeEtiqueta, LayoutChecks)
             marcar(t, 1004);
             dialogs.clear();
             t.B_Imprimir->click();
-            EXPECT_EQ(mensagens(), (QStringList{"Deseja enviar os dados para impressora?", c.mensagem}));
+            EXPECT_EQ(mensagens(), (QStringList{QStringLiteral("Deseja enviar os dados para impressora?\nEtiquetas a imprimir: %1.").arg(c.qtde),
+                                                c.mensagem}));
         });
         // Back to the demo's layout for the next case.
         db.exec(QStringLiteral("UPDATE voran_mat.parametro_materiais SET id_layout_etq_material = 1 WHERE codigo_empresa = 1;"
@@ -393,7 +396,7 @@ TEST_F(ImprimeEtiqueta, AWrongPortIsToldOnceAndTheRequestCanBeStopped)
         t.cbPorta->setEditText(QStringLiteral("LPT9"));
         dialogs.clear();
         t.B_Imprimir->click();
-        EXPECT_EQ(mensagens(), (QStringList{"Deseja enviar os dados para impressora?",
+        EXPECT_EQ(mensagens(), (QStringList{"Deseja enviar os dados para impressora?\nEtiquetas a imprimir: 70.",
                                             "A porta LPT9 não pode ser usada: ela não está ligada a nenhuma impressora "
                                             "nas configurações (ports/LPT9). Nenhuma etiqueta foi enviada."}));
         EXPECT_FALSE(t.pbEtiquetas->isVisibleTo(&t));
@@ -476,4 +479,109 @@ TEST_F(ImprimeEtiqueta, KeyboardGoesToThePortAndTheGridAndKeepsWhatIsTyped)
         QTest::qWait(20);
     EXPECT_EQ(printer.jobs().size(), 5);
     abrirCompra(2, [&](Tela &t) { EXPECT_EQ(t.cbPorta->currentText(), porta); });
+}
+
+// The question before printing says how many labels go out; a request of more than
+// labels/confirmAbove labels names the rows that make it so and Enter answers No to it. The
+// screen has a title of its own.
+TEST_F(ImprimeEtiqueta, TheQuestionSaysHowManyLabelsAndNamesTheRowsOfABigRequest)
+{
+    // 1 234,5 kg of salt at one piece per label: 1 235 labels.
+    db.exec(QStringLiteral("UPDATE voran_mat.item_conferencia_fisica_oc SET quantidade_conferida ="
+                           " CASE codigo_material WHEN 1008 THEN 1234.5 ELSE 2 END WHERE id_conferencia_fisica_oc = 1"));
+    const QString pergunta = QStringLiteral("Deseja enviar os dados para impressora?");
+    const QString linhaSal = QStringLiteral("1008 - Sal refinado: 1235 etiquetas (1234,5 KG conferidos, 1 peça(s) por etiqueta)");
+    struct Caso
+    {
+        std::optional<int> limite; // labels/confirmAbove; none: the default
+        QList<int> marcados;
+        QString texto;
+        QMessageBox::StandardButton padrao;
+    };
+    const Caso casos[] = {
+        {std::nullopt, {1004}, pergunta + QStringLiteral("\nEtiquetas a imprimir: 2."), QMessageBox::NoButton},
+        {std::nullopt, {1004, 1008},
+         pergunta + QStringLiteral("\nEtiquetas a imprimir: 1237.\n\nA solicitação passa de 200 etiquetas por causa de:\n") + linhaSal,
+         QMessageBox::No},
+        {2000, {1004, 1008}, pergunta + QStringLiteral("\nEtiquetas a imprimir: 1237."), QMessageBox::NoButton},
+        {1, {1004, 1008},
+         pergunta + QStringLiteral("\nEtiquetas a imprimir: 1237.\n\nA solicitação passa de 1 etiquetas por causa de:\n") + linhaSal
+             + QStringLiteral("\n1004 - Etiqueta térmica 100x150 mm: 2 etiquetas (2 RL conferidos, 1 peça(s) por etiqueta)"),
+         QMessageBox::No},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        {
+            QSettings s(pasta.filePath(QStringLiteral("conferencia.ini")), QSettings::IniFormat);
+            if (c.limite)
+                s.setValue(QStringLiteral("labels/confirmAbove"), *c.limite);
+            else
+                s.remove(QStringLiteral("labels/confirmAbove"));
+        }
+        abrirCompra(2, [&](Tela &t) {
+            EXPECT_EQ(t.windowTitle(), QStringLiteral("Impressão de Etiquetas"));
+            t.cbPorta->setEditText(QStringLiteral("LPT1"));
+            for (int material : c.marcados)
+                marcar(t, material);
+            dialogs.clear();
+            dialogs.answerMessages(QMessageBox::No);
+            t.B_Imprimir->click();
+            ASSERT_EQ(dialogs.messages().size(), 1) << mensagens().join('|').toStdString();
+            EXPECT_EQ(dialogs.messages().first().text, c.texto);
+            EXPECT_EQ(dialogs.messages().first().defaultButton, c.padrao);
+            EXPECT_FALSE(t.pbEtiquetas->isVisibleTo(&t)); // nothing started
+        });
+    }
+}
+
+// "Peças" and "Quantidade" read numbers as every number box does: a separator that may change a
+// number's meaning is refused saying how to write it, and the cell keeps the text typed.
+TEST_F(ImprimeEtiqueta, PiecesAndLabelsRefuseANumberThatCouldMeanTwoThings)
+{
+    db.exec(QStringLiteral("UPDATE voran_mat.item_conferencia_fisica_oc SET quantidade_conferida = 2500"
+                           " WHERE id_conferencia_fisica_oc = 1 AND codigo_material = 1008"));
+    struct Caso
+    {
+        const char *campo;
+        const char *digitado;
+        const char *motivo; // nullptr: accepted
+        double pecas;       // the row's values after
+        double etiquetas;
+    };
+    const Caso casos[] = {
+        {"PECAS", "1.250", "1.250: escreva 1250 ou 1,25", 1, 2500},
+        {"PECAS", "2,5", "Informe um número inteiro de peças.", 1, 2500},
+        {"PECAS", "1250", nullptr, 1250, 2},
+        {"QTDE_IMPRESSAO", "1.500", "1.500: escreva 1500 ou 1,5", 1250, 2},
+        {"QTDE_IMPRESSAO", "1.234,5", "1.234,5: escreva 1234,5", 1250, 2},
+        {"QTDE_IMPRESSAO", "3", nullptr, 1250, 3},
+    };
+    abrirCompra(2, [&](Tela &t) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+        forms::DataGrid *grid = t.view_RecepcaoFisicaMaterial;
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(c.campo) + " " + c.digitado);
+            const QModelIndex celula = grid->model()->index(linha(t, 1008), grid->modelColumn(grid->columnOf(QLatin1String(c.campo))));
+            grid->setFocus();
+            grid->setCurrentIndex(celula);
+            QTest::keyClick(grid, Qt::Key_F2);
+            auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr);
+            editor->selectAll();
+            QTest::keyClicks(editor, QString::fromUtf8(c.digitado), Qt::NoModifier, kPausaDigitacaoMs);
+            dialogs.clear();
+            QTest::keyClick(editor, Qt::Key_Return);
+            if (c.motivo) {
+                ASSERT_EQ(mensagens().size(), 1);
+                EXPECT_TRUE(mensagens().first().contains(QString::fromUtf8(c.motivo))) << mensagens().first().toStdString();
+                EXPECT_EQ(QApplication::focusWidget(), editor);
+                EXPECT_EQ(editor->text(), QString::fromUtf8(c.digitado));
+                QTest::keyClick(editor, Qt::Key_Escape);
+            } else {
+                EXPECT_EQ(mensagens(), QStringList());
+            }
+            EXPECT_EQ(valor(t, 1008, "PECAS"), c.pecas);
+            EXPECT_EQ(valor(t, 1008, "QTDE_IMPRESSAO"), c.etiquetas);
+        }
+    });
 }

@@ -317,7 +317,7 @@ TEST_F(RedespachoDetalhe, TypingQuantitiesWithTheKeyboard)
             double stored;
             int nextRow;
         };
-        for (const Case &c : {Case{0, "12,5", 12.5, 1}, Case{1, "1234.5", 1234.5, 2}, Case{ultima, "3", 3, 0}}) {
+        for (const Case &c : {Case{0, "12,5", 12.5, 1}, Case{1, "1234.5", 1234.5, 2}, Case{ultima, "3", 3, ultima}}) {
             SCOPED_TRACE(c.text);
             typeInto(c.row, c.text, Qt::Key_Return);
             EXPECT_EQ(mostrada(d, c.row), c.stored);
@@ -337,10 +337,13 @@ TEST_F(RedespachoDetalhe, TypingQuantitiesWithTheKeyboard)
         EXPECT_EQ(mostrada(d, 0), 12.5);
         EXPECT_TRUE(d.isVisible());
 
-        // Enter on the grid itself goes on to the next row.
+        // Enter on the grid itself goes on to the next row, and stays on the last.
         g->setFocus();
         QTest::keyClick(g, Qt::Key_Return);
         EXPECT_EQ(g->currentRow(), 1);
+        g->setCurrentRow(ultima);
+        QTest::keyClick(g, Qt::Key_Return);
+        EXPECT_EQ(g->currentRow(), ultima);
 
         QTest::keyClick(g, Qt::Key_Escape);
         EXPECT_FALSE(d.isVisible());
@@ -466,7 +469,8 @@ TEST(QuantidadeDelegate, ReadsBrazilianNumbersAndRefusesTheRest)
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"12,5", 12.5}, {"1234,5", 1234.5}, {" 7 ", 7}, {"0", 0}, {"12.5", 12.5}, {"1.500", 1.5},
+        {"12,5", 12.5}, {"1234,5", 1234.5}, {" 7 ", 7}, {"0", 0}, {"12.5", 12.5}, {"0.500", 0.5},
+        {"1.500", std::nullopt},
         {"1.234,5", std::nullopt}, {"1,234.5", std::nullopt},
         {"", std::nullopt}, {"doze", std::nullopt}, {"12,5 kg", std::nullopt}, {"-1", std::nullopt},
         {"1,2,3", std::nullopt}, {"99999999999,9999", 99999999999.9999}, {"100000000000", std::nullopt},
@@ -476,6 +480,11 @@ TEST(QuantidadeDelegate, ReadsBrazilianNumbersAndRefusesTheRest)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(check::QuantidadeDelegate::lerQuantidade(QString::fromUtf8(c.text)), c.value);
     }
+    // A number whose separator may change its meaning is refused saying how to write it.
+    EXPECT_EQ(check::QuantidadeDelegate::problemaQuantidade("1.250"),
+              "1.250: escreva 1250 ou 1,25 (não se sabe se o separador marca milhares ou decimais).");
+    EXPECT_EQ(check::QuantidadeDelegate::problemaQuantidade("1.234,5"), "1.234,5: escreva 1234,5 (separador de milhar não é lido).");
+    EXPECT_EQ(check::QuantidadeDelegate::problemaQuantidade("doze"), "Quantidade inválida: informe um número.");
     EXPECT_EQ(check::QuantidadeDelegate::textoQuantidade(1234.5), "1234,5");
     // Never an exponent, never binary noise.
     EXPECT_EQ(check::QuantidadeDelegate::textoQuantidade(1e20), "100000000000000000000");

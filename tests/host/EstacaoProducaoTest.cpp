@@ -286,12 +286,16 @@ TEST_F(EstacaoProducaoTest, NumbersAreReadInTheInterfaceLanguageOrRefused)
         double valor; // after typing; 10 (the value before) when refused
         bool recusado;
         const char *mostrado;
+        const char *motivo = nullptr; // part of the refusal's message
     };
     const Caso casos[] = {
         {1, "sePesoLiquido", "12,5", 12.5, false, "12,500"},
         {1, "sePesoLiquido", "12.5", 12.5, false, "12,500"},
-        {1, "sePesoLiquido", "1.250", 1.25, false, "1,250"},
-        {1, "sePesoLiquido", "1.234,5", 10, true, "1.234,5"},
+        {1, "sePesoLiquido", "0.750", 0.75, false, "0,750"},
+        // 1 250 kg or 1,25 kg: the station never guesses.
+        {1, "sePesoLiquido", "1.250", 10, true, "1.250", "1.250: escreva 1250 ou 1,25"},
+        {2, "sePesoLiquido", "1.250", 10, true, "1.250", "1.250: escriba 1250 o 1,25"},
+        {1, "sePesoLiquido", "1.234,5", 10, true, "1.234,5", "escreva 1234,5"},
         {1, "sePesoLiquido", "doze", 10, true, "doze"},
         {2, "sePesoLiquido", "12,5", 12.5, false, "12,500"},
         {2, "sePesoLiquido", "12.5", 12.5, false, "12,500"},
@@ -311,6 +315,9 @@ TEST_F(EstacaoProducaoTest, NumbersAreReadInTheInterfaceLanguageOrRefused)
         EXPECT_EQ(box->value(), c.valor);
         EXPECT_EQ(answers.messageTexts().size(), c.recusado ? 1 : 0) << answers.messageTexts().join('|').toStdString();
         EXPECT_EQ(box->text(), QString::fromUtf8(c.mostrado));
+        if (c.motivo)
+            EXPECT_TRUE(answers.messageTexts().value(0).contains(QString::fromUtf8(c.motivo)))
+                << answers.messageTexts().join('|').toStdString();
     }
     // A refused text never reaches a job: Imprimir asks again and starts nothing.
     answers.clear();

@@ -8,6 +8,7 @@
 #include "library/ModuleApplication.h"
 #include "platform/print/Spooler.h"
 #include "support/print/PrivateCups.h"
+#include "support/StallingProxy.h"
 #include "support/print/RawPrinter.h"
 
 namespace {
@@ -23,7 +24,7 @@ protected:
         qputenv("CONFERENCIA_SETTINGS", ini.toUtf8());
         ajustes();
         db.exec(QString::fromUtf8(kPlantaEtiquetas));
-        host = db.connect();
+        host = testsupport::PgConnection(PQconnectdb(conninfoHost().constData()));
         ASSERT_EQ(PQstatus(host.get()), CONNECTION_OK);
         ModuleApplication::load();
         ModuleApplication::instance()->DBSync(host.get());
@@ -37,6 +38,8 @@ protected:
 
     // Settings the module must find when it loads.
     virtual void ajustes() {}
+    // Where the host's connection, and so the jobs' own, reach the server.
+    virtual QByteArray conninfoHost() { return db.conninfo(); }
     void setSetting(const QString &key, const QVariant &value)
     {
         QSettings(dir.filePath(QStringLiteral("conferencia.ini")), QSettings::IniFormat).setValue(key, value);
@@ -198,4 +201,72 @@ TEST_F(EncerramentoLimitado, LibExitGivesUpASpoolerQueueThatNeverPrints)
     EXPECT_TRUE(job.isNull());
     EXPECT_EQ(lotes(), QStringLiteral("0"));
     EXPECT_EQ(motivos(), QStringList{QStringLiteral("04-Falha na impressão")});
+}
+
+namespace {
+
+// The jobs reach the server over the network, through a proxy that stops forwarding: the kernel
+// still acknowledges everything, so only the client's own limits end its waits.
+class EncerramentoSemResposta : public EncerramentoLimitado
+{
+protected:
+    QByteArray conninfoHost() override { return proxy.conninfo(db.name()); }
+    void ajustes() override
+    {
+        EncerramentoLimitado::ajustes();
+        setSetting(QStringLiteral("database/lockTimeout"), 3);
+        setSetting(QStringLiteral("labels/connectTimeoutSeconds"), 2);
+    }
+
+    // A job whose lot entry waits on a row another session holds, and then the proxy stalls.
+    QPointer<TGeraEtiquetaTesteira> jobSemResposta()
+    {
+        PQclear(PQexec(outra.get(), "begin; select * from voran_ven.produto where sequencial_produto = 100 for update"));
+        QPointer<TGeraEtiquetaTesteira> job = TGeraEtiquetaTesteira::CriarEtq(etiquetaImpressa(), false);
+        EXPECT_TRUE(aguardar([&] {
+            return db.scalar(QStringLiteral("select count(*) from pg_stat_activity where datname = current_database() "
+                                            "and wait_event_type = 'Lock'")) == QStringLiteral("1");
+        }));
+        proxy.stall();
+        return job;
+    }
+
+    testsupport::StallingProxy proxy;
+    testsupport::PgConnection outra = db.connect();
+};
+
+} // namespace
+
+// LibExit while the job waits on a server that no longer answers: the interface thread never
+// waits on that server, and the job is gone when LibExit returns.
+TEST_F(EncerramentoSemResposta, LibExitReturnsInTime)
+{
+    QPointer<TGeraEtiquetaTesteira> job = jobSemResposta();
+    EXPECT_LT(encerrar(), kEncerramentoMs + 1000);
+    EXPECT_TRUE(job.isNull());
+    PQclear(PQexec(outra.get(), "rollback"));
+}
+
+// Left alone, the job gives the statement up after the statement timeout (never shorter than the
+// lock timeout of 3 s and a second) and its margin of a second, tells the operator and ends; its
+// reconnection for the undo gives up after 2 s. Without limits it would wait until the proxy lets
+// go, 25 s later.
+TEST_F(EncerramentoSemResposta, AJobEndsWithinItsLimits)
+{
+    setSetting(QStringLiteral("labels/statementTimeoutSeconds"), 1);
+    forms::ScopedDialogResponder answers;
+    QStringList mensagens;
+    answers.answerModalsWith([&](QDialog &d) {
+        if (auto *m = qobject_cast<TF_MensagemPadrao *>(&d))
+            mensagens << m->mensagem();
+        return int(QDialog::Accepted);
+    });
+    QElapsedTimer t;
+    t.start();
+    QPointer<TGeraEtiquetaTesteira> job = jobSemResposta();
+    aguardar([&] { return job.isNull(); });
+    EXPECT_TRUE(job.isNull());
+    EXPECT_LT(t.elapsed(), 15000);
+    EXPECT_TRUE(mensagens.join(QLatin1Char('\n')).contains(QStringLiteral("não respondeu"))) << mensagens.join(QLatin1Char('\n')).toStdString();
+    PQclear(PQexec(outra.get(), "rollback"));
 }

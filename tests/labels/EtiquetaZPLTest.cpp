@@ -238,7 +238,7 @@ TEST(TParametrosEtiquetaList, NamesMatchAfterUpperCasingAccentsIncluded)
 TEST_F(EtiquetaZPL, MessagesInTheThreeLanguages)
 {
     const struct { int idioma; const char *texto; } casos[] = {
-        {2, "Layout de etiqueta (99) no encontrado. Por favor, verifique."},
+        {2, "Diseño de etiqueta (99) no encontrado. Por favor, verifique."},
         {3, "Label layout (99) not found. Please check."},
         {1, "Layout Etiqueta (99) não localizado. Por favor verifique."},
     };

@@ -509,7 +509,7 @@ TEST_F(ImpressaoLayout, MessagesInTheThreeLanguages)
 {
     db.exec(QStringLiteral("UPDATE voran_ven.layout_exp SET ativo = NULL WHERE id_layout_exp = 20"));
     const struct { int idioma; const char *inativo, *corpo; } casos[] = {
-        {2, "¡El layout informado (20) está inactivo! Por favor, verifique.", "Error al imprimir la etiqueta. ¡Verifique el layout de impresión!\r20 - Caixa campos!\r\r"},
+        {2, "¡El diseño indicado (20) está inactivo! Por favor, verifique.", "Error al imprimir la etiqueta. ¡Verifique el diseño de impresión!\r20 - Caixa campos!\r\r"},
         {3, "The given layout (20) is inactive! Please check!", "Error printing the label. Check the print layout!\r20 - Caixa campos!\r\r"},
         {1, "O Layout Informado(20) encontra-se inativo! Por favor, verifique!", "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r20 - Caixa campos!\r\r"},
     };

@@ -65,8 +65,8 @@ TEST(MensagemPadrao, TextsInTheThreeLanguages)
         const char *caption, *ok, *status;
     };
     const Case cases[] = {
-        {2, "Mensaje", "Aceptar", "Etiquetas Impresas: %1 de %2"},
-        {3, "Message", "Ok", "Labels Printed: %1 of %2"},
+        {2, "Mensaje", "Aceptar", "Etiquetas impresas: %1 de %2"},
+        {3, "Message", "OK", "Labels printed: %1 of %2"},
         {1, "Mensagem", "Ok", "Etiquetas Impressas: %1 de %2"},
     };
     LanguageDispatcher dispatcher;

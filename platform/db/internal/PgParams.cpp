@@ -12,6 +12,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/db/internal/ClientText.h"
 #include "platform/db/internal/PgTypeOid.h"
+#include "platform/db/internal/ReplyWait.h"
 
 namespace db::internal {
 
@@ -136,18 +137,24 @@ PgParams::PgParams(const ParsedSql &parsed, ParamList &params, const ClientText 
     }
 }
 
-PGresult *PgParams::exec(PGconn *conn) const
+PgResultPtr PgParams::exec(PGconn *conn, ReplyWait *wait) const
 {
-    // A block may hold COMMIT: the simple protocol runs it at top level.
-    if (m_literal)
-        return PQexec(conn, m_text.constData());
     std::vector<Oid> oids;
     for (const WireValue &w : m_values)
         oids.push_back(w.oid);
     std::vector<const char *> values;
     valuePointers(m_values, values);
-    return PQexecParams(conn, m_text.constData(), int(values.size()), oids.data(), values.data(),
-                        nullptr, nullptr, 0);
+    // A block may hold COMMIT: the simple protocol runs it at top level.
+    if (!wait) {
+        return PgResultPtr(m_literal ? PQexec(conn, m_text.constData())
+                                     : PQexecParams(conn, m_text.constData(), int(values.size()), oids.data(),
+                                                    values.data(), nullptr, nullptr, 0));
+    }
+    return wait->exec(conn, [&](PGconn *c) {
+        return m_literal ? PQsendQuery(c, m_text.constData())
+                         : PQsendQueryParams(c, m_text.constData(), int(values.size()), oids.data(), values.data(),
+                                             nullptr, nullptr, 0);
+    });
 }
 
 namespace {
@@ -157,7 +164,7 @@ namespace {
 class PipelineScope
 {
 public:
-    explicit PipelineScope(PGconn *conn) : m_conn(conn)
+    PipelineScope(PGconn *conn, ReplyWait *wait) : m_conn(conn), m_wait(wait)
     {
         if (PQenterPipelineMode(conn) != 1)
             throw errorFrom(conn, nullptr);
@@ -184,6 +191,13 @@ public:
     void readToSync() noexcept
     {
         while (PQstatus(m_conn) == CONNECTION_OK) {
+            if (m_wait) {
+                try {
+                    m_wait->awaitResult(m_conn);
+                } catch (const DbError &) {
+                    break; // the connection was given up
+                }
+            }
             PgResultPtr r(PQgetResult(m_conn));
             if (r && PQresultStatus(r.get()) == PGRES_PIPELINE_SYNC)
                 break;
@@ -195,6 +209,7 @@ public:
 
 private:
     PGconn *m_conn;
+    ReplyWait *m_wait;
     bool m_synced = false;
     bool m_syncRead = false;
 };
@@ -204,7 +219,7 @@ private:
 class PipelineResults
 {
 public:
-    explicit PipelineResults(PGconn *conn) : m_conn(conn) {}
+    PipelineResults(PGconn *conn, ReplyWait *wait) : m_conn(conn), m_wait(wait) {}
 
     void sent() { ++m_sent; }
     size_t unread() const { return m_sent - m_read; }
@@ -234,6 +249,8 @@ private:
     // Reads the results of one sent statement (result, then the terminating null).
     void readOne()
     {
+        if (m_wait)
+            m_wait->awaitResult(m_conn);
         PgResultPtr r(PQgetResult(m_conn));
         if (!r) {
             fail(errorFrom(m_conn, nullptr));
@@ -246,11 +263,17 @@ private:
             const char *n = PQcmdTuples(r.get());
             m_touched.push_back(n && *n ? atoi(n) : 0);
         }
-        while (PgResultPtr extra{PQgetResult(m_conn)}) {
+        for (;;) {
+            if (m_wait)
+                m_wait->awaitResult(m_conn);
+            PgResultPtr extra{PQgetResult(m_conn)};
+            if (!extra)
+                break;
         }
     }
 
     PGconn *m_conn;
+    ReplyWait *m_wait;
     size_t m_sent = 0, m_read = 0;
     std::vector<int> m_touched;
     std::optional<DbError> m_failure;
@@ -295,7 +318,7 @@ void sendRows(PGconn *conn, const std::vector<std::vector<WireValue>> &wire, Pip
 
 } // namespace
 
-std::vector<int> execPipelined(PGconn *conn, const QString &text,
+std::vector<int> execPipelined(PGconn *conn, ReplyWait *wait, const QString &text,
                                const std::vector<std::vector<std::pair<DataType, QVariant>>> &rows)
 {
     if (rows.empty())
@@ -307,8 +330,8 @@ std::vector<int> execPipelined(PGconn *conn, const QString &text,
         oids.push_back(toWire(type, QVariant(), client).oid);
     const std::vector<std::vector<WireValue>> wire = wireRows(rows, client);
 
-    PipelineScope pipeline(conn);
-    PipelineResults results(conn);
+    PipelineScope pipeline(conn, wait);
+    PipelineResults results(conn, wait);
     if (PQsendPrepare(conn, "", sql.constData(), int(oids.size()), oids.data()) != 1)
         throw errorFrom(conn, nullptr);
     results.sent();

@@ -23,6 +23,7 @@ struct WireValue
 };
 
 class ClientText;
+class ReplyWait;
 
 // Refuses a value the database would store as something else: NaN and infinities (a numeric
 // column takes them as values of their own).
@@ -35,8 +36,9 @@ class PgParams
 {
 public:
     PgParams(const ParsedSql &parsed, ParamList &params, const ClientText &text);
-    // Sends the statement and returns its result (never null).
-    PGresult *exec(PGconn *conn) const;
+    // Sends the statement and returns its result (never null); through the connection's own
+    // waits when it has them.
+    PgResultPtr exec(PGconn *conn, ReplyWait *wait) const;
 
 private:
     QByteArray m_text;
@@ -47,7 +49,7 @@ private:
 // Runs one statement once per row of values in a single pipeline: one round trip for all rows.
 // Stops at the first failure and throws it; the later rows are not run.
 // Returns the number of rows each one touched.
-std::vector<int> execPipelined(PGconn *conn, const QString &text,
+std::vector<int> execPipelined(PGconn *conn, ReplyWait *wait, const QString &text,
                                const std::vector<std::vector<std::pair<DataType, QVariant>>> &rows);
 
 } // namespace db::internal
