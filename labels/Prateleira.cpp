@@ -1,5 +1,7 @@
 #include "labels/Prateleira.h"
 
+#include <optional>
+
 #include "labels/PassoEtiqueta.h"
 
 #include "labels/TGeraEtiquetaTesteira.h"
@@ -91,8 +93,11 @@ const QString kLiberaSlot = QStringLiteral(
 QVariant executarBlocoPrateleira(const QString &alias, const QString &tipoPrateleira, double sequencialProduto,
                                  const QString &numeroCaixa)
 {
+    // The slot is read back in the block's transaction: the label's, else one of its own.
     db::Database &conexao = db::aliases::resolve(alias);
-    db::TransactionGuard transacao(conexao);
+    std::optional<db::TransactionGuard> transacao;
+    if (!conexao.inTransaction())
+        transacao.emplace(conexao);
     {
         db::Query q(alias);
         q.setSql(kBlocoPrateleira);
@@ -105,7 +110,8 @@ QVariant executarBlocoPrateleira(const QString &alias, const QString &tipoPratel
     q.setSql(kSlotDado);
     q.open();
     const QString item = q.fieldByName(QStringLiteral("item")).asString();
-    transacao.commit();
+    if (transacao)
+        transacao->commit();
     return item.isEmpty() ? QVariant() : QVariant(item.toDouble());
 }
 

@@ -10,18 +10,11 @@ namespace {
 
 const QStringList kInsere{
     QStringLiteral(" insert into /*PRG #8214*/ voran_pcp.etiqueta_impressao "),
-    QStringLiteral("   (estacao, job, iteracao, numero_caixa, sequencial_produto, peso, quantidade, "),
-    QStringLiteral("    id_layout, id_layout_secundario, porta, usa_spool) "),
-    QStringLiteral(" values (:estacao, CAST(:job AS uuid), :iteracao, :numero_caixa, :sequencial_produto, :peso, :quantidade, "),
-    QStringLiteral("         :id_layout, :id_layout_secundario, :porta, :usa_spool) "),
+    QStringLiteral("   (estacao, job, iteracao, numero_caixa, id_lote_entrada, sequencial_produto, peso, quantidade, "),
+    QStringLiteral("    id_layout, id_layout_secundario, porta, usa_spool, passos, envios) "),
+    QStringLiteral(" values (:estacao, CAST(:job AS uuid), :iteracao, :numero_caixa, :id_lote_entrada, :sequencial_produto, :peso, "),
+    QStringLiteral("         :quantidade, :id_layout, :id_layout_secundario, :porta, :usa_spool, CAST(:passos AS jsonb), CAST(:envios AS jsonb)) "),
     QStringLiteral(" returning id_etiqueta_impressao "),
-};
-
-const QStringList kCompleta{
-    QStringLiteral(" update /*PRG #8214*/ voran_pcp.etiqueta_impressao "),
-    QStringLiteral("    set passos = CAST(:passos AS jsonb), envios = CAST(:envios AS jsonb), "),
-    QStringLiteral("        numero_caixa = :numero_caixa, id_lote_entrada = :id_lote_entrada "),
-    QStringLiteral("  where id_etiqueta_impressao = :id "),
 };
 
 const QStringList kSituacao{
@@ -68,12 +61,16 @@ void atribuirOuNulo(db::Param &p, const QVariant &v)
 void gravarRegistroImpressao(const QString &alias, RegistroImpressao &registro, const TEtiqueta &e, const QString &estacao,
                              const QUuid &job)
 {
+    QJsonArray envios;
+    for (const EnvioEtiqueta &envio : registro.envios)
+        envios.append(envio.json());
     db::Query q(alias);
     q.setSql(kInsere);
     q.paramByName(QStringLiteral("estacao")).setAsString(estacao);
     q.paramByName(QStringLiteral("job")).setAsString(job.toString(QUuid::WithoutBraces));
     q.paramByName(QStringLiteral("iteracao")).setAsInteger(e.iteracaoEtiquetas);
     q.paramByName(QStringLiteral("numero_caixa")).setAsString(e.numeroCaixa);
+    atribuirOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), e.geraLoteEntrada ? e.idLoteEntradaGerado : e.idLoteEntrada);
     q.paramByName(QStringLiteral("sequencial_produto")).setAsFloat(e.sequencialProduto);
     q.paramByName(QStringLiteral("peso")).setAsFloat(double(e.pesoLiquido));
     q.paramByName(QStringLiteral("quantidade")).setAsInteger(e.qtdPC);
@@ -81,23 +78,10 @@ void gravarRegistroImpressao(const QString &alias, RegistroImpressao &registro, 
     q.paramByName(QStringLiteral("id_layout_secundario")).setAsFloat(e.idLayoutImpressaoSecundaria);
     q.paramByName(QStringLiteral("porta")).setAsString(e.portaImpressora);
     q.paramByName(QStringLiteral("usa_spool")).setAsBoolean(e.usaSpoolImpressora);
-    q.open();
-    registro.id = q.fieldByName(QStringLiteral("id_etiqueta_impressao")).asInteger();
-}
-
-void completarRegistroImpressao(const QString &alias, const RegistroImpressao &registro, const TEtiqueta &e)
-{
-    QJsonArray envios;
-    for (const EnvioEtiqueta &envio : registro.envios)
-        envios.append(envio.json());
-    db::Query q(alias);
-    q.setSql(kCompleta);
     q.paramByName(QStringLiteral("passos")).setAsString(jsonTexto(registro.passos));
     q.paramByName(QStringLiteral("envios")).setAsString(jsonTexto(envios));
-    q.paramByName(QStringLiteral("numero_caixa")).setAsString(e.numeroCaixa);
-    atribuirOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), e.geraLoteEntrada ? e.idLoteEntradaGerado : e.idLoteEntrada);
-    q.paramByName(QStringLiteral("id")).setAsInteger(registro.id.toLongLong());
-    q.execSql();
+    q.open();
+    registro.id = q.fieldByName(QStringLiteral("id_etiqueta_impressao")).asInteger();
 }
 
 namespace {

@@ -23,12 +23,10 @@ struct RegistroImpressao
     bool gravado() const { return !id.isNull(); }
 };
 
-// Writes the label's pending record; runs inside the label's transaction.
+// Writes the label's pending record, with what its steps did and what goes to the printer; runs
+// in the label's transaction, after its steps and before its commit.
 void gravarRegistroImpressao(const QString &alias, RegistroImpressao &registro, const TEtiqueta &etiqueta,
                              const QString &estacao, const QUuid &job);
-// Completes the record with what the steps did and what goes to the printer, before the label's
-// transaction commits.
-void completarRegistroImpressao(const QString &alias, const RegistroImpressao &registro, const TEtiqueta &etiqueta);
 // The printer took the label. False when the record was no longer pending.
 bool marcarEtiquetaImpressa(const QString &alias, const QVariant &id);
 void marcarEtiquetaDesfeita(const QString &alias, const QVariant &id, const QString &motivo);

@@ -348,85 +348,66 @@ ResultadoEtiqueta TGeraEtiquetaTesteira::gravarEtiqueta()
     const QString gs1 = recusaGs1(etiqueta, quantidadeEtiquetasInternas, dataBaseNameThread);
     if (!gs1.isEmpty())
         return ResultadoEtiqueta::rejeitada({{gs1, 18}});
-    db::Database &conexao = db::aliases::resolve(dataBaseNameThread);
-    QString motivoFalha;
-    // The steps that ran, with what the failing one had done before its savepoint took it back:
-    // the log keeps the entry it had written all the same.
     const char *passoFalho = nullptr;
-    std::vector<AvisoEtiqueta> avisosDoPasso; // what the failing step had to say
-    auto feitos = [this, &passoFalho] {
-        QJsonArray todos = m_registro.passos;
+    ResultadoEtiqueta resultado;
+    try {
+        resultado = transacaoEtiqueta(passoFalho);
+    } catch (const std::exception &e) {
+        // The label's transaction went with everything it held, the server's answer with it.
+        const QString texto = platform::messageOf(e);
+        resultado = {ResultadoEtiqueta::Tipo::Encerrar, {{tr("Problemas ao gerar Etiqueta Testeira! \r") + texto, 12}},
+                     textoMotivo(MotivoCancelamento::LoteEntrada, texto)};
+    }
+    if (resultado.segue())
+        return resultado;
+    if (!resultado.motivo.isEmpty()) {
+        // Nothing of the box stayed; the cancellation log keeps its entry with the reason, the
+        // failing step's own one too, which went back with it.
+        QJsonArray feitos = m_registro.passos;
         if (passoFalho && !m_feito.isEmpty()) {
             QJsonObject parcial = m_feito;
             parcial.insert(QStringLiteral("passo"), QLatin1String(passoFalho));
-            todos.append(parcial);
+            feitos.append(parcial);
         }
-        return todos;
-    };
-    try {
-        db::TransactionGuard transacao(conexao);
-        if (registraCaixa(etiqueta))
-            gravarRegistroImpressao(dataBaseNameThread, m_registro, etiqueta, m_estacao, m_job);
-        if (etiqueta.validaTesteira) {
-            ResultadoEtiqueta validacao = passo(MotivoCancelamento::LoteEntrada, [this] { return ValidarEtiqueta(); });
-            if (etiqueta.etiquetaRetornoMateriaPrima) {
-                etiqueta.pesoRetornoMateriaPrima -= double(etiqueta.pesoLiquido);
-                etiqueta.qtdeEtiquetaRetorno -= 1;
-            }
-            if (!validacao.segue()) {
-                // Left without commit: nothing of the label stays, its print record neither.
-                validacao.tipo = ResultadoEtiqueta::Tipo::Rejeitada;
-                validacao.motivo.clear();
-                m_registro = RegistroImpressao();
-                return validacao;
-            }
-        }
-        for (const PassoEtiqueta &p : passosEtiqueta()) {
-            if (!p.ativo(etiqueta))
-                continue;
-            m_feito = QJsonObject();
-            ResultadoEtiqueta resultado;
-            {
-                // A step that fails leaves nothing of its own; what the earlier ones did is undone
-                // below from their notes, in this transaction, so the log keeps the reason.
-                db::TransactionGuard etapa(conexao);
-                resultado = passo(p.motivo, [this, &p] { return (this->*p.acao)(); });
-                if (resultado.segue())
-                    etapa.commit();
-            }
-            if (!resultado.segue()) {
-                if (!resultado.motivo.isEmpty()) {
-                    motivoFalha = resultado.motivo;
-                    passoFalho = p.nome;
-                    avisosDoPasso = resultado.avisos;
-                    const QJsonArray jaFeitos = feitos();
-                    CancelarImpressao(resultado.motivo);
-                    transacao.commit();
-                    // A connection lost under the step took the entry along, unlogged.
-                    registrarPerda(dataBaseNameThread, etiqueta, jaFeitos, resultado.motivo);
-                    resultado.motivo.clear();
-                }
-                m_registro = RegistroImpressao();
-                return resultado;
-            }
-            m_feito.insert(QStringLiteral("passo"), QLatin1String(p.nome));
-            m_registro.passos.append(m_feito);
-        }
-        if (m_registro.gravado())
-            completarRegistroImpressao(dataBaseNameThread, m_registro, etiqueta);
-        transacao.commit();
-        return ResultadoEtiqueta::seguir();
-    } catch (const std::exception &e) {
-        // The label's transaction went with everything it held: nothing of the box is recorded.
-        const QString texto = platform::messageOf(e);
-        registrarPerda(dataBaseNameThread, etiqueta, feitos(),
-                       motivoFalha.isEmpty() ? textoMotivo(MotivoCancelamento::LoteEntrada, texto) : motivoFalha);
-        m_registro = RegistroImpressao();
-        // A step's own failure says first what went wrong; the undo failed for the same reason.
-        if (!avisosDoPasso.empty())
-            return {ResultadoEtiqueta::Tipo::Encerrar, std::move(avisosDoPasso), {}};
-        return {ResultadoEtiqueta::Tipo::Encerrar, {{tr("Problemas ao gerar Etiqueta Testeira! \r") + texto, 12}}, {}};
+        registrarPerda(dataBaseNameThread, etiqueta, feitos, resultado.motivo);
+        resultado.motivo.clear();
     }
+    m_registro = RegistroImpressao();
+    return resultado;
+}
+
+ResultadoEtiqueta TGeraEtiquetaTesteira::transacaoEtiqueta(const char *&passoFalho)
+{
+    // Left without its commit, the transaction takes back everything the label did.
+    db::TransactionGuard transacao(db::aliases::resolve(dataBaseNameThread));
+    if (etiqueta.validaTesteira) {
+        ResultadoEtiqueta validacao = passo(MotivoCancelamento::LoteEntrada, [this] { return ValidarEtiqueta(); });
+        if (etiqueta.etiquetaRetornoMateriaPrima) {
+            etiqueta.pesoRetornoMateriaPrima -= double(etiqueta.pesoLiquido);
+            etiqueta.qtdeEtiquetaRetorno -= 1;
+        }
+        if (!validacao.segue()) {
+            validacao.tipo = ResultadoEtiqueta::Tipo::Rejeitada;
+            validacao.motivo.clear();
+            return validacao;
+        }
+    }
+    for (const PassoEtiqueta &p : passosEtiqueta()) {
+        if (!p.ativo(etiqueta))
+            continue;
+        m_feito = QJsonObject();
+        ResultadoEtiqueta resultado = passo(p.motivo, [this, &p] { return (this->*p.acao)(); });
+        if (!resultado.segue()) {
+            passoFalho = p.nome;
+            return resultado;
+        }
+        m_feito.insert(QStringLiteral("passo"), QLatin1String(p.nome));
+        m_registro.passos.append(m_feito);
+    }
+    if (registraCaixa(etiqueta))
+        gravarRegistroImpressao(dataBaseNameThread, m_registro, etiqueta, m_estacao, m_job);
+    transacao.commit();
+    return ResultadoEtiqueta::seguir();
 }
 
 ResultadoEtiqueta TGeraEtiquetaTesteira::imprimirGravada()

@@ -70,8 +70,11 @@ private:
     // The box number; a number that cannot be drawn refuses the label.
     ResultadoEtiqueta numerarCaixa();
     // The label's checks and steps in one transaction, up to the first step that does not let it
-    // go on; committed with its print record before anything is sent.
+    // go on; committed with its print record before anything is sent. A label that fails there
+    // keeps nothing, and its entry's reason goes to the cancellation log.
     ResultadoEtiqueta gravarEtiqueta();
+    // The transaction itself; passoFalho names the step that stopped it.
+    ResultadoEtiqueta transacaoEtiqueta(const char *&passoFalho);
     // Sends the committed label: printed, or undone when the printer did not take it.
     ResultadoEtiqueta imprimirGravada();
     // Notes what the running step changed, for its undo.
