@@ -10,3 +10,9 @@ print::PrintSettings configuracaoImpressao();
 // Puts a printing failure's technical detail in the log; the operator sees the wording of the
 // step that failed.
 void registrarFalhaImpressao(const QString &onde, const print::PrintError &erro);
+
+// Whether the last printing failure of this thread stopped before any byte could reach the printer
+// (the port or the spooler's printer could not be found or opened); cleared by the next call of
+// iniciarEnvioImpressao.
+void iniciarEnvioImpressao();
+bool falhaAntesDeEnviar();

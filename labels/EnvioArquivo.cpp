@@ -1,11 +1,15 @@
 // Sending a label file to a port or to the spooler, and marking the carcasses of a printed tag.
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
 
 #include "labels/ArquivoEtiqueta.h"
 #include "labels/ConfiguracaoImpressao.h"
 #include "labels/ImpressaoEtiqueta.h"
+#include "labels/PassoEtiqueta.h"
 #include "labels/U_EtiquetaZPL.h"
+#include "module/SharedRoutines.h"
+#include "platform/Error.h"
 #include "platform/db/Query.h"
 #include "platform/print/CodePage.h"
 #include "platform/print/PortOutput.h"
@@ -17,7 +21,119 @@ QString tr(const char *text) { return QCoreApplication::translate("ImpressaoEtiq
 
 using Step = print::PrintError::Step;
 
+const QStringList kUsoLayout{
+    QStringLiteral(" select /*PRG #8214*/ data_utilizacao::text anterior, LOCALTIMESTAMP(0)::text carimbo "),
+    QStringLiteral("   from voran_ven.layout_exp where id_layout_exp = :id_layout_exp for update "),
+};
+
+const QStringList kRestauraUsoLayout{
+    QStringLiteral(" update /*PRG #8214*/ voran_ven.layout_exp set data_utilizacao = CAST(:anterior AS timestamp) "),
+    QStringLiteral("  where id_layout_exp = :id_layout_exp and data_utilizacao = CAST(:carimbo AS timestamp) "),
+};
+
+const QStringList kMarcasAbate{
+    QStringLiteral(" select /*PRG #8214*/ id_registro_abate, imprimiu, segunda_via, usuario_segunda_via "),
+    QStringLiteral("   from voran_pec.registro_abate "),
+    QStringLiteral("  where substr(cracha, 1, 4) = substr(:CRACHA, 1, 4) "),
+    QStringLiteral("    and data_abate = :DATA_ABATE and codigo_empresa = :CODIGO_EMPRESA "),
+    QStringLiteral("    for update "),
+};
+
+const QStringList kRestauraMarcaAbate{
+    QStringLiteral(" update /*PRG #8214*/ voran_pec.registro_abate "),
+    QStringLiteral("    set imprimiu = :imprimiu, segunda_via = :segunda_via, usuario_segunda_via = :usuario "),
+    QStringLiteral("  where id_registro_abate = :id "),
+};
+
+void textoOuNulo(db::Param &p, const QJsonValue &v)
+{
+    p.setDataType(db::DataType::String);
+    if (v.isNull() || v.isUndefined())
+        p.clear();
+    else
+        p.setAsString(v.toString());
+}
+
 } // namespace
+
+bool ImpressaoEtiqueta::enviar(const EnvioEtiqueta &envio)
+{
+    if (envio.via == EnvioEtiqueta::Via::Texto) {
+        try {
+            EnviarTextoPorta(QString::fromUtf8(envio.dados), envio.porta);
+            return true;
+        } catch (const std::exception &erro) {
+            mostrar(platform::messageOf(erro), 20);
+            return false;
+        }
+    }
+    // A file of its own for each label sent, gone once it is sent.
+    QString arquivo;
+    try {
+        arquivo = criarArquivoEtiqueta(m.etiqueta.numeroCaixa);
+        QFile f(arquivo);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(envio.dados) != envio.dados.size() || !f.flush())
+            throw platform::Error(tr("Não foi possível criar o arquivo de etiqueta %1: %2").arg(arquivo, f.errorString()));
+    } catch (const std::exception &erro) {
+        if (!arquivo.isEmpty())
+            QFile::remove(arquivo);
+        mostrar(platform::messageOf(erro), 20);
+        return false;
+    }
+    const bool tomada = envio.via == EnvioEtiqueta::Via::ArquivoSpool ? EnviarArquivoSpool(arquivo, QString()) == 0
+                                                                      : !EnviarArquivoPorta(arquivo, envio.porta);
+    QFile::remove(arquivo);
+    return tomada;
+}
+
+void ImpressaoEtiqueta::anotar(const QString &chave, const QJsonValue &valor)
+{
+    if (!m.feito)
+        return;
+    QJsonArray lista = m.feito->value(chave).toArray();
+    lista.append(valor);
+    m.feito->insert(chave, lista);
+}
+
+void ImpressaoEtiqueta::carimbarLayout(double idLayout)
+{
+    if (m.feito) {
+        db::Query q(m.dataBaseNameThread);
+        q.setSql(kUsoLayout);
+        q.paramByName(QStringLiteral("id_layout_exp")).setAsFloat(idLayout);
+        q.open();
+        if (!q.isEmpty()) {
+            const db::Field anterior = q.fieldByName(QStringLiteral("anterior"));
+            anotar(QStringLiteral("layouts"), QJsonObject{{QStringLiteral("id"), idLayout},
+                                                          {QStringLiteral("anterior"), anterior.isNull() ? QJsonValue() : QJsonValue(anterior.asString())},
+                                                          {QStringLiteral("carimbo"), q.fieldByName(QStringLiteral("carimbo")).asString()}});
+        }
+    }
+    SetDataUtilizacaoLayout(m.dataBaseNameThread, idLayout);
+}
+
+void desfazerImpressao(const QString &alias, const QJsonObject &feito, const QString &)
+{
+    for (const QJsonValue &v : feito.value(QStringLiteral("registro_abate")).toArray()) {
+        const QJsonObject r = v.toObject();
+        db::Query q(alias);
+        q.setSql(kRestauraMarcaAbate);
+        q.paramByName(QStringLiteral("imprimiu")).setAsFloat(r.value(QStringLiteral("imprimiu")).toDouble());
+        q.paramByName(QStringLiteral("segunda_via")).setAsFloat(r.value(QStringLiteral("segunda_via")).toDouble());
+        textoOuNulo(q.paramByName(QStringLiteral("usuario")), r.value(QStringLiteral("usuario")));
+        q.paramByName(QStringLiteral("id")).setAsFloat(r.value(QStringLiteral("id")).toDouble());
+        q.execSql();
+    }
+    for (const QJsonValue &v : feito.value(QStringLiteral("layouts")).toArray()) {
+        const QJsonObject l = v.toObject();
+        db::Query q(alias);
+        q.setSql(kRestauraUsoLayout);
+        textoOuNulo(q.paramByName(QStringLiteral("anterior")), l.value(QStringLiteral("anterior")));
+        q.paramByName(QStringLiteral("carimbo")).setAsString(l.value(QStringLiteral("carimbo")).toString());
+        q.paramByName(QStringLiteral("id_layout_exp")).setAsFloat(l.value(QStringLiteral("id")).toDouble());
+        q.execSql();
+    }
+}
 
 bool ImpressaoEtiqueta::EnviarArquivoPorta(const QString &arquivo, const QString &porta)
 {
@@ -132,6 +248,37 @@ int ImpressaoEtiqueta::EnviarArquivoSpool(const QString &arquivo, const QString 
 
 void ImpressaoEtiqueta::MarcarImpressaoRegistroAbate(const TEtiqueta &etiqueta)
 {
+    auto parametros = [&etiqueta](db::Query &q) {
+        q.paramByName(QStringLiteral("CRACHA")).setAsString(etiqueta.cracha);
+        db::Param &data = q.paramByName(QStringLiteral("DATA_ABATE"));
+        data.setDataType(db::DataType::Date);
+        if (etiqueta.dataAbate.isNull())
+            data.clear();
+        else if (etiqueta.dataAbate.metaType().id() == QMetaType::Double)
+            data.setAsDate(platform::fromTDateTime(etiqueta.dataAbate.toDouble()).date());
+        else
+            data.setAsDate(etiqueta.dataAbate.toDateTime().date());
+        db::Param &empresa = q.paramByName(QStringLiteral("CODIGO_EMPRESA"));
+        empresa.setDataType(db::DataType::Float);
+        if (etiqueta.codigoEmpresa.isNull())
+            empresa.clear();
+        else
+            empresa.setAsFloat(etiqueta.codigoEmpresa.toDouble());
+    };
+    if (m.feito) {
+        db::Query antes(m.dataBaseNameThread);
+        antes.setSql(kMarcasAbate);
+        parametros(antes);
+        antes.open();
+        for (antes.first(); !antes.eof(); antes.next()) {
+            const db::Field usuario = antes.fieldByName(QStringLiteral("usuario_segunda_via"));
+            anotar(QStringLiteral("registro_abate"),
+                   QJsonObject{{QStringLiteral("id"), antes.fieldByName(QStringLiteral("id_registro_abate")).asFloat()},
+                               {QStringLiteral("imprimiu"), antes.fieldByName(QStringLiteral("imprimiu")).asFloat()},
+                               {QStringLiteral("segunda_via"), antes.fieldByName(QStringLiteral("segunda_via")).asFloat()},
+                               {QStringLiteral("usuario"), usuario.isNull() ? QJsonValue() : QJsonValue(usuario.asString())}});
+        }
+    }
     db::Query q(m.dataBaseNameThread);
     if (etiqueta.seta2ViaImpressa)
         q.setSql(QStringList{
@@ -160,20 +307,6 @@ void ImpressaoEtiqueta::MarcarImpressaoRegistroAbate(const TEtiqueta &etiqueta)
             QStringLiteral("   AND DATA_ABATE     = :DATA_ABATE  "),
             QStringLiteral("   AND CODIGO_EMPRESA = :CODIGO_EMPRESA "),
         });
-    q.paramByName(QStringLiteral("CRACHA")).setAsString(etiqueta.cracha);
-    db::Param &data = q.paramByName(QStringLiteral("DATA_ABATE"));
-    data.setDataType(db::DataType::Date);
-    if (etiqueta.dataAbate.isNull())
-        data.clear();
-    else if (etiqueta.dataAbate.metaType().id() == QMetaType::Double)
-        data.setAsDate(platform::fromTDateTime(etiqueta.dataAbate.toDouble()).date());
-    else
-        data.setAsDate(etiqueta.dataAbate.toDateTime().date());
-    db::Param &empresa = q.paramByName(QStringLiteral("CODIGO_EMPRESA"));
-    empresa.setDataType(db::DataType::Float);
-    if (etiqueta.codigoEmpresa.isNull())
-        empresa.clear();
-    else
-        empresa.setAsFloat(etiqueta.codigoEmpresa.toDouble());
+    parametros(q);
     q.execSql();
 }

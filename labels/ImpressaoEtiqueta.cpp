@@ -171,19 +171,6 @@ QString mensagemFalhaCampos(const QString &id, const QString &descricao, const Q
     return tr("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r%1 - %2!\r\r%3").arg(id, descricao, erro);
 }
 
-// Removes the temporary file and leaves direct mode whatever way the print ends.
-struct Encerramento
-{
-    QString arquivo;
-    bool &impressaoDll;
-    ~Encerramento()
-    {
-        if (!arquivo.isEmpty() && QFile::exists(arquivo))
-            QFile::remove(arquivo);
-        impressaoDll = false;
-    }
-};
-
 } // namespace
 
 std::optional<ImpressaoEtiqueta::Cabecalho> ImpressaoEtiqueta::lerCabecalho(double idLayout)
@@ -224,6 +211,8 @@ bool ImpressaoEtiqueta::ImprimirEtiqueta(int iLayout)
         if (!layout)
             throw platform::Error(tr("Verifique a existência do Layout Informado(%1)!").arg(db::numberText(idLayout)));
     } catch (const std::exception &erro) {
+        // A layout that cannot be read fails every label alike: the job ends with one message.
+        m.encerrarJob = true;
         desfazer(MotivoCancelamento::Layout, platform::messageOf(erro), 20);
         m.etiquetaImpressa = false;
         return false;
@@ -291,26 +280,22 @@ bool ImpressaoEtiqueta::imprimirModelo(const Cabecalho &layout)
 {
     const TEtiqueta &e = m.etiqueta;
     QStringList etiquetas;
+    const QString nenhuma = tr("O Layout (%1 - %2) não gerou nenhuma etiqueta.").arg(db::numberText(layout.id), layout.descricao);
     try {
         etiquetas = montarEtiquetasZPL(parametrosModelo(layout), e.sqlFixaImpressao, QString(), layout.id);
+        // Blank labels are never sent: a station whose resolution has no template prints nothing.
+        etiquetas.removeIf([](const QString &t) { return t.trimmed().isEmpty(); });
         if (etiquetas.isEmpty())
-            throw platform::Error(tr("O Layout (%1 - %2) não gerou nenhuma etiqueta.").arg(db::numberText(layout.id), layout.descricao));
+            throw platform::Error(nenhuma);
+        // Stamped before it is sent: a label the printer took keeps all of its records.
+        carimbarLayout(layout.id);
     } catch (const std::exception &erro) {
         desfazer(MotivoCancelamento::Layout, platform::messageOf(erro), 20);
         return false;
     }
     for (const QString &etiqueta : etiquetas) {
-        // Stamped before it is sent: a label the printer took keeps all of its records.
-        try {
-            SetDataUtilizacaoLayout(m.dataBaseNameThread, layout.id);
-        } catch (const std::exception &erro) {
-            desfazer(MotivoCancelamento::Layout, platform::messageOf(erro), 20);
-            return false;
-        }
-        try {
-            EnviarTextoPorta(etiqueta, e.portaImpressora);
-        } catch (const std::exception &erro) {
-            desfazer(MotivoCancelamento::Impressao, QString(), 20, platform::messageOf(erro));
+        if (!entregar({EnvioEtiqueta::Via::Texto, etiqueta.toUtf8(), e.portaImpressora})) {
+            m.CancelarImpressao(textoMotivo(MotivoCancelamento::Impressao));
             return false;
         }
     }
@@ -431,11 +416,13 @@ bool ImpressaoEtiqueta::imprimirCampos(const Cabecalho &layout)
 {
     const TEtiqueta &e = m.etiqueta;
     const QString id = db::numberText(layout.id);
-    Encerramento encerramento{QString(), m.Impressaodll};
-    bool impressa = false;
-    bool enviar = false;
+    struct SaiDoModoDireto
+    {
+        bool &impressaoDll;
+        ~SaiDoModoDireto() { impressaoDll = false; }
+    } saida{m.Impressaodll};
+    std::optional<EnvioEtiqueta> envio;
     try {
-        encerramento.arquivo = criarArquivoEtiqueta(e.numeroCaixa);
         if (const QString inativo = mensagemInativo(layout); !inativo.isEmpty()) {
             mostrar(inativo, 20);
             throw platform::SilentAbort();
@@ -444,45 +431,39 @@ bool ImpressaoEtiqueta::imprimirCampos(const Cabecalho &layout)
         if (!etiqueta.semLinha.isEmpty()) {
             m.CancelarImpressao(textoMotivo(MotivoCancelamento::SemLinha, etiqueta.semLinha));
             mostrar(etiqueta.semLinha, 20);
-        } else {
-            QFile arquivo(encerramento.arquivo);
-            if (!m.Impressaodll && !arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                throw platform::Error(tr("Não foi possível criar o arquivo de etiqueta %1: %2").arg(encerramento.arquivo, arquivo.errorString()));
-            // Recorded before it is sent: a label the printer took keeps all of its records.
-            if (layout.id != 0)
-                SetDataUtilizacaoLayout(m.dataBaseNameThread, layout.id);
-            if (e.setaImpressaoClassificacaoFinalRastreabilidade && !e.cracha.trimmed().isEmpty())
-                MarcarImpressaoRegistroAbate(e);
-            impressa = true;
-            if (m.Impressaodll) {
-                try {
-                    EnviarTextoPorta(etiqueta.direto, e.portaImpressora);
-                } catch (const std::exception &) {
-                    impressa = false;
-                }
-            } else {
-                enviar = true;
-                if (arquivo.write(etiqueta.linhas) != etiqueta.linhas.size() || !arquivo.flush())
-                    throw platform::Error(tr("Não foi possível criar o arquivo de etiqueta %1: %2").arg(encerramento.arquivo, arquivo.errorString()));
-                arquivo.close();
-                if (arquivo.error() != QFileDevice::NoError)
-                    impressa = false;
-            }
+            return false;
         }
+        if (m.Impressaodll)
+            envio = EnvioEtiqueta{EnvioEtiqueta::Via::Texto, etiqueta.direto.toUtf8(), e.portaImpressora};
+        else
+            envio = EnvioEtiqueta{e.usaSpoolImpressora ? EnvioEtiqueta::Via::ArquivoSpool : EnvioEtiqueta::Via::ArquivoPorta,
+                                  etiqueta.linhas, e.portaImpressora};
+        if (envio->dados.trimmed().isEmpty())
+            throw platform::Error(tr("O Layout (%1 - %2) não gerou nenhuma etiqueta.").arg(id, layout.descricao));
+        // Recorded before it is sent: a label the printer took keeps all of its records.
+        if (layout.id != 0)
+            carimbarLayout(layout.id);
+        if (e.setaImpressaoClassificacaoFinalRastreabilidade && !e.cracha.trimmed().isEmpty())
+            MarcarImpressaoRegistroAbate(e);
     } catch (const std::exception &erro) {
         const QString texto = dynamic_cast<const platform::SilentAbort *>(&erro) ? QString() : platform::messageOf(erro);
         const QString mensagem = mensagemFalhaCampos(id, layout.descricao, texto);
         mostrar(mensagem, 9);
         m.CancelarImpressao(textoMotivo(MotivoCancelamento::Layout, mensagem));
-        impressa = false;
-        enviar = false;
+        return false;
     }
+    if (!entregar(*envio)) {
+        m.CancelarImpressao(textoMotivo(MotivoCancelamento::Impressao));
+        return false;
+    }
+    return true;
+}
 
-    if (!m.Impressaodll && enviar) {
-        impressa = e.usaSpoolImpressora ? EnviarArquivoSpool(encerramento.arquivo, QString()) == 0
-                                        : !EnviarArquivoPorta(encerramento.arquivo, e.portaImpressora);
-        if (!impressa)
-            m.CancelarImpressao(textoMotivo(MotivoCancelamento::Impressao));
+bool ImpressaoEtiqueta::entregar(EnvioEtiqueta envio)
+{
+    if (m.envios) {
+        m.envios->push_back(std::move(envio));
+        return true;
     }
-    return impressa;
+    return enviar(envio);
 }

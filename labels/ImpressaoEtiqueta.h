@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include "labels/EnvioEtiqueta.h"
 #include "labels/ResultadoEtiqueta.h"
 #include "labels/TEtiqueta.h"
 #include "labels/TParametrosEtiqueta.h"
@@ -32,6 +35,12 @@ struct ContextoImpressao
     std::function<void(const QString &mensagem, int tamanhoFonte, bool somErro)> MostrarMensagem;
     // Undoes the label's database effects with a reason that starts with a two-digit code.
     std::function<void(const QString &motivo)> CancelarImpressao;
+    // The generator's: the label's parts wait here until its records are committed, and what
+    // printing changed is noted here for the undo. Without them each part is sent at once.
+    std::vector<EnvioEtiqueta> *envios = nullptr;
+    QJsonObject *feito = nullptr;
+    // Set when no further label of the job can print (its layout cannot be read).
+    bool encerrarJob = false;
 };
 
 // The print step of the label generator: reads the label's layout and prints it, from a
@@ -40,6 +49,8 @@ class ImpressaoEtiqueta
 {
 public:
     explicit ImpressaoEtiqueta(ContextoImpressao contexto) : m(std::move(contexto)) {}
+
+    bool encerrarJob() const { return m.encerrarJob; }
 
     // Selector 0 prints the primary layout, 1 the secondary one. True when the label was printed.
     bool ImprimirEtiqueta(int iLayout);
@@ -55,6 +66,9 @@ public:
     // 0 when the spooler has printed the job; otherwise the spooler's error code.
     int EnviarArquivoSpool(const QString &arquivo, const QString &impressora);
     void MarcarImpressaoRegistroAbate(const TEtiqueta &etiqueta);
+    // Sends one part of a label; false when the printer did not take it (the operator's message
+    // says why).
+    bool enviar(const EnvioEtiqueta &envio);
 
 private:
     struct Cabecalho
@@ -91,6 +105,11 @@ private:
     QString lerArquivoEtiqueta(QFile &f, const print::PrintSettings &config, bool &falha);
     // Sends the label file's text to the port; the failure flag, which keeps an earlier falha.
     bool enviarTextoArquivo(const QString &texto, const QString &porta, const print::PrintSettings &config, bool falha);
+    // Keeps the part for the generator, or sends it now; false when it was not taken.
+    bool entregar(EnvioEtiqueta envio);
+    // Stamps the layout's use, noting the stamp it had.
+    void carimbarLayout(double idLayout);
+    void anotar(const QString &chave, const QJsonValue &valor);
     void mostrar(const QString &mensagem, int tamanhoFonte) { m.MostrarMensagem(mensagem, tamanhoFonte, true); }
     // Tells the operator (aviso, else the message) and undoes the label with the reason.
     void desfazer(MotivoCancelamento motivo, const QString &mensagem, int tamanhoFonte, const QString &aviso = QString());

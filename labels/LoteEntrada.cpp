@@ -1,5 +1,7 @@
 #include <QDate>
+#include <QJsonArray>
 
+#include "labels/PassoEtiqueta.h"
 #include "labels/Parametros.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "module/SharedRoutines.h"
@@ -122,12 +124,51 @@ const QStringList kReprocessamento{
     QStringLiteral("END $$"),
 };
 
+// Returns the entry the internal label had, which the undo gives back.
 const QStringList kLigaEtiquetaInterna{
+    QStringLiteral(" UPDATE /*PRG #8214*/ voran_pcp.etiqueta_interna e"),
+    QStringLiteral("    SET id_lote_entrada = :id_lote_entrada"),
+    QStringLiteral("   FROM (SELECT id_etiqueta_interna, id_lote_entrada FROM voran_pcp.etiqueta_interna"),
+    QStringLiteral("          WHERE id_etiqueta_interna = :ID_ETIQUETA_INTERNA FOR UPDATE) a"),
+    QStringLiteral("  WHERE e.id_etiqueta_interna = a.id_etiqueta_interna"),
+    QStringLiteral(" RETURNING a.id_lote_entrada anterior"),
+};
+
+const QStringList kEstadoReprocessado{
+    QStringLiteral(" SELECT /*PRG #8214*/ l.reprocessamento, l.cancelado,"),
+    QStringLiteral("        (SELECT coalesce(max(c.id_conta_corrente_lote), 0) FROM voran_pcp.conta_corrente_lote c"),
+    QStringLiteral("          WHERE c.id_lote_entrada = l.id_lote_entrada) ultimo_movimento"),
+    QStringLiteral("   FROM voran_pcp.lote_entrada l WHERE l.id_lote_entrada = :id_lote_entrada FOR UPDATE"),
+};
+
+const QStringList kMovimentosNovos{
+    QStringLiteral(" SELECT /*PRG #8214*/ id_conta_corrente_lote FROM voran_pcp.conta_corrente_lote"),
+    QStringLiteral("  WHERE id_lote_entrada = :id_lote_entrada AND id_conta_corrente_lote > :ultimo"),
+};
+
+const QStringList kRestauraReprocessado{
+    QStringLiteral(" UPDATE /*PRG #8214*/ voran_pcp.lote_entrada"),
+    QStringLiteral("    SET reprocessamento = :reprocessamento, cancelado = :cancelado"),
+    QStringLiteral("  WHERE id_lote_entrada = :id_lote_entrada"),
+};
+
+const QString kExcluiMovimento = QStringLiteral(" DELETE /*PRG #8214*/ FROM voran_pcp.conta_corrente_lote WHERE id_conta_corrente_lote = :id");
+const QString kExcluiProducaoAutomatica =
+    QStringLiteral(" DELETE /*PRG #8214*/ FROM voran_pcp.producao_automatica WHERE id_producao_automatica = :id");
+const QString kDesligaEtiquetaInterna = QStringLiteral(
+    " UPDATE /*PRG #8214*/ voran_pcp.etiqueta_interna SET id_lote_entrada = :anterior WHERE id_etiqueta_interna = :id");
+
+// The box's entry goes under the cancellation mark, which the database logs with the reason.
+const QStringList kExcluiLoteEntrada{
     QStringLiteral("DO $$ /*PRG #8214*/"),
     QStringLiteral("BEGIN"),
-    QStringLiteral("  UPDATE voran_pcp.etiqueta_interna"),
-    QStringLiteral("     SET id_lote_entrada = :id_lote_entrada"),
-    QStringLiteral("   WHERE id_etiqueta_interna = :ID_ETIQUETA_INTERNA;"),
+    QStringLiteral("  PERFORM set_config('pkg_lote_entrada.v_cancelando_impressao', '1', false);"),
+    QStringLiteral("  PERFORM set_config('pkg_lote_entrada.v_motivo_nao_impressao', :motivo, false);"),
+    QStringLiteral("  DELETE FROM voran_pcp.lote_entrada WHERE id_lote_entrada = :id_lote_entrada;"),
+    QStringLiteral("  PERFORM set_config('pkg_lote_entrada.v_cancelando_impressao', '0', false);"),
+    QStringLiteral("EXCEPTION WHEN OTHERS THEN"),
+    QStringLiteral("  PERFORM set_config('pkg_lote_entrada.v_cancelando_impressao', '0', false);"),
+    QStringLiteral("  RAISE;"),
     QStringLiteral("END $$"),
 };
 
@@ -228,7 +269,7 @@ void inserirLoteEntrada(const QString &alias, const TEtiqueta &etiqueta)
 }
 
 // Records the box as the line's automatic production: the pre-label read, its pieces and the weight.
-void registrarProducaoAutomatica(const QString &alias, const TEtiqueta &etiqueta)
+double registrarProducaoAutomatica(const QString &alias, const TEtiqueta &etiqueta)
 {
     double idProducao = 0;
     {
@@ -251,6 +292,51 @@ void registrarProducaoAutomatica(const QString &alias, const TEtiqueta &etiqueta
     q.paramByName(QStringLiteral("mensagem_erro")).setAsString(QStringLiteral("Gerado Lote Entrada (Saída de Produção)"));
     atribuirNumeroOuNulo(q.paramByName(QStringLiteral("id_tabela_pcp")), etiqueta.idTabelaPcp);
     q.execSql();
+    return idProducao;
+}
+
+// Closes the reprocessed entry and books its movement; notes what the entry held and the
+// movements it got. Nothing when the entry does not exist.
+QJsonValue reprocessar(const QString &alias, const QVariant &idAnterior)
+{
+    QJsonObject feito;
+    double ultimo = 0;
+    {
+        db::Query q(alias);
+        q.setSql(kEstadoReprocessado);
+        atribuirNumeroOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), idAnterior);
+        q.open();
+        if (q.isEmpty())
+            return {};
+        feito = {{QStringLiteral("id_lote_entrada"), idAnterior.toDouble()},
+                 {QStringLiteral("reprocessamento"), q.fieldByName(QStringLiteral("reprocessamento")).asFloat()},
+                 {QStringLiteral("cancelado"), q.fieldByName(QStringLiteral("cancelado")).asFloat()}};
+        ultimo = q.fieldByName(QStringLiteral("ultimo_movimento")).asFloat();
+    }
+    {
+        db::Query q(alias);
+        q.setSql(kReprocessamento);
+        atribuirNumeroOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), idAnterior);
+        q.execSql();
+    }
+    db::Query q(alias);
+    q.setSql(kMovimentosNovos);
+    atribuirNumeroOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), idAnterior);
+    q.paramByName(QStringLiteral("ultimo")).setAsFloat(ultimo);
+    q.open();
+    QJsonArray movimentos;
+    for (q.first(); !q.eof(); q.next())
+        movimentos.append(q.fieldByName(QStringLiteral("id_conta_corrente_lote")).asFloat());
+    feito.insert(QStringLiteral("movimentos"), movimentos);
+    return feito;
+}
+
+void executarComId(const QString &alias, const QString &sql, double id)
+{
+    db::Query q(alias);
+    q.setSql(sql);
+    q.paramByName(QStringLiteral("id")).setAsFloat(id);
+    q.execSql();
 }
 
 } // namespace
@@ -258,24 +344,28 @@ void registrarProducaoAutomatica(const QString &alias, const TEtiqueta &etiqueta
 ResultadoEtiqueta TGeraEtiquetaTesteira::GerarLoteEntrada()
 {
     const QString &alias = dataBaseNameThread;
+    etiqueta.producao = 1;
     try {
         // Cleared first: a failed draw must not leave the previous label's entry to be undone.
         etiqueta.idLoteEntradaGerado = QVariant();
         etiqueta.idLoteEntradaGerado = GetSequencial(QStringLiteral("voran_pcp.sq_lote_entrada"));
 
         inserirLoteEntrada(alias, etiqueta);
+        QJsonObject feito{{QStringLiteral("id_lote_entrada"), etiqueta.idLoteEntradaGerado.toDouble()}};
+        anotar(feito);
 
         if (etiqueta.reprocessamento == 1) {
-            db::Query q(alias);
-            q.setSql(kReprocessamento);
-            atribuirNumeroOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), etiqueta.idLoteAnteriorRep);
-            q.execSql();
+            const QJsonValue reprocessado = reprocessar(alias, etiqueta.idLoteAnteriorRep);
+            if (!reprocessado.isUndefined() && !reprocessado.isNull())
+                feito.insert(QStringLiteral("reprocessado"), reprocessado);
         }
 
-        ligarEtiquetasInternas();
+        if (const QJsonArray internas = ligarEtiquetasInternas(); !internas.isEmpty())
+            feito.insert(QStringLiteral("internas"), internas);
 
         if (etiqueta.geraProducaoAutomatica)
-            registrarProducaoAutomatica(alias, etiqueta);
+            feito.insert(QStringLiteral("producao_automatica"), registrarProducaoAutomatica(alias, etiqueta));
+        anotar(feito);
     } catch (const std::exception &e) {
         const QString mensagem = tr("Problemas ao gerar Etiqueta Testeira! \r") + platform::messageOf(e);
         return ResultadoEtiqueta::encerrar(MotivoCancelamento::LoteEntrada, mensagem, {mensagem, 12});
@@ -283,9 +373,39 @@ ResultadoEtiqueta TGeraEtiquetaTesteira::GerarLoteEntrada()
     return ResultadoEtiqueta::seguir();
 }
 
-// The internal labels the screen lists get the box's entry.
-void TGeraEtiquetaTesteira::ligarEtiquetasInternas()
+void desfazerLoteEntrada(const QString &alias, const QJsonObject &feito, const QString &motivo)
 {
+    if (feito.contains(QStringLiteral("producao_automatica")))
+        executarComId(alias, kExcluiProducaoAutomatica, feito.value(QStringLiteral("producao_automatica")).toDouble());
+    for (const QJsonValue &v : feito.value(QStringLiteral("internas")).toArray()) {
+        const QJsonObject interna = v.toObject();
+        db::Query q(alias);
+        q.setSql(kDesligaEtiquetaInterna);
+        atribuirNumeroOuNulo(q.paramByName(QStringLiteral("anterior")), interna.value(QStringLiteral("anterior")).toVariant());
+        q.paramByName(QStringLiteral("id")).setAsFloat(interna.value(QStringLiteral("id")).toDouble());
+        q.execSql();
+    }
+    if (const QJsonObject r = feito.value(QStringLiteral("reprocessado")).toObject(); !r.isEmpty()) {
+        for (const QJsonValue &movimento : r.value(QStringLiteral("movimentos")).toArray())
+            executarComId(alias, kExcluiMovimento, movimento.toDouble());
+        db::Query q(alias);
+        q.setSql(kRestauraReprocessado);
+        q.paramByName(QStringLiteral("reprocessamento")).setAsFloat(r.value(QStringLiteral("reprocessamento")).toDouble());
+        q.paramByName(QStringLiteral("cancelado")).setAsFloat(r.value(QStringLiteral("cancelado")).toDouble());
+        q.paramByName(QStringLiteral("id_lote_entrada")).setAsFloat(r.value(QStringLiteral("id_lote_entrada")).toDouble());
+        q.execSql();
+    }
+    db::Query q(alias);
+    q.setSql(kExcluiLoteEntrada);
+    q.paramByName(QStringLiteral("id_lote_entrada")).setAsFloat(feito.value(QStringLiteral("id_lote_entrada")).toDouble());
+    q.paramByName(QStringLiteral("motivo")).setAsString(motivo);
+    q.execSql();
+}
+
+// The internal labels the screen lists get the box's entry.
+QJsonArray TGeraEtiquetaTesteira::ligarEtiquetasInternas()
+{
+    QJsonArray ligadas;
     const QString &alias = dataBaseNameThread;
     // The screen's query is read and reopened on its own thread; the updates run here.
     struct Internas
@@ -307,7 +427,12 @@ void TGeraEtiquetaTesteira::ligarEtiquetasInternas()
             q.setSql(kLigaEtiquetaInterna);
             atribuirNumeroOuNulo(q.paramByName(QStringLiteral("id_lote_entrada")), etiqueta.idLoteEntradaGerado);
             q.paramByName(QStringLiteral("ID_ETIQUETA_INTERNA")).setAsFloat(id);
-            q.execSql();
+            q.open();
+            if (!q.isEmpty()) {
+                const db::Field anterior = q.fieldByName(QStringLiteral("anterior"));
+                ligadas.append(QJsonObject{{QStringLiteral("id"), id},
+                                           {QStringLiteral("anterior"), anterior.isNull() ? QJsonValue() : QJsonValue(anterior.asFloat())}});
+            }
         }
         sincronizar([q = etiqueta.Q_EtiquetaInterna] {
             if (!q)
@@ -316,4 +441,5 @@ void TGeraEtiquetaTesteira::ligarEtiquetasInternas()
             q->open();
         });
     }
+    return ligadas;
 }

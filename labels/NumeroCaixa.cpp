@@ -1,6 +1,7 @@
 #include "labels/PreparacaoJob.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "module/SharedRoutines.h"
+#include "platform/Error.h"
 #include "platform/NumberPicture.h"
 #include "platform/db/Query.h"
 #include "platform/db/ValueText.h"
@@ -23,7 +24,7 @@ QString TGeraEtiquetaTesteira::GerarNumeroCaixa()
     // When the line cannot be read, the factory code the job already had stays.
     if (const std::optional<QString> fabrica = codigoFabricaLinha(dataBaseNameThread, etiqueta.idLinhaProducao))
         etiqueta.codigoFabricaCodBar = *fabrica;
-    try {
+    {
         const QVariant empresa = BuscaValorCampo(QStringLiteral("VORAN_PCP.LINHA_PRODUCAO"), QStringLiteral("CODIGO_EMPRESA"),
                                                  QStringLiteral("ID_LINHA_PRODUCAO"), double(etiqueta.idLinhaProducao), QString());
         if (empresa.isNull())
@@ -45,11 +46,9 @@ QString TGeraEtiquetaTesteira::GerarNumeroCaixa()
         if (imprimeEmpresa == 1) {
             double fabrica = 0;
             if (!db::parseNumber(etiqueta.codigoFabricaCodBar.trimmed(), &fabrica))
-                return {};
+                throw platform::Error(tr("O código de fábrica da linha (%1) não é um número.").arg(etiqueta.codigoFabricaCodBar.trimmed()));
             numero += platform::formatPicture(QStringLiteral("000"), fabrica);
         }
         return numero;
-    } catch (...) {
-        return {};
     }
 }

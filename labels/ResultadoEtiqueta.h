@@ -11,6 +11,7 @@ enum class MotivoCancelamento {
     Impressao = 4,   // the printer did not take the label
     LoteEntrada = 5, // the lot entry (or the second copy) could not be written
     LoteAbate = 6,   // the slaughter-lot pieces could not be written
+    Recuperacao = 7, // the operator undid a pending label when the station asked
 };
 
 // "NN-" and the text; the print failure has a fixed text.

@@ -10,10 +10,13 @@
 #include "labels/VerificacaoGs1.h"
 #include "module/AvisoOperador.h"
 #include "module/ModuleSettings.h"
+#include "module/SharedRoutines.h"
 #include "platform/Error.h"
+#include "platform/print/FdIo.h"
 #include "platform/db/AliasRegistry.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 #include "module/AliasModulo.h"
 
 namespace {
@@ -41,6 +44,7 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta &etq, bool etqInter
 {
     quantidadeEtiquetasInternas = prepararRegistroJob(etiqueta, etqInterna);
     dataBaseNameThread = aliasDoJob(etiqueta);
+    m_estacao = etiqueta.nomeTerminal.trimmed().isEmpty() ? GetNomeEstacao() : etiqueta.nomeTerminal.trimmed();
 
     // A libpq connection never serves two threads: the job's thread takes one of the pool, given
     // the login and session state its alias has now.
@@ -75,8 +79,10 @@ void TGeraEtiquetaTesteira::encerrarTodas()
     // A job waiting for the operator is released already; its dialog goes too.
     avisoOperador().fecharMensagens();
     // Each stage gives the jobs time to undo their label and end before the next one is harsher:
-    // first they only stop waiting; then the statement they wait on is cancelled; then the
-    // connection is broken under a server that does not answer (it undoes the transaction).
+    // first they only stop waiting; then the statement they wait on is cancelled; then a label
+    // already sent stops waiting for its printer (and is undone); last the connection is broken
+    // under a server that does not answer (it undoes the transaction; a label committed and not
+    // confirmed stays pending, and its station asks about it when it starts again).
     auto aguardar = [&](qint64 ate) {
         const QDeadlineTimer limite(qMax<qint64>(0, prazo.remainingTime() - (total - ate)));
         for (TGeraEtiquetaTesteira *job : running)
@@ -86,6 +92,9 @@ void TGeraEtiquetaTesteira::encerrarTodas()
     for (TGeraEtiquetaTesteira *job : running)
         job->interromperConexao(false);
     aguardar(total * 2 / 3);
+    for (TGeraEtiquetaTesteira *job : running)
+        job->m_abandonar = true;
+    aguardar(total * 17 / 20);
     for (TGeraEtiquetaTesteira *job : running)
         job->interromperConexao(true);
     // Ended jobs go now, not at a later turn of the event loop that may come after unload; one
@@ -205,14 +214,16 @@ bool TGeraEtiquetaTesteira::processarEtiqueta()
 {
     ++etiqueta.iteracaoEtiquetas;
     m_emCurso = EtiquetaEmCurso();
-    if (etiqueta.numeroCaixa.toUpper() != QLatin1String("ISENTO")
-        && (etiqueta.numeroCaixa.isEmpty() || etiqueta.iteracaoEtiquetas > 1))
-        etiqueta.numeroCaixa = GerarNumeroCaixa();
+    m_registro = RegistroImpressao();
     etiqueta.retornoValidacaoTesteira = true;
 
-    ResultadoEtiqueta resultado = passosEtiqueta();
+    ResultadoEtiqueta resultado = numerarCaixa();
+    if (resultado.segue())
+        resultado = gravarEtiqueta();
+    if (resultado.segue() && etiqueta.imprimeTesteira)
+        resultado = imprimirGravada();
     const bool aceita = resultado.segue();
-    if (aceita && m_emCurso.concluirItem) {
+    if (m_emCurso.fecharItem || (aceita && m_emCurso.concluirItem)) {
         // The label is printed: a failure here only leaves the item for the next label to close.
         try {
             fecharItemProgramado();
@@ -220,13 +231,9 @@ bool TGeraEtiquetaTesteira::processarEtiqueta()
             qWarning("The order item could not be closed after its last label: %s", e.what());
         }
     }
-    if (!resultado.motivo.isEmpty()) {
-        try {
-            CancelarImpressao(resultado.motivo);
-        } catch (const std::exception &e) {
-            resultado.avisos.push_back({tr("Problemas ao gerar Etiqueta Testeira! \r") + platform::messageOf(e), 12});
-        }
-    }
+    // The slaughter lots went to the first label that kept its records.
+    if (aceita && etiqueta.atualizaLoteAbate == 1)
+        etiqueta.listaLoteAbate.reset();
     for (const AvisoEtiqueta &aviso : resultado.avisos)
         relatar(aviso.texto, aviso.tamanhoFonte, true);
     etiqueta.retornoValidacaoTesteira = aceita;
@@ -251,6 +258,22 @@ bool TGeraEtiquetaTesteira::processarEtiqueta()
     return true;
 }
 
+ResultadoEtiqueta TGeraEtiquetaTesteira::numerarCaixa()
+{
+    if (etiqueta.numeroCaixa.toUpper() == QLatin1String("ISENTO")
+        || (!etiqueta.numeroCaixa.isEmpty() && etiqueta.iteracaoEtiquetas == 1))
+        return ResultadoEtiqueta::seguir();
+    try {
+        etiqueta.numeroCaixa = GerarNumeroCaixa();
+        return ResultadoEtiqueta::seguir();
+    } catch (const std::exception &e) {
+        // A box without its number is never recorded nor printed.
+        etiqueta.numeroCaixa.clear();
+        return ResultadoEtiqueta::rejeitada(
+            {{tr("Etiqueta não impressa: não foi possível gerar o número da caixa!\r") + platform::messageOf(e), 18}});
+    }
+}
+
 ResultadoEtiqueta TGeraEtiquetaTesteira::passo(MotivoCancelamento motivo, const std::function<ResultadoEtiqueta()> &etapa)
 {
     try {
@@ -261,45 +284,175 @@ ResultadoEtiqueta TGeraEtiquetaTesteira::passo(MotivoCancelamento motivo, const 
     }
 }
 
-ResultadoEtiqueta TGeraEtiquetaTesteira::passosEtiqueta()
+void TGeraEtiquetaTesteira::anotar(const QJsonObject &feito)
 {
-    using Motivo = MotivoCancelamento;
+    for (auto i = feito.begin(); i != feito.end(); ++i)
+        m_feito.insert(i.key(), i.value());
+}
+
+namespace {
+
+const QStringList kRegistraPerda{
+    QStringLiteral(" select /*PRG #8214*/ voran_pcp.etiqueta_impressao_registra_perda(:id_lote_entrada, :numero_caixa, "),
+    QStringLiteral("        :sequencial_produto, :id_tabela_pcp, :id_item_tabela_pcp, :id_linha_producao, :peso, :quantidade, "),
+    QStringLiteral("        :nome_terminal, :motivo) "),
+};
+
+// The lot entry a lost transaction took with it gets its reason in the cancellation log all the
+// same, in a transaction of its own (the connection is restored for it).
+void registrarPerda(const QString &alias, const TEtiqueta &e, const QJsonArray &passos, const QString &motivo)
+{
+    for (const QJsonValue &v : passos) {
+        const QJsonObject feito = v.toObject();
+        if (feito.value(QStringLiteral("passo")).toString() != QLatin1String("loteEntrada"))
+            continue;
+        try {
+            db::Query q(alias);
+            q.setSql(kRegistraPerda);
+            auto numeroOuNulo = [&q](const char *nome, const QVariant &valor) {
+                db::Param &p = q.paramByName(QLatin1String(nome));
+                p.setDataType(db::DataType::Float);
+                if (valor.isNull())
+                    p.clear();
+                else
+                    p.setAsFloat(valor.toDouble());
+            };
+            q.paramByName(QStringLiteral("id_lote_entrada")).setAsFloat(feito.value(QStringLiteral("id_lote_entrada")).toDouble());
+            q.paramByName(QStringLiteral("numero_caixa")).setAsString(e.numeroCaixa);
+            q.paramByName(QStringLiteral("sequencial_produto")).setAsFloat(e.sequencialProduto);
+            numeroOuNulo("id_tabela_pcp", e.idTabelaPcp);
+            numeroOuNulo("id_item_tabela_pcp", e.idItemTabelaPcp);
+            q.paramByName(QStringLiteral("id_linha_producao")).setAsFloat(double(e.idLinhaProducao));
+            q.paramByName(QStringLiteral("peso")).setAsFloat(double(e.pesoLiquido));
+            q.paramByName(QStringLiteral("quantidade")).setAsFloat(e.qtdPC);
+            q.paramByName(QStringLiteral("nome_terminal")).setAsString(e.nomeTerminal);
+            q.paramByName(QStringLiteral("motivo")).setAsString(motivo);
+            q.open();
+        } catch (const std::exception &erro) {
+            qWarning("The reason of a label lost with its transaction could not be logged: %s", erro.what());
+        }
+    }
+}
+
+// Labels that write records of the box have a print record; a label that only prints has none.
+bool registraCaixa(const TEtiqueta &e)
+{
+    return e.imprimeTesteira && (e.geraLoteEntrada || e.atualizaLoteAbate == 1 || e.atualizaPrateleira || e.seta2ViaImpressa);
+}
+
+} // namespace
+
+ResultadoEtiqueta TGeraEtiquetaTesteira::gravarEtiqueta()
+{
     // Before the label records anything, so a refused label leaves nothing behind.
     const QString gs1 = recusaGs1(etiqueta, quantidadeEtiquetasInternas, dataBaseNameThread);
     if (!gs1.isEmpty())
         return ResultadoEtiqueta::rejeitada({{gs1, 18}});
+    const char *passoFalho = nullptr;
+    ResultadoEtiqueta resultado;
+    try {
+        resultado = transacaoEtiqueta(passoFalho);
+    } catch (const std::exception &e) {
+        // The label's transaction went with everything it held, the server's answer with it.
+        const QString texto = platform::messageOf(e);
+        resultado = {ResultadoEtiqueta::Tipo::Encerrar, {{tr("Problemas ao gerar Etiqueta Testeira! \r") + texto, 12}},
+                     textoMotivo(MotivoCancelamento::LoteEntrada, texto)};
+    }
+    if (resultado.segue())
+        return resultado;
+    if (!resultado.motivo.isEmpty()) {
+        // Nothing of the box stayed; the cancellation log keeps its entry with the reason, the
+        // failing step's own one too, which went back with it.
+        QJsonArray feitos = m_registro.passos;
+        if (passoFalho && !m_feito.isEmpty()) {
+            QJsonObject parcial = m_feito;
+            parcial.insert(QStringLiteral("passo"), QLatin1String(passoFalho));
+            feitos.append(parcial);
+        }
+        registrarPerda(dataBaseNameThread, etiqueta, feitos, resultado.motivo);
+        resultado.motivo.clear();
+    }
+    m_registro = RegistroImpressao();
+    return resultado;
+}
+
+ResultadoEtiqueta TGeraEtiquetaTesteira::transacaoEtiqueta(const char *&passoFalho)
+{
+    // Left without its commit, the transaction takes back everything the label did.
+    db::TransactionGuard transacao(db::aliases::resolve(dataBaseNameThread));
     if (etiqueta.validaTesteira) {
-        ResultadoEtiqueta validacao = passo(Motivo::LoteEntrada, [this] { return ValidarEtiqueta(); });
+        ResultadoEtiqueta validacao = passo(MotivoCancelamento::LoteEntrada, [this] { return ValidarEtiqueta(); });
         if (etiqueta.etiquetaRetornoMateriaPrima) {
             etiqueta.pesoRetornoMateriaPrima -= double(etiqueta.pesoLiquido);
             etiqueta.qtdeEtiquetaRetorno -= 1;
         }
         if (!validacao.segue()) {
-            // Nothing is recorded yet: an error there only refuses the label.
             validacao.tipo = ResultadoEtiqueta::Tipo::Rejeitada;
             validacao.motivo.clear();
             return validacao;
         }
     }
-    const std::pair<bool, std::pair<Motivo, std::function<ResultadoEtiqueta()>>> passos[] = {
-        {etiqueta.geraLoteEntrada, {Motivo::LoteEntrada, [this] {
-             etiqueta.producao = 1;
-             return GerarLoteEntrada();
-         }}},
-        {etiqueta.atualizaLoteAbate == 1, {Motivo::LoteAbate, [this] { return AtualizarLoteAbate(); }}},
-        {etiqueta.atualizaPrateleira, {Motivo::Prateleira, [this] { return AtualizarPrateleira(); }}},
-        {etiqueta.imprimeTesteira && etiqueta.seta2ViaImpressa, {Motivo::LoteEntrada, [this] { return registrarSegundaVia(); }}},
-        {etiqueta.imprimeTesteira, {Motivo::Layout, [this] { return ImprimirEtiqueta(0); }}},
-        {etiqueta.imprimeTesteira, {Motivo::Layout, [this] { return ImprimirEtiqueta(1); }}},
-    };
-    for (const auto &[ativo, etapa] : passos) {
-        if (!ativo)
+    for (const PassoEtiqueta &p : passosEtiqueta()) {
+        if (!p.ativo(etiqueta))
             continue;
-        ResultadoEtiqueta resultado = passo(etapa.first, etapa.second);
-        if (!resultado.segue())
+        m_feito = QJsonObject();
+        ResultadoEtiqueta resultado = passo(p.motivo, [this, &p] { return (this->*p.acao)(); });
+        if (!resultado.segue()) {
+            passoFalho = p.nome;
             return resultado;
+        }
+        m_feito.insert(QStringLiteral("passo"), QLatin1String(p.nome));
+        m_registro.passos.append(m_feito);
     }
+    if (registraCaixa(etiqueta))
+        gravarRegistroImpressao(dataBaseNameThread, m_registro, etiqueta, m_estacao, m_job);
+    transacao.commit();
     return ResultadoEtiqueta::seguir();
+}
+
+ResultadoEtiqueta TGeraEtiquetaTesteira::imprimirGravada()
+{
+    std::vector<AvisoEtiqueta> envio;
+    bool tomada = false;
+    bool nadaSaiu = false;
+    {
+        // Sent is the point of no return: a stop waits for the printer within the port's own
+        // timeouts; only an unload that cannot wait longer gives up.
+        print::StopFlag parada(m_abandonar);
+        tomada = enviarEtiqueta(envio, nadaSaiu);
+    }
+    if (tomada) {
+        if (!m_registro.gravado())
+            return ResultadoEtiqueta::seguir();
+        try {
+            marcarEtiquetaImpressa(dataBaseNameThread, m_registro.id);
+            return ResultadoEtiqueta::seguir();
+        } catch (const std::exception &e) {
+            // The label is out with its records; its record stays pending and the station asks
+            // about it before its next label. This connection serves no further label.
+            qWarning("A printed label could not be marked as printed: %s", e.what());
+            ResultadoEtiqueta fim = ResultadoEtiqueta::seguir();
+            fim.avisos.push_back({tr("Problemas ao gerar Etiqueta Testeira! \r") + platform::messageOf(e), 12});
+            return fim;
+        }
+    }
+    QString detalhe;
+    for (const AvisoEtiqueta &aviso : envio)
+        detalhe += QStringLiteral("\r\r") + aviso.texto;
+    try {
+        CancelarImpressao(textoMotivo(MotivoCancelamento::Impressao));
+    } catch (const std::exception &e) {
+        // Its record stays pending: the station asks about it before its next label.
+        return {ResultadoEtiqueta::Tipo::Encerrar,
+                {{tr("Problemas ao gerar Etiqueta Testeira! \r") + platform::messageOf(e) + detalhe, 12}}, {}};
+    }
+    // The port could not even be reached: the port's own words say it all.
+    if (nadaSaiu && !envio.empty())
+        return {ResultadoEtiqueta::Tipo::Desfazer, std::move(envio), {}};
+    const QString texto = tr("a impressora não confirmou a etiqueta da caixa %1: ela foi desfeita; se a etiqueta saiu, inutilize-a")
+                              .arg(etiqueta.numeroCaixa);
+    // Smaller than a one-line message: the port's words follow and everything must show.
+    return {ResultadoEtiqueta::Tipo::Desfazer, {{texto + detalhe, detalhe.isEmpty() ? 20 : 14}}, {}};
 }
 
 void TGeraEtiquetaTesteira::relatar(const QString &mensagem, int tamanhoFonte, bool somErro)

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMutex>
 #include <QString>
 #include <QThread>
+#include <QUuid>
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
 
+#include "labels/PassoEtiqueta.h"
+#include "labels/RegistroImpressao.h"
 #include "labels/ResultadoEtiqueta.h"
 #include "labels/TEtiqueta.h"
 #include "labels/UiCall.h"
@@ -19,6 +24,10 @@
 // the user-interface thread while it waits. Its statements run on a connection of its own,
 // opened with the settings and session state of the job's alias when the job is created and
 // closed when it ends. The object frees itself when the job has ended.
+//
+// A label's records (and its print record, when it has any) are one transaction, committed
+// before its bytes go out; sending is the point of no return: a label the printer took keeps
+// them, one it did not take is undone from its print record and the operator told so.
 class TGeraEtiquetaTesteira : public QThread
 {
     Q_OBJECT
@@ -45,6 +54,7 @@ protected:
     void run() override;
 
 private:
+    friend const std::vector<PassoEtiqueta> &passosEtiqueta();
     TGeraEtiquetaTesteira(const TEtiqueta &etq, bool etqInterna);
 
     void executar();
@@ -57,14 +67,26 @@ private:
     void PrepararGeracao();
     // One label from its box number to its confirmation; false when the job ends with it.
     bool processarEtiqueta();
-    // The label's steps in their order, up to the first that does not let it go on.
-    ResultadoEtiqueta passosEtiqueta();
+    // The box number; a number that cannot be drawn refuses the label.
+    ResultadoEtiqueta numerarCaixa();
+    // The label's checks and steps in one transaction, up to the first step that does not let it
+    // go on; committed with its print record before anything is sent. A label that fails there
+    // keeps nothing, and its entry's reason goes to the cancellation log.
+    ResultadoEtiqueta gravarEtiqueta();
+    // The transaction itself; passoFalho names the step that stopped it.
+    ResultadoEtiqueta transacaoEtiqueta(const char *&passoFalho);
+    // Sends the committed label: printed, or undone when the printer did not take it.
+    ResultadoEtiqueta imprimirGravada();
+    // Notes what the running step changed, for its undo.
+    void anotar(const QJsonObject &feito);
     // Runs a step; an error it lets out undoes the label with the reason and tells the operator.
     ResultadoEtiqueta passo(MotivoCancelamento motivo, const std::function<ResultadoEtiqueta()> &etapa);
 
     // Per-label steps: each says whether the label goes on.
+    // Throws when no number can be drawn.
     QString GerarNumeroCaixa();
     ResultadoEtiqueta ValidarEtiqueta();
+    void travarItemOrdem();
     void validarCampos();
     void validarPecasRestantes();
     void validarDataProducao(const QDateTime &servidor);
@@ -82,14 +104,18 @@ private:
     void rejeitar(const QString &mensagem, int tamanhoFonte);
     bool valida() const { return m_emCurso.rejeicoes.empty(); }
     ResultadoEtiqueta GerarLoteEntrada();
-    void ligarEtiquetasInternas();
+    QJsonArray ligarEtiquetasInternas();
     ResultadoEtiqueta AtualizarLoteAbate();
     ResultadoEtiqueta AtualizarPrateleira();
     ResultadoEtiqueta ImprimirEtiqueta(int iLayout);
+    // Both layouts, built and kept for sending.
+    ResultadoEtiqueta montarImpressao();
+    // False when the printer did not take a part of the label; what went wrong is in avisos, and
+    // nadaSaiu tells that not a byte of it can have reached a printer.
+    bool enviarEtiqueta(std::vector<AvisoEtiqueta> &avisos, bool &nadaSaiu);
     ResultadoEtiqueta registrarSegundaVia();
-    // Undoes what the label recorded; throws the database's error.
+    // Undoes what the label's print record says ran; throws the database's error.
     void CancelarImpressao(const QString &motivo);
-    void marcarSegundaVia(int segundaVia);
 
     // Sets the message fields and runs MostrarMensagem.
     void relatar(const QString &mensagem, int tamanhoFonte, bool somErro);
@@ -113,10 +139,15 @@ private:
     {
         std::vector<AvisoEtiqueta> rejeicoes; // its validation's refusals
         bool concluirItem = false;            // its order item closes once it is printed
-        bool segundaVia = false;              // it marked its box as a second copy
-        QVariant idSegundaVia;                // its second-copy record
+        bool fecharItem = false;              // its order item closes whatever becomes of it
     };
     EtiquetaEmCurso m_emCurso;
+    RegistroImpressao m_registro; // the label's print record and journal
+    QJsonObject m_feito;          // what the running step changed
+    QUuid m_job = QUuid::createUuid();
+    QString m_estacao;
+    // Set at unload once the label in flight had its time: printer waits give up then.
+    std::atomic<bool> m_abandonar{false};
     bool Impressaodll = false;
     QString mensagemSincronizada;
     qint32 tamanhoFonteMsg = 0;

@@ -12,6 +12,8 @@
 
 namespace {
 
+const QString kTravaItem = QStringLiteral(" select /*PRG #8214*/ pg_advisory_xact_lock(hashtextextended(:chave, 0))");
+
 // Pieces the order item may still take, from the heads that entered production (deboning
 // weighings, or carcasses of the order's slaughter day on a slaughter-floor line) converted by
 // the item's factor, less the pieces already boxed for the product, its group and its
@@ -207,8 +209,24 @@ QVariant buscarOuNulo(const QString &tabela, const QString &campo, const QString
 
 ResultadoEtiqueta TGeraEtiquetaTesteira::ValidarEtiqueta()
 {
+    travarItemOrdem();
     validarCampos();
     return valida() ? ResultadoEtiqueta::seguir() : ResultadoEtiqueta::rejeitada(m_emCurso.rejeicoes);
+}
+
+// The checks of an order item's quantities and the label's insert run one station at a time, until
+// the label's transaction ends: two stations never both take the item's last pieces.
+void TGeraEtiquetaTesteira::travarItemOrdem()
+{
+    const bool item = !etiqueta.idItemTabelaPcp.isNull();
+    const QVariant id = item ? etiqueta.idItemTabelaPcp : etiqueta.idTabelaPcp;
+    if (id.isNull())
+        return;
+    db::Query q(dataBaseNameThread);
+    q.setSql(kTravaItem);
+    q.paramByName(QStringLiteral("chave")).setAsString(QLatin1String(item ? "voran_pcp.item_tabela_pcp " : "voran_pcp.tabela_pcp ")
+                                                       + db::numberText(id.toDouble()));
+    q.open();
 }
 
 void TGeraEtiquetaTesteira::validarCampos()
@@ -289,7 +307,9 @@ void TGeraEtiquetaTesteira::validarDataProducao(const QDateTime &servidor)
                              .arg(data(e.dataProducao), platform::dateText(limite)),
                          20);
         }
-    } catch (...) {
+    } catch (const std::exception &erro) {
+        // A check that cannot run does not let the label through.
+        rejeitar(platform::messageOf(erro), 12);
     }
 }
 
@@ -302,7 +322,9 @@ void TGeraEtiquetaTesteira::validarOrdemIniciada()
         q.open();
         if (q.fieldByName(QStringLiteral("situacao")).asString() != QLatin1String("Iniciada"))
             rejeitar(tr("Ordem de Produção não Iniciada pelo Controle de Produção!"), 25);
-    } catch (...) {
+    } catch (const std::exception &erro) {
+        // A check that cannot run does not let the label through.
+        rejeitar(platform::messageOf(erro), 12);
     }
 }
 
@@ -318,7 +340,9 @@ void TGeraEtiquetaTesteira::validarParametroRendimento()
             rejeitar(tr("Rendimento ativado!!!\rProduto %1 não possui \"parâmetro de rendimento\" cadastrado.\rProcesso abortado!")
                          .arg(e.codigoProduto.trimmed()),
                      25);
-    } catch (...) {
+    } catch (const std::exception &erro) {
+        // A check that cannot run does not let the label through.
+        rejeitar(platform::messageOf(erro), 12);
     }
 }
 
@@ -354,7 +378,9 @@ void TGeraEtiquetaTesteira::validarSaldoRetorno()
                              .arg(platform::formatPicture(QStringLiteral("#,##0.000"), e.pesoRetornoMateriaPrima - saldo)),
                          25);
         }
-    } catch (...) {
+    } catch (const std::exception &erro) {
+        // A check that cannot run does not let the label through.
+        rejeitar(platform::messageOf(erro), 12);
     }
 }
 
@@ -470,9 +496,12 @@ void TGeraEtiquetaTesteira::concluirItemProgramado()
             m_emCurso.concluirItem = true;
             return;
         }
-        fecharItemProgramado();
+        // Closed although the label is refused, once the label's transaction is over.
+        m_emCurso.fecharItem = true;
         rejeitar(tr("Peso do retorno Matéria-Prima, ultrapassou o item programado na OP!"), 35);
-    } catch (...) {
+    } catch (const std::exception &erro) {
+        // A check that cannot run does not let the label through.
+        rejeitar(platform::messageOf(erro), 12);
     }
 }
 

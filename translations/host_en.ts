@@ -454,4 +454,55 @@
         <translation>Label without a picture</translation>
     </message>
 </context>
+<context>
+    <name>RecuperacaoEstacao</name>
+    <message>
+        <source>Etiquetas não confirmadas pela impressora</source>
+        <translation>Labels the printer did not confirm</translation>
+    </message>
+    <message>
+        <source>Estas etiquetas foram gravadas, mas a impressora não confirmou que as recebeu. Se a caixa está aqui, reimprima a etiqueta; se a caixa não existe, desfaça a etiqueta.</source>
+        <translation>These labels were recorded, but the printer did not confirm it received them. If the box is here, reprint its label; if the box does not exist, undo the label.</translation>
+    </message>
+    <message>
+        <source>Caixa</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Reimprimir</source>
+        <translation>Reprint</translation>
+    </message>
+    <message>
+        <source>Desfazer</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>A etiqueta da caixa %1 não foi reimpressa e continua pendente.<byte value="xd"/>%2</source>
+        <translation>The label of box %1 was not reprinted and is still pending.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Reimpressa</source>
+        <translation>Reprinted</translation>
+    </message>
+    <message>
+        <source>Desfeita</source>
+        <translation>Undone</translation>
+    </message>
+</context>
 </TS>

@@ -454,4 +454,55 @@
         <translation>Etiqueta sin imagen</translation>
     </message>
 </context>
+<context>
+    <name>RecuperacaoEstacao</name>
+    <message>
+        <source>Etiquetas não confirmadas pela impressora</source>
+        <translation>Etiquetas no confirmadas por la impresora</translation>
+    </message>
+    <message>
+        <source>Estas etiquetas foram gravadas, mas a impressora não confirmou que as recebeu. Se a caixa está aqui, reimprima a etiqueta; se a caixa não existe, desfaça a etiqueta.</source>
+        <translation>Estas etiquetas fueron grabadas, pero la impresora no confirmó que las recibió. Si la caja está aquí, reimprima la etiqueta; si la caja no existe, deshaga la etiqueta.</translation>
+    </message>
+    <message>
+        <source>Caixa</source>
+        <translation>Caja</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Reimprimir</source>
+        <translation>Reimprimir</translation>
+    </message>
+    <message>
+        <source>Desfazer</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>A etiqueta da caixa %1 não foi reimpressa e continua pendente.<byte value="xd"/>%2</source>
+        <translation>La etiqueta de la caja %1 no fue reimpresa y sigue pendiente.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Reimpressa</source>
+        <translation>Reimpresa</translation>
+    </message>
+    <message>
+        <source>Desfeita</source>
+        <translation>Deshecha</translation>
+    </message>
+</context>
 </TS>

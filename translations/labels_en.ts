@@ -49,5 +49,17 @@
         <source>Etiqueta não impressa: falha na impressão!</source>
         <translation>Label not printed: printing failed!</translation>
     </message>
+    <message>
+        <source>Etiqueta não impressa: não foi possível gerar o número da caixa!<byte value="xd"/></source>
+        <translation>Label not printed: the box number could not be generated!<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>a impressora não confirmou a etiqueta da caixa %1: ela foi desfeita; se a etiqueta saiu, inutilize-a</source>
+        <translation>the printer did not confirm the label of box %1: it was undone; if the label came out, destroy it</translation>
+    </message>
+    <message>
+        <source>O código de fábrica da linha (%1) não é um número.</source>
+        <translation>The factory code of the line (%1) is not a number.</translation>
+    </message>
 </context>
 </TS>

@@ -49,5 +49,17 @@
         <source>Etiqueta não impressa: falha na impressão!</source>
         <translation>Etiqueta no impresa: ¡falló la impresión!</translation>
     </message>
+    <message>
+        <source>Etiqueta não impressa: não foi possível gerar o número da caixa!<byte value="xd"/></source>
+        <translation>Etiqueta no impresa: ¡no fue posible generar el número de la caja!<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>a impressora não confirmou a etiqueta da caixa %1: ela foi desfeita; se a etiqueta saiu, inutilize-a</source>
+        <translation>la impresora no confirmó la etiqueta de la caja %1: fue deshecha; si la etiqueta salió, inutilícela</translation>
+    </message>
+    <message>
+        <source>O código de fábrica da linha (%1) não é um número.</source>
+        <translation>El código de fábrica de la línea (%1) no es un número.</translation>
+    </message>
 </context>
 </TS>

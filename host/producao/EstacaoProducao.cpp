@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "forms/CampoNumero.h"
@@ -24,6 +25,7 @@
 #include "forms/TF_VisualizarEtiqueta.h"
 #include "host/producao/EstacaoProducaoSql.h"
 #include "host/producao/ListaConsulta.h"
+#include "host/producao/RecuperacaoEstacao.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/VisualizacaoEtiqueta.h"
 #include "module/ModuleSettings.h"
@@ -89,6 +91,8 @@ EstacaoProducao::EstacaoProducao(QWidget *parent) : QMainWindow(parent)
         carregarUnidades();
     });
     atualizarOpcoes();
+    // Labels a crash or a lost connection left unconfirmed are put to the operator first.
+    QTimer::singleShot(0, this, [this] { RecuperacaoEstacao::recuperar(GetNomeEstacao(), this); });
 }
 
 EstacaoProducao::~EstacaoProducao() = default;
@@ -625,6 +629,8 @@ void EstacaoProducao::imprimir()
         return;
     }
     moduleSettings()->setValue(kChavePorta, d.porta);
+    // Asked again before every job; what the operator leaves pending is asked before the next.
+    RecuperacaoEstacao::recuperar(d.nomeTerminal, this);
 
     TEtiqueta e = montarEtiqueta(d);
     e.BarraProgressao = m_progresso;

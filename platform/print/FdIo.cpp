@@ -26,13 +26,32 @@ namespace {
     return text;
 }
 
+thread_local const std::atomic<bool> *t_stopFlag = nullptr;
+
 void throwIfInterrupted()
 {
-    if (QThread::currentThread()->isInterruptionRequested())
+    if (stopRequested())
         throw PrintError(PrintError::Step::Write, QStringLiteral("interrupted: the program is ending"));
 }
 
 } // namespace
+
+bool stopRequested()
+{
+    if (t_stopFlag)
+        return t_stopFlag->load();
+    return QThread::currentThread()->isInterruptionRequested();
+}
+
+StopFlag::StopFlag(const std::atomic<bool> &flag) : m_previous(t_stopFlag)
+{
+    t_stopFlag = &flag;
+}
+
+StopFlag::~StopFlag()
+{
+    t_stopFlag = m_previous;
+}
 
 QString errnoText(int error)
 {

@@ -1,5 +1,7 @@
 #include "platform/print/Spooler.h"
 
+#include "platform/print/FdIo.h"
+
 #include <QDeadlineTimer>
 #include <QMutex>
 #include <QThread>
@@ -69,7 +71,7 @@ void awaitCompletion(http_t *http, const QByteArray &printer, int jobId, int tim
         const JobState s = jobState(http, jobId);
         if (s.state == IPP_JSTATE_COMPLETED)
             return;
-        if (QThread::currentThread()->isInterruptionRequested()) {
+        if (stopRequested()) {
             cupsCancelJob2(http, printer.constData(), jobId, 0);
             throw PrintError(Step::Schedule, QStringLiteral("job %1 on %2 cancelled: the program is ending").arg(jobId).arg(QString::fromUtf8(printer)),
                              int(IPP_STATUS_ERROR_DEVICE));

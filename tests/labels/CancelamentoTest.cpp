@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "LabelFixture.h"
-#include "labels/Cancelamento.h"
+#include "labels/RecuperacaoEtiqueta.h"
 #include "platform/db/Query.h"
 
 namespace {
@@ -37,69 +37,78 @@ protected:
     QString marca()
     {
         db::Query q(QStringLiteral("Data_Base"));
-        q.setSql(QStringLiteral("select current_setting('pkg_lote_entrada.v_cancelando_impressao', true) v"));
+        q.setSql(QStringLiteral("select coalesce(current_setting('pkg_lote_entrada.v_cancelando_impressao', true), '') v"));
         q.open();
         return q.fieldByName(QStringLiteral("v")).asString();
     }
-    static DesfazerEtiqueta desfazer(bool prateleira, bool lote, bool reprocessado)
+    // A pending print record of box 7 whose journal holds the given steps.
+    qint64 pendente(const QString &passos)
     {
-        DesfazerEtiqueta d;
-        d.liberarPrateleira = prateleira;
-        d.excluirLoteEntrada = lote;
-        d.restaurarReprocessado = reprocessado;
-        d.idLoteEntradaGerado = 7.0;
-        d.idLoteAnteriorRep = 3.0;
-        d.motivo = QStringLiteral("04-Falha na impressão");
-        return d;
+        return db.scalar(QStringLiteral("insert into voran_pcp.etiqueta_impressao (estacao, job, iteracao, numero_caixa, passos) "
+                                        "values ('BALANCA-01', gen_random_uuid(), 1, 'NOVA', $j$%1$j$) returning id_etiqueta_impressao")
+                             .arg(passos))
+            .toLongLong();
     }
 };
 
+// The box's entry; entry 3 reprocessed by it (it was 00 before, and got movement 3); its slot.
+const char *kLote = R"({"passo": "loteEntrada", "id_lote_entrada": 7})";
+const char *kReprocessado =
+    R"({"passo": "loteEntrada", "id_lote_entrada": 7, "reprocessado": {"id_lote_entrada": 3, "reprocessamento": 0, "cancelado": 0, "movimentos": [3]}})";
+const char *kPrateleira = R"({"passo": "prateleira", "id_item_prateleira": 11})";
+
 } // namespace
 
-// Each flag undoes its own step; none at all touches nothing.
-TEST_F(Cancelamento, EachStepOnlyWithItsFlag)
+// The undo takes back what the journal says ran, restoring earlier values, and nothing else.
+TEST_F(Cancelamento, EachStepUndoesWhatItsNoteSays)
 {
     struct Case
     {
-        bool prateleira, lote, reprocessado;
+        QString passos;
         const char *depois;
     };
     const Case cases[] = {
-        {false, false, false, "7|1|11|1,2,3"},
-        {true, false, false, "-|1|11|1,2,3"},
-        {false, true, false, "-|0|11|1,2,3"}, // the slot lets go of a deleted entry by itself
-        {false, false, true, "7|1|00|1,2"},
-        {true, true, true, "-|0|00|1,2"},
+        {QStringLiteral("[]"), "7|1|11|1,2,3"},
+        {QStringLiteral("[%1]").arg(kPrateleira), "-|1|11|1,2,3"},
+        {QStringLiteral("[%1]").arg(kLote), "-|0|11|1,2,3"}, // the slot lets go of a deleted entry by itself
+        {QStringLiteral("[%1, %2]").arg(kReprocessado, kPrateleira), "-|0|00|1,2"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.prateleira << c.lote << c.reprocessado);
+        SCOPED_TRACE(c.passos.toStdString());
         db.exec(QStringLiteral("delete from voran_pcp.item_prateleira; delete from voran_pcp.prateleira; "
                                "delete from voran_pcp.lote_entrada; delete from voran_pcp.conta_corrente_lote;")
                 + QString::fromUtf8(kEtiquetaFeita));
-        EXPECT_EQ(executarCancelamento(QStringLiteral("Data_Base"), desfazer(c.prateleira, c.lote, c.reprocessado)),
-                  c.prateleira || c.lote || c.reprocessado);
+        const qint64 id = pendente(c.passos);
+        EXPECT_TRUE(desfazerEtiquetaPendente(id));
         EXPECT_EQ(estado(), c.depois);
         EXPECT_FALSE(dm->Database1().inTransaction());
+        EXPECT_EQ(db.scalar(QStringLiteral("select situacao || ' ' || motivo from voran_pcp.etiqueta_impressao where id_etiqueta_impressao = %1").arg(id)),
+                  QStringLiteral("D 07-Desfeita pelo operador ao reabrir a estação"));
+        // Once undone it is no longer pending: a second undo finds nothing to do.
+        EXPECT_FALSE(desfazerEtiquetaPendente(id));
     }
     EXPECT_EQ(db.rows(QStringLiteral("select id_lote_entrada || '|' || numero_caixa || '|' || motivo from voran_pcp.lote_entrada_cancelamento")),
-              (QStringList{"7|NOVA|04-Falha na impressão", "7|NOVA|04-Falha na impressão"}));
-    EXPECT_EQ(marca(), "0");
+              (QStringList{"7|NOVA|07-Desfeita pelo operador ao reabrir a estação", "7|NOVA|07-Desfeita pelo operador ao reabrir a estação"}));
+    EXPECT_NE(marca(), "1");
 }
 
-// A failing delete leaves everything as it was (the freed slot too) and the mark at 0.
-TEST_F(Cancelamento, AFailingStepUndoesNothingAndClearsTheMark)
+// A failing delete leaves everything as it was (the freed slot too), the label pending and the
+// mark off.
+TEST_F(Cancelamento, AFailingStepUndoesNothing)
 {
     db.exec(QStringLiteral(
         "create function voran_pcp.recusa() returns trigger language plpgsql as $$ begin raise exception 'caixa bloqueada'; end $$;"
         "create trigger recusa before delete on voran_pcp.lote_entrada for each row execute function voran_pcp.recusa();"));
     const QString antes = estado();
+    const qint64 id = pendente(QStringLiteral("[%1, %2]").arg(kLote, kPrateleira));
     try {
-        executarCancelamento(QStringLiteral("Data_Base"), desfazer(true, true, false));
+        desfazerEtiquetaPendente(id);
         ADD_FAILURE() << "the error must reach the caller";
     } catch (const std::exception &e) {
         EXPECT_THAT(std::string(e.what()), ::testing::HasSubstr("caixa bloqueada"));
     }
     EXPECT_EQ(estado(), antes);
-    EXPECT_EQ(marca(), "0");
+    EXPECT_NE(marca(), "1");
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from voran_pcp.lote_entrada_cancelamento")), "0");
+    EXPECT_EQ(db.scalar(QStringLiteral("select situacao from voran_pcp.etiqueta_impressao")), "P");
 }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "labels/LabelFixture.h"
+#include "module/SharedRoutines.h"
 #include "platform/db/Query.h"
 #include "support/print/RawPrinter.h"
 
@@ -375,4 +376,137 @@ TEST_F(EtiquetaTudoOuNada, EveryStepFailureLeavesTheLabelWhole)
             }
         }
     }
+}
+
+// The print record follows the label: printed when the printer took it, undone with the reason
+// when it did not, and the operator hears that a label may have come out.
+TEST_F(EtiquetaTudoOuNada, ThePrintRecordFollowsTheLabel)
+{
+    const QString registro = QStringLiteral("select situacao || '|' || coalesce(motivo, '') || '|' || jsonb_array_length(passos) "
+                                            "from voran_pcp.etiqueta_impressao order by 1");
+    executar(etiqueta(5));
+    EXPECT_EQ(db.rows(registro), QStringList{QStringLiteral("I||3")}); // lot entry, shelf, print
+    db.exec(QStringLiteral("delete from voran_pcp.etiqueta_impressao"));
+
+    testsupport::RawPrinter surda(testsupport::RawPrinter::Mode::NeverRead);
+    apontarPara(surda);
+    executar(etiqueta(5));
+    EXPECT_EQ(db.rows(registro), QStringList{QStringLiteral("D|04-Falha na impressão|3")});
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].texto.startsWith(QStringLiteral("a impressora não confirmou a etiqueta da caixa 00000")))
+        << mensagens[0].texto.toStdString();
+    EXPECT_TRUE(mensagens[0].texto.contains(QStringLiteral("se a etiqueta saiu, inutilize-a")));
+}
+
+// A stop (the host closing) while the printer reads the label and takes its time to close: the
+// label went out, so it keeps its records.
+TEST_F(EtiquetaTudoOuNada, AStopWhileASlowPrinterClosesKeepsTheLabel)
+{
+    testsupport::RawPrinter lenta(testsupport::RawPrinter::Mode::SlowClose);
+    apontarPara(lenta);
+    {
+        QSettings s(settingsDir.filePath(QStringLiteral("conferencia.ini")), QSettings::IniFormat);
+        s.setValue(QStringLiteral("print/ioTimeoutMs"), 4000);
+    }
+    for (double layout : {5.0, 6.0}) {
+        SCOPED_TRACE(layout);
+        const int antes = int(lenta.jobs().size());
+        QPointer<TGeraEtiquetaTesteira> job = TGeraEtiquetaTesteira::CriarEtq(etiqueta(layout), false);
+        // The job's steps on this thread need its events: no blocking wait here.
+        const QDeadlineTimer limite(10000);
+        while (int(lenta.jobs().size()) == antes && !limite.hasExpired())
+            QTest::qWait(5);
+        ASSERT_EQ(int(lenta.jobs().size()), antes + 1) << "the printer did not get the label";
+        TGeraEtiquetaTesteira::encerrarTodas();
+        aguardar(job);
+        const QStringList numeros = caixas();
+        ASSERT_EQ(numeros.size(), 1) << (mensagens.isEmpty() ? std::string() : mensagens[0].texto.toStdString());
+        EXPECT_TRUE(lenta.jobs().value(antes).contains(numeros[0].toUtf8()));
+        EXPECT_EQ(slotsOcupados(), QStringLiteral("1"));
+        EXPECT_TRUE(motivos().isEmpty());
+        EXPECT_EQ(db.scalar(QStringLiteral("select string_agg(situacao, ',') from voran_pcp.etiqueta_impressao")), QStringLiteral("I"));
+        db.exec(QStringLiteral("update voran_pcp.item_prateleira set id_lote_entrada = null; delete from voran_pcp.lote_entrada; "
+                               "delete from voran_pcp.etiqueta_impressao"));
+    }
+}
+
+// A box number that cannot be drawn (here: the line's unit prints its factory code, and the line
+// has none) refuses the label: nothing is recorded or printed, and the operator is told.
+TEST_F(EtiquetaTudoOuNada, ABoxNumberThatCannotBeDrawnRecordsNothing)
+{
+    TEtiqueta e = etiqueta(5);
+    e.idLinhaProducao = 3;
+    executar(e);
+    EXPECT_TRUE(caixas().isEmpty());
+    EXPECT_EQ(slotsOcupados(), QStringLiteral("0"));
+    EXPECT_TRUE(printer.jobs().isEmpty());
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from voran_pcp.etiqueta_impressao")), QStringLiteral("0"));
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].texto.contains(QStringLiteral("número da caixa"))) << mensagens[0].texto.toStdString();
+}
+
+// A station whose printer resolution has no template gets blank labels: the box is undone with
+// the layout's reason and the operator told, never kept without a label.
+TEST_F(EtiquetaTudoOuNada, AResolutionWithoutTemplateUndoesTheLabel)
+{
+    db.exec(QStringLiteral("insert into voran_pcp.parametro_balanca (codigo_empresa, estacao, resolucao_impressora_zebra) "
+                           "values (%1, '%2', '4')")
+                .arg(GetEmpresa().toInt())
+                .arg(GetNomeEstacao()));
+    executar(etiqueta(5));
+    esperarDesfeita(QStringLiteral("03-O Layout (5 - Caixa) não gerou nenhuma etiqueta."));
+}
+
+// A layout that does not exist fails every label alike: the job ends after the first, with one
+// message.
+TEST_F(EtiquetaTudoOuNada, AMissingLayoutEndsTheJob)
+{
+    TEtiqueta e = etiqueta(99);
+    e.qtdEtiquetas = 3;
+    executar(e);
+    esperarDesfeita(QStringLiteral("03-Verifique a existência do Layout Informado(99)!"));
+}
+
+// A second copy of a box that was already reprinted, whose print fails: the box keeps the mark it
+// had, and the record of the attempt stays.
+TEST_F(EtiquetaTudoOuNada, AFailedSecondCopyKeepsTheEarlierMark)
+{
+    db.exec(QStringLiteral("insert into voran_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, segunda_via) "
+                           "values (500, 'CX-500', 100, 1)"));
+    testsupport::RawPrinter surda(testsupport::RawPrinter::Mode::NeverRead);
+    apontarPara(surda);
+    TEtiqueta e = etiqueta(5);
+    e.geraLoteEntrada = false;
+    e.atualizaPrateleira = false;
+    e.seta2ViaImpressa = true;
+    e.numeroCaixa = QStringLiteral("CX-500");
+    e.idLoteEntrada = 500.0;
+    e.idMotivoSegundaVia = 3.0;
+    executar(e);
+    EXPECT_EQ(db.scalar(QStringLiteral("select segunda_via from voran_pcp.lote_entrada where id_lote_entrada = 500")), QStringLiteral("1"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from voran_pcp.segunda_via")), QStringLiteral("1"));
+    EXPECT_EQ(mensagens.size(), 1);
+}
+
+// A reprocessed box whose own entry cannot be written: the undo leaves the entry it was to replace
+// and that entry's movements as they were.
+TEST_F(EtiquetaTudoOuNada, AFailedReprocessingLeavesTheEarlierEntry)
+{
+    db.exec(QStringLiteral(
+        "insert into voran_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, reprocessamento, cancelado) "
+        "values (3, 'ANTIGA', 100, 1, 1);"
+        "insert into voran_pcp.conta_corrente_lote (id_conta_corrente_lote, id_lote_entrada, sequencial_produto, entrada_saida, data_criacao) "
+        "values (1, 3, 100, 'S', LOCALTIMESTAMP(0));"
+        "create function recusa_insercao() returns trigger language plpgsql as $$ begin raise exception 'recusado pelo servidor'; end $$;"
+        "create trigger recusa before insert on voran_pcp.lote_entrada for each row execute function recusa_insercao()"));
+    TEtiqueta e = etiqueta(5);
+    e.reprocessamento = 1;
+    e.idLoteAnteriorRep = 3.0;
+    executar(e);
+    EXPECT_EQ(db.scalar(QStringLiteral("select reprocessamento || '' || cancelado from voran_pcp.lote_entrada where id_lote_entrada = 3")),
+              QStringLiteral("11"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select string_agg(id_conta_corrente_lote::text, ',') from voran_pcp.conta_corrente_lote")),
+              QStringLiteral("1"));
+    EXPECT_TRUE(printer.jobs().isEmpty());
+    EXPECT_EQ(mensagens.size(), 1);
 }

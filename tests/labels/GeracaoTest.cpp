@@ -97,7 +97,7 @@ TEST_F(Geracao, BoxNumbersOfAJob)
         {"ABC-9", 1, {"ABC-9", "00000001", "00000002"}},
         {"", 1, {"00000003", "00000004", "00000005"}},
         {"", 2, {"CX000006007", "CX000007007"}},     // unit 2: picture and factory code
-        {"", 3, {"<null>"}},                         // factory code wanted, line has none
+        {"", 3, {}},                                 // factory code wanted, line has none: refused
         {"", 4, {"00000009"}},                       // unit without settings: eight digits
     };
     for (const Case &c : cases) {
@@ -163,8 +163,8 @@ TEST_F(Geracao, RejectedLabelEndsOnlyAReturnJob)
     }
 }
 
-// A second copy whose primary print fails: the secondary is not tried, the box loses its
-// second-copy mark, the record of the copy stays, and no confirmation is shown.
+// A second copy whose primary print fails: the secondary is not sent, the box gets its earlier
+// second-copy mark back, the record of the copy stays, and no confirmation is shown.
 TEST_F(Geracao, FailedPrimaryPrintOfASecondCopy)
 {
     db.exec(QStringLiteral("insert into voran_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto) values (500, 'CX-500', 100)"));
@@ -182,14 +182,14 @@ TEST_F(Geracao, FailedPrimaryPrintOfASecondCopy)
     e.idLoteEntrada = 500.0;
     e.idMotivoSegundaVia = 3.0;
     e.idLayoutImpressao = 1;
-    e.idLayoutImpressaoSecundaria = 2;
+    e.idLayoutImpressaoSecundaria = 1;
     e.portaImpressora = QStringLiteral("LPT1");
     executar(e);
-    ASSERT_EQ(mensagens.size(), 1) << "the secondary layout is never tried";
-    EXPECT_EQ(mensagens[0].texto, "Problemas ao abrir a porta LPT1 da impressora !");
+    ASSERT_EQ(mensagens.size(), 1) << "the secondary layout is never sent";
+    EXPECT_EQ(mensagens[0].texto, "Problemas ao abrir a porta LPT1 da impressora !"); // nothing can have come out
     EXPECT_EQ(db.scalar(QStringLiteral("select segunda_via from voran_pcp.lote_entrada where id_lote_entrada = 500")), "0");
-    // The second copy the label did not become leaves no record of it.
-    EXPECT_TRUE(db.rows(QStringLiteral("select id_lote_entrada from voran_pcp.segunda_via")).isEmpty());
+    // The record of the copy stays.
+    EXPECT_EQ(db.rows(QStringLiteral("select id_lote_entrada from voran_pcp.segunda_via")), QStringList{"500"});
     EXPECT_EQ(tela.painelMostrado, 0);
 }
 

@@ -89,7 +89,9 @@ TEST_F(ImpressaoJob, AnUnreachablePrinterLeavesNoBoxBehind)
     e.idLayoutImpressao = 5;
     executar(e);
     ASSERT_EQ(mensagens.size(), 1);
-    EXPECT_EQ(mensagens[0].texto, QStringLiteral("Problemas ao fechar a conexão com a impressora !"));
+    // What went wrong follows what the operator must do about a label that may have come out.
+    EXPECT_TRUE(mensagens[0].texto.startsWith(QStringLiteral("a impressora não confirmou a etiqueta da caixa ")));
+    EXPECT_TRUE(mensagens[0].texto.endsWith(QStringLiteral("\r\rProblemas ao fechar a conexão com a impressora !")));
     // "04-Falha na impressão" undid the label: its lot entry is gone.
     EXPECT_TRUE(caixas().isEmpty());
     EXPECT_EQ(db.rows(QStringLiteral("select motivo from voran_pcp.lote_entrada_cancelamento")),

@@ -415,3 +415,42 @@ TEST_F(Validacao, TraceableOriginBalance)
     e.idRastreioOrigem = 2.0; // ignored: an empty record, unit unknown
     EXPECT_EQ(validar(e), QStringList());
 }
+
+// Two stations racing for the last pieces of an order item: its checks and its insert run one
+// station at a time, so together they never take more than is left.
+TEST_F(Validacao, TwoStationsNeverPassAnItemsLastPieces)
+{
+    // Each insert takes a moment, long enough for the other station to check in between.
+    db.exec(QStringLiteral("create function devagar() returns trigger language plpgsql as $$ begin perform pg_sleep(0.5); return new; end $$;"
+                           "create trigger devagar before insert on voran_pcp.lote_entrada for each row execute function devagar()"));
+    TEtiqueta e = valida();
+    e.validaPcPrdRastreabilidade = true;
+    e.origemProcessoLinha = QStringLiteral("T"); // the pieces left alone: 4
+    e.geraLoteEntrada = true;
+    e.numeroCaixa.clear();
+    e.qtdPC = 3;
+    e.usaSpoolImpressora = true; // no process-wide port lock: both jobs run at once
+    QPointer<TGeraEtiquetaTesteira> a = TGeraEtiquetaTesteira::CriarEtq(e, false);
+    QPointer<TGeraEtiquetaTesteira> b = TGeraEtiquetaTesteira::CriarEtq(e, false);
+    aguardar(a);
+    aguardar(b);
+    EXPECT_EQ(db.scalar(QStringLiteral("select sum(quantidade) from voran_pcp.lote_entrada where id_lote_entrada < 1000")),
+              QStringLiteral("3"));
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].texto.contains(QStringLiteral("possível(1)"))) << mensagens[0].texto.toStdString();
+}
+
+// A check that cannot run (here the order's state, whose routine fails) refuses the label.
+TEST_F(Validacao, ACheckThatCannotRunRefusesTheLabel)
+{
+    db.exec(QStringLiteral("create or replace function voran_pcp.pkg_historico_horas_tabela_pcp__situacao_tabela_pcp(p_id_tabela_pcp numeric) "
+                           "returns text language plpgsql as $$ begin raise exception 'situação indisponível'; end $$"));
+    TEtiqueta e = valida();
+    e.utilizaRendimento = true;
+    e.geraLoteEntrada = true;
+    e.numeroCaixa.clear();
+    const QStringList recusas = validar(e);
+    ASSERT_EQ(recusas.size(), 1);
+    EXPECT_TRUE(recusas[0].contains(QStringLiteral("situação indisponível"))) << recusas[0].toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from voran_pcp.lote_entrada where id_lote_entrada < 1000")), QStringLiteral("0"));
+}

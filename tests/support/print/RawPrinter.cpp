@@ -1,5 +1,6 @@
 #include "support/print/RawPrinter.h"
 
+#include <chrono>
 #include <fcntl.h>
 #include <map>
 #include <netinet/in.h>
@@ -79,13 +80,29 @@ QList<QByteArray> RawPrinter::jobs()
 
 void RawPrinter::run()
 {
+    using Clock = std::chrono::steady_clock;
     std::map<int, QByteArray> open; // connection -> bytes so far
+    std::map<int, Clock::time_point> closing; // read to its end, closed at that time
     for (;;) {
         std::vector<pollfd> fds{{m_wake[0], POLLIN, 0}, {m_listen, POLLIN, 0}};
-        if (m_mode == Mode::Read)
+        if (m_mode != Mode::NeverRead)
             for (const auto &c : open)
                 fds.push_back({c.first, POLLIN, 0});
-        if (::poll(fds.data(), fds.size(), -1) < 0)
+        int timeout = -1;
+        for (const auto &c : closing) {
+            const int left = int(qMax<qint64>(0, std::chrono::duration_cast<std::chrono::milliseconds>(c.second - Clock::now()).count()));
+            timeout = timeout < 0 ? left : qMin(timeout, left);
+        }
+        const int ready = ::poll(fds.data(), fds.size(), timeout);
+        for (auto c = closing.begin(); c != closing.end();) {
+            if (c->second > Clock::now()) {
+                ++c;
+                continue;
+            }
+            ::close(c->first);
+            c = closing.erase(c);
+        }
+        if (ready < 0)
             continue;
         if (fds[0].revents)
             break;
@@ -110,11 +127,16 @@ void RawPrinter::run()
                 m_jobs << open[fds[i].fd];
             }
             m_changed.notify_all();
-            ::close(fds[i].fd);
+            if (m_mode == Mode::SlowClose)
+                closing.emplace(fds[i].fd, Clock::now() + std::chrono::milliseconds(1500));
+            else
+                ::close(fds[i].fd);
             open.erase(fds[i].fd);
         }
     }
     for (const auto &c : open)
+        ::close(c.first);
+    for (const auto &c : closing)
         ::close(c.first);
 }
 

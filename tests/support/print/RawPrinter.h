@@ -11,11 +11,12 @@ namespace testsupport {
 
 // A network label printer on the loopback: every connection is one job, read to its end and
 // then closed by the printer, like a port 9100 printer does. In NeverRead mode it accepts
-// connections and never reads from them.
+// connections and never reads from them. In SlowClose mode it reads each job to its end and
+// closes the connection only 1.5 s later, like a printer that takes its time to print.
 class RawPrinter
 {
 public:
-    enum class Mode { Read, NeverRead };
+    enum class Mode { Read, NeverRead, SlowClose };
 
     explicit RawPrinter(Mode mode = Mode::Read);
     ~RawPrinter();
