@@ -89,7 +89,8 @@ TEST_F(EtiquetaTudoOuNada, APrintedLabelKeepsItsRecords)
         executar(etiqueta(layout));
         const QStringList numeros = caixas();
         ASSERT_EQ(numeros.size(), 1);
-        EXPECT_TRUE(printer.waitForJobs(++impressas).value(impressas - 1).contains(numeros[0].toUtf8()));
+        ++impressas;
+        EXPECT_TRUE(printer.waitForJobs(impressas).value(impressas - 1).contains(numeros[0].toUtf8()));
         EXPECT_EQ(slotsOcupados(), QStringLiteral("1"));
         EXPECT_TRUE(motivos().isEmpty());
         EXPECT_TRUE(mensagens.isEmpty());

@@ -23,8 +23,9 @@ void expectTyped(const QLocale &locale, std::initializer_list<TypedCase> cases)
         SCOPED_TRACE(c.text);
         const db::TypedNumber n = db::readTypedNumber(QString::fromUtf8(c.text));
         EXPECT_EQ(n.ok, c.value.has_value());
-        if (c.value)
+        if (c.value) {
             EXPECT_EQ(n.value, *c.value);
+        }
         EXPECT_EQ(n.problem.toStdString(), c.problem);
     }
 }
