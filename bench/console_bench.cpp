@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BancoBench.h"
 #include "check/PlannerLimits.h"
 #include "check/U_ConferenciaFisicaRedespacho.h"
 #include "check/U_ConferenciaFisicaRedespachoDetalhe.h"
@@ -32,8 +33,6 @@
 #include "tests/check/ComprasListaReferencia.h"
 
 namespace {
-
-QByteArray conninfo() { return qgetenv("CONFERENCIA_BENCH_DB"); }
 
 TF_ConferenciaFisicaRedespacho *console = nullptr;
 
@@ -270,15 +269,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (conninfo().isEmpty()) {
-        fprintf(stderr, "set CONFERENCIA_BENCH_DB to a libpq connection string (scripts/bench.sh does)\n");
+    const auto alias = bench::abrirAliasModulo();
+    if (!alias)
         return 1;
-    }
-    // Statements that name no alias run on the module's, as the load step arranges it.
-    db::aliases::setDefaultName(aliasModulo());
-    db::Database alias(aliasModulo());
-    alias.setParams({QStringLiteral("SERVER NAME=") + QString::fromUtf8(conninfo())});
-    alias.open();
     const auto form = std::make_unique<TF_ConferenciaFisicaRedespacho>();
     console = form.get();
     console->resize(1000, 600); // the size the host opens it at

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <vector>
 
+#include "bench/BancoBench.h"
 #include "check/LeituraCodigo.h"
 #include "check/U_ConferenciaFisicaRedespacho.h"
 #include "check/U_ConferenciaFisicaRedespachoDetalhe.h"
@@ -22,8 +23,6 @@
 #include "platform/db/Query.h"
 
 namespace {
-
-QByteArray conninfo() { return qgetenv("CONFERENCIA_BENCH_DB"); }
 
 // Order 9,000,001 of this year: a redispatch of unit 1 with 200 generated materials.
 constexpr int kNumero = 9000001;
@@ -140,14 +139,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (conninfo().isEmpty()) {
-        fprintf(stderr, "set CONFERENCIA_BENCH_DB to a libpq connection string (scripts/bench.sh does)\n");
+    const auto alias = bench::abrirAliasModulo();
+    if (!alias)
         return 1;
-    }
-    db::aliases::setDefaultName(aliasModulo());
-    db::Database alias(aliasModulo());
-    alias.setParams({QStringLiteral("SERVER NAME=") + QString::fromUtf8(conninfo())});
-    alias.open();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
