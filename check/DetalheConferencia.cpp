@@ -1,6 +1,7 @@
 #include "check/DetalheConferencia.h"
 
 #include "check/LeituraCodigo.h"
+#include "check/LeiturasConferencia.h"
 #include "check/PlannerLimits.h"
 #include "check/QuantidadeDelegate.h"
 #include "check/RotulosSituacao.h"
@@ -19,10 +20,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace check {
 
@@ -44,6 +51,12 @@ forms::DataGrid::Style estiloSomenteLeitura()
     return {QColor(212, 208, 200), QColor(Qt::black), std::nullopt};
 }
 
+// The texts of the carton scans.
+QString trLeituras(const char *texto)
+{
+    return QCoreApplication::translate("check::LeiturasConferencia", texto);
+}
+
 } // namespace
 
 DetalheConferencia::DetalheConferencia(const QString &itensName, const QStringList &itensSql,
@@ -51,7 +64,7 @@ DetalheConferencia::DetalheConferencia(const QString &itensName, const QStringLi
     : TF_Single_Form5(parent), m_chaveItens(chaveItens)
 {
     setWindowTitle(tr("Detalhes Conferência Física de Suprimentos"));
-    resize(760, 480);
+    resize(900, 680);
 
     m_updateItens.modifySql = modifySql;
     m_itens = new db::Query(aliasModulo(), this);
@@ -59,7 +72,11 @@ DetalheConferencia::DetalheConferencia(const QString &itensName, const QStringLi
     m_itens->setSql(itensSql);
     m_itens->setCachedUpdates(true);
     m_itens->setUpdateObject(&m_updateItens);
-    connect(m_itens, &db::Query::opened, this, [this] { ++m_abertura; });
+    m_leituras = new LeiturasConferencia(this);
+    connect(m_itens, &db::Query::opened, this, [this] {
+        ++m_abertura;
+        m_leituras->carregar();
+    });
 
     View_ItensOrdemCompra = new forms::DataGrid(clientArea());
     View_ItensOrdemCompra->setObjectName(QStringLiteral("View_ItensOrdemCompra"));
@@ -88,7 +105,39 @@ DetalheConferencia::DetalheConferencia(const QString &itensName, const QStringLi
     });
 
     pnlLeitura = new LeituraCodigo(*m_itens, [this](int row, double quantidade) { somarLeitura(row, quantidade); },
-                                   clientArea());
+                                   *m_leituras, clientArea());
+
+    View_Leituras = new forms::DataGrid(clientArea());
+    View_Leituras->setObjectName(QStringLiteral("View_Leituras"));
+    View_Leituras->setModel(m_leituras->modelo());
+    View_Leituras->setFocusPolicy(Qt::NoFocus);
+    m_leituras->modelo()->setHorizontalHeaderLabels({trLeituras("Hora"), trLeituras("Material"), trLeituras("Quantidade"),
+                                                     trLeituras("Lote"), trLeituras("Validade"), trLeituras("SSCC"),
+                                                     trLeituras("Usuário")});
+}
+
+void DetalheConferencia::definirConferencia(const ChaveConferencia &chave)
+{
+    m_leituras->definirConferencia(chave);
+}
+
+QWidget *DetalheConferencia::areaItens()
+{
+    auto *area = new QSplitter(Qt::Vertical, clientArea());
+    area->setObjectName(QStringLiteral("pnlItensLeituras"));
+    area->setChildrenCollapsible(false);
+    area->addWidget(View_ItensOrdemCompra);
+    auto *leituras = new QWidget(area);
+    auto *layout = new QVBoxLayout(leituras);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *rotulo = new QLabel(trLeituras("Caixas lidas nesta conferência (em itálico, as ainda não gravadas)"), leituras);
+    rotulo->setObjectName(QStringLiteral("lblLeituras"));
+    layout->addWidget(rotulo);
+    layout->addWidget(View_Leituras, 1);
+    area->addWidget(leituras);
+    area->setStretchFactor(0, 1);
+    area->setStretchFactor(1, 1);
+    return area;
 }
 
 QLineEdit *DetalheConferencia::adicionarValor(const char *field, QWidget *parent, bool label)
@@ -212,6 +261,8 @@ void DetalheConferencia::avancarAposPost()
 void DetalheConferencia::GravarItens()
 {
     db::saveCachedUpdates(*m_itens);
+    // The carton scans go with the counts they added to, in the same work.
+    m_leituras->gravarPendentes();
 }
 
 db::Database &DetalheConferencia::baseDados()
@@ -232,6 +283,8 @@ void DetalheConferencia::gravar(const std::function<void()> &passos)
             conflitoItens(conflito);
         conflitoCabecalho(conflito);
         throw;
+    } catch (const CaixaJaConferida &e) {
+        caixaJaConferida(e.indice(), e.message());
     } catch (const SituacaoAlterada &e) {
         forms::showMessage(forms::MessageKind::Warning, e.message(), QMessageBox::Ok, this);
         throw platform::SilentAbort();
@@ -266,12 +319,19 @@ void DetalheConferencia::conflitoItens(const db::UpdateConflict &conflito)
 {
     const int chave = m_itens->fieldIndex(m_chaveItens);
     const int quantidade = m_itens->fieldIndex(kCampoQuantidade);
-    QList<QPair<QVariant, QVariant>> digitadas; // key, typed quantity
+    struct Digitada { QVariant id; QVariant valor; std::optional<double> lido; };
+    QList<Digitada> digitadas;
+    const int material = m_itens->fieldIndex(QStringLiteral("CODIGO_MATERIAL"));
     for (int row = 0; row < m_itens->recordCount(); ++row) {
         const QVariant agora = m_itens->value(row, quantidade);
         const QVariant lida = m_itens->oldValue(row, quantidade);
-        if (agora.isNull() != lida.isNull() || agora.toDouble() != lida.toDouble())
-            digitadas.append({m_itens->value(row, chave), agora});
+        if (agora.isNull() == lida.isNull() && agora.toDouble() == lida.toDouble())
+            continue;
+        // A count changed only by this screen's scans adds them to what the other user saved:
+        // both keep their cartons.
+        const double lido = m_leituras->quantidadePendente(m_itens->value(row, material).toDouble());
+        const bool soLeituras = lido != 0 && std::abs(lida.toDouble() + lido - agora.toDouble()) < 1e-9;
+        digitadas.append({m_itens->value(row, chave), agora, soLeituras ? std::optional<double>(lido) : std::nullopt});
     }
     QList<QVariant> alteradas;
     for (int row : conflito.rows())
@@ -294,9 +354,10 @@ void DetalheConferencia::conflitoItens(const db::UpdateConflict &conflito)
     // What the user typed goes back on the list read again, to be confirmed or corrected.
     m_repondo = true;
     const auto fim = qScopeGuard([this] { m_repondo = false; });
-    for (const auto &[id, valor] : std::as_const(digitadas)) {
-        if (!m_itens->locate(m_chaveItens, id))
+    for (const Digitada &d : std::as_const(digitadas)) {
+        if (!m_itens->locate(m_chaveItens, d.id))
             continue;
+        const QVariant valor = d.lido ? QVariant(m_itens->value(m_itens->recNo(), quantidade).toDouble() + *d.lido) : d.valor;
         m_itens->edit();
         m_itens->setFieldValue(quantidade, valor);
         m_itens->post();
@@ -307,6 +368,22 @@ void DetalheConferencia::conflitoItens(const db::UpdateConflict &conflito)
                           "gravado.\n\n%1\n\nAs quantidades foram lidas de novo e as que você digitou continuam na "
                           "tela: confira e grave novamente.")
                            .arg(linhas.join(QLatin1Char('\n'))),
+                       QMessageBox::Ok, this);
+    throw platform::SilentAbort();
+}
+
+void DetalheConferencia::caixaJaConferida(int indice, const QString &mensagem)
+{
+    const Leitura leitura = m_leituras->retirar(indice);
+    const int campo = m_itens->fieldIndex(QStringLiteral("CODIGO_MATERIAL"));
+    for (int row = 0; row < m_itens->recordCount(); ++row) {
+        if (m_itens->value(row, campo).toDouble() == leitura.codigoMaterial) {
+            somarLeitura(row, -leitura.quantidade);
+            break;
+        }
+    }
+    forms::showMessage(forms::MessageKind::Warning,
+                       trLeituras("%1\n\nA leitura foi desfeita e nada foi gravado: grave novamente.").arg(mensagem),
                        QMessageBox::Ok, this);
     throw platform::SilentAbort();
 }
@@ -356,6 +433,7 @@ bool DetalheConferencia::descartarQuantidades()
     if (resposta != QMessageBox::Yes)
         return false;
     m_itens->cancelUpdates();
+    m_leituras->descartarPendentes();
     return true;
 }
 

@@ -22,6 +22,8 @@ class DataGrid;
 namespace check {
 
 class LeituraCodigo;
+class LeiturasConferencia;
+struct ChaveConferencia;
 
 // What the check detail screens share: the caption, the grid of counted quantities over the
 // items' change cache (material, name and unit fixed, the quantity typed), read-only header
@@ -92,8 +94,15 @@ protected:
     QLineEdit *adicionarValor(const char *field, QWidget *parent, bool label = false);
     void mostrarValores(db::Query &cabecalho);
 
+    // The check the scans belong to (set before the items open; they read its saved scans).
+    void definirConferencia(const ChaveConferencia &chave);
+    // The count grid above the check's scans, for the screen's layout.
+    QWidget *areaItens();
+
     forms::DataGrid *View_ItensOrdemCompra;
     LeituraCodigo *pnlLeitura;
+    forms::DataGrid *View_Leituras;
+    LeiturasConferencia *m_leituras;
 
 private:
     void irParaLinha(int row);
@@ -104,6 +113,8 @@ private:
     // Items changed by someone else: the user is told which and by whom, the list is read again
     // and what the user typed is put back on it.
     [[noreturn]] void conflitoItens(const db::UpdateConflict &conflito);
+    // A carton someone else's save counted first: its read is taken back and the user told.
+    [[noreturn]] void caixaJaConferida(int indice, const QString &mensagem);
 
     db::Query *m_itens;
     db::UpdateSql m_updateItens;

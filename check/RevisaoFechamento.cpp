@@ -2,8 +2,10 @@
 
 #include "forms/DataGrid.h"
 #include "forms/Dialogs.h"
+#include "platform/DateTime.h"
 #include "platform/db/Query.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -63,6 +65,12 @@ const QStringList kSqlDiferencasRedespacho =
     diferencas(QStringLiteral("VORAN_MAT.ORDEM_COMPRA_REDESPACHO"),
                QStringLiteral("C.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA AND C.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA"));
 
+// The texts of the review by lot.
+QString trLotes(const char *texto)
+{
+    return QCoreApplication::translate("check::RevisaoLotes", texto);
+}
+
 QStandardItem *numero(double value)
 {
     auto *item = new QStandardItem;
@@ -73,25 +81,44 @@ QStandardItem *numero(double value)
 
 } // namespace
 
+forms::DataGrid *RevisaoFechamento::gradeLotes(const QList<LoteConferido> &lotes, QWidget *parent)
+{
+    auto *model = new QStandardItemModel(0, 7, parent);
+    model->setHorizontalHeaderLabels({tr("Material"), tr("Nome"), tr("Unidade"), trLotes("Lote"), trLotes("Validade"),
+                                      trLotes("Caixas"), tr("Conferida")});
+    const QDate hoje = QDate::currentDate();
+    for (const LoteConferido &l : lotes) {
+        auto *validade = new QStandardItem(l.validade.isValid() ? platform::displayDateText(l.validade) : QString());
+        if (l.validade.isValid() && l.validade < hoje)
+            validade->setForeground(Qt::red);
+        model->appendRow({new QStandardItem(l.material), new QStandardItem(l.nome), new QStandardItem(l.unidade),
+                          new QStandardItem(l.lote), validade, numero(l.caixas), numero(l.quantidade)});
+    }
+    auto *grid = new forms::DataGrid(parent);
+    grid->setObjectName(QStringLiteral("View_Lotes"));
+    grid->setModel(model);
+    return grid;
+}
+
 bool RevisaoFechamento::confirmarCompra(double idConferencia, double ano, double numero, QWidget *parent)
 {
     db::Query query;
     query.setSql(kSqlDiferencasCompra);
     query.paramByName(QStringLiteral("ID_CONFERENCIA_FISICA_OC")).setAsFloat(idConferencia);
-    return confirmar(query, ano, numero, parent);
+    return confirmar(query, {ano, numero, idConferencia}, parent);
 }
 
 bool RevisaoFechamento::confirmarRedespacho(double ano, double numero, QWidget *parent)
 {
     db::Query query;
     query.setSql(kSqlDiferencasRedespacho);
-    return confirmar(query, ano, numero, parent);
+    return confirmar(query, {ano, numero, QVariant()}, parent);
 }
 
-bool RevisaoFechamento::confirmar(db::Query &query, double ano, double numero, QWidget *parent)
+bool RevisaoFechamento::confirmar(db::Query &query, const ChaveConferencia &chave, QWidget *parent)
 {
-    query.paramByName(QStringLiteral("ANO_ORDEM_COMPRA")).setAsFloat(ano);
-    query.paramByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).setAsFloat(numero);
+    query.paramByName(QStringLiteral("ANO_ORDEM_COMPRA")).setAsFloat(chave.ano);
+    query.paramByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).setAsFloat(chave.numero);
     query.open();
     QList<Diferenca> lista;
     bool parcial = false;
@@ -103,19 +130,22 @@ bool RevisaoFechamento::confirmar(db::Query &query, double ano, double numero, Q
                       query.fieldByName(QStringLiteral("QUANTIDADE_CONFERIDA")).asFloat()});
         parcial = query.fieldByName(QStringLiteral("PARCIAL")).asString() == QLatin1String("S");
     }
-    if (lista.isEmpty())
+    const QList<LoteConferido> lotes = lotesConferidos(chave);
+    if (lista.isEmpty() && lotes.isEmpty())
         return true;
-    RevisaoFechamento revisao(lista, parcial, parent);
+    RevisaoFechamento revisao(lista, lotes, parcial, parent);
     return forms::execModal(revisao) == QDialog::Accepted;
 }
 
-RevisaoFechamento::RevisaoFechamento(const QList<Diferenca> &diferencas, bool recebimentoParcial, QWidget *parent)
-    : QDialog(parent), m_diferencas(diferencas)
+RevisaoFechamento::RevisaoFechamento(const QList<Diferenca> &diferencas, const QList<LoteConferido> &lotes,
+                                     bool recebimentoParcial, QWidget *parent)
+    : QDialog(parent), m_diferencas(diferencas), m_lotes(lotes)
 {
     setObjectName(QStringLiteral("F_RevisaoFechamento"));
     setWindowTitle(tr("Revisão antes de Fechar"));
 
-    auto *texto = new QLabel(recebimentoParcial
+    auto *texto = new QLabel(diferencas.isEmpty() ? trLotes("As quantidades conferidas são as esperadas.")
+                             : recebimentoParcial
                                  ? tr("A quantidade conferida destes itens difere da quantidade ainda em aberto no "
                                       "pedido (recebimento parcial).")
                                  : tr("A quantidade conferida destes itens difere da quantidade pedida."),
@@ -135,7 +165,8 @@ RevisaoFechamento::RevisaoFechamento(const QList<Diferenca> &diferencas, bool re
     grid->setObjectName(QStringLiteral("View_Diferencas"));
     grid->setModel(model);
 
-    auto *pergunta = new QLabel(tr("Fechar a conferência mesmo assim?"), this);
+    auto *pergunta = new QLabel(diferencas.isEmpty() ? trLotes("Fechar a conferência?") : tr("Fechar a conferência mesmo assim?"),
+                                this);
     auto *botoes = new QDialogButtonBox(this);
     QPushButton *fechar = botoes->addButton(tr("&Fechar mesmo assim"), QDialogButtonBox::AcceptRole);
     fechar->setObjectName(QStringLiteral("B_FecharMesmoAssim"));
@@ -150,9 +181,16 @@ RevisaoFechamento::RevisaoFechamento(const QList<Diferenca> &diferencas, bool re
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(texto);
     layout->addWidget(grid, 1);
+    grid->setVisible(!diferencas.isEmpty());
+    if (!lotes.isEmpty()) {
+        auto *titulo = new QLabel(trLotes("Lotes e validades das caixas lidas, por material:"), this);
+        titulo->setObjectName(QStringLiteral("lblLotes"));
+        layout->addWidget(titulo);
+        layout->addWidget(gradeLotes(lotes, this), 1);
+    }
     layout->addWidget(pergunta);
     layout->addWidget(botoes);
-    resize(720, 320);
+    resize(820, lotes.isEmpty() ? 320 : 520);
 }
 
 } // namespace check

@@ -4,6 +4,7 @@
 #include "check/ChaveAcessoEdit.h"
 #include "check/NFeChaveAcesso.h"
 #include "check/LeituraCodigo.h"
+#include "check/LeiturasConferencia.h"
 #include "check/PlannerLimits.h"
 #include "check/OrdemCompraSql.h"
 #include "check/RevisaoFechamento.h"
@@ -267,7 +268,7 @@ TF_ConferenciaFisicaRedespachoComprasDetalhe::TF_ConferenciaFisicaRedespachoComp
     auto *content = new QVBoxLayout(clientArea());
     content->addWidget(montarCabecalho(clientArea()));
     content->addWidget(pnlLeitura);
-    content->addWidget(View_ItensOrdemCompra, 1);
+    content->addWidget(areaItens(), 1);
     setTabOrder(Edit_ChaveNFE, Edt_Documento);
     setTabOrder(Edt_Documento, Edt_Serie);
     setTabOrder(Edt_Serie, pnlLeitura->caixa());
@@ -417,6 +418,9 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_ItemConferenciaFisicaBefore
     for (const char *name : {"ID_CONFERENCIA_FISICA_OC", "NUMERO_ORDEM_COMPRA", "ANO_ORDEM_COMPRA"})
         vincularNumero(Q_ItemConferenciaFisica->paramByName(QLatin1String(name)),
                    Q_CabecalhoDetalhes->fieldByName(QLatin1String(name)));
+    definirConferencia({Q_CabecalhoDetalhes->fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).asFloat(),
+                        Q_CabecalhoDetalhes->fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).asFloat(),
+                        idConferencia()});
 }
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_ItemConferenciaFisicaAfterPost()

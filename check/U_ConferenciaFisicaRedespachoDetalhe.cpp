@@ -2,6 +2,7 @@
 
 #include "check/CabecalhoOrdem.h"
 #include "check/LeituraCodigo.h"
+#include "check/LeiturasConferencia.h"
 #include "check/OrdemCompraSql.h"
 #include "check/PlannerLimits.h"
 #include "check/RevisaoFechamento.h"
@@ -101,7 +102,7 @@ TF_ConferenciaFisicaRedespachoDetalhe::TF_ConferenciaFisicaRedespachoDetalhe(QWi
     auto *content = new QVBoxLayout(clientArea());
     content->addWidget(montarCabecalho(clientArea()));
     content->addWidget(pnlLeitura);
-    content->addWidget(View_ItensOrdemCompra, 1);
+    content->addWidget(areaItens(), 1);
 
     initialize();
 }
@@ -135,6 +136,7 @@ void TF_ConferenciaFisicaRedespachoDetalhe::Q_ItemOrdemCompraBeforeOpen()
 {
     Q_ItemOrdemCompra->paramByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).setAsFloat(numero_ordem_compra);
     Q_ItemOrdemCompra->paramByName(QStringLiteral("ANO_ORDEM_COMPRA")).setAsFloat(ano_ordem_compra);
+    definirConferencia({ano_ordem_compra, numero_ordem_compra, QVariant()});
 }
 
 void TF_ConferenciaFisicaRedespachoDetalhe::FormShow()

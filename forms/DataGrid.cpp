@@ -50,6 +50,10 @@ void DataGrid::setModel(QAbstractItemModel *newModel)
                            << connect(newModel, &QAbstractItemModel::columnsRemoved, this, reapply)
                            << connect(newModel, &QAbstractItemModel::columnsMoved, this, reapply)
                            << connect(newModel, &QAbstractItemModel::layoutChanged, this, reapply)
+                           // Rows added or taken away change what the screen shows: the widths
+                           // follow them, as on opening.
+                           << connect(newModel, &QAbstractItemModel::rowsInserted, this, [this] { refit(); })
+                           << connect(newModel, &QAbstractItemModel::rowsRemoved, this, [this] { refit(); })
                            << connect(newModel, &QAbstractItemModel::headerDataChanged, this,
                                       [this](Qt::Orientation orientation) {
                                           if (orientation == Qt::Horizontal)
@@ -333,6 +337,12 @@ void DataGrid::applyColumns()
     m_header->setCaptions(captions);
     m_header->setBands(bands);
     updateGeometries();
+    fitColumns();
+}
+
+void DataGrid::refit()
+{
+    m_measured = {};
     fitColumns();
 }
 

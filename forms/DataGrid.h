@@ -114,6 +114,7 @@ private:
 
     void applyColumns();
     void fitColumns();
+    void refit();
     int contentWidth(int section);
     void updateEditTriggers();
     bool isModelColumnFocusable(int modelColumn) const;

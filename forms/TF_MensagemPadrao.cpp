@@ -146,23 +146,28 @@ void TF_MensagemPadrao::FormShow()
 
 TF_MensagemPadrao::Som TF_MensagemPadrao::TocaSomErro()
 {
+    return tocarSomErro(PlayerErro, this);
+}
+
+TF_MensagemPadrao::Som tocarSomErro(QSoundEffect *&player, QObject *dono)
+{
     try {
         const QString arquivo = arquivoSomErro();
         // Without an audio output the player reports nothing at all; the beep is all there is.
         if (QFileInfo::exists(arquivo) && !QMediaDevices::defaultAudioOutput().isNull()) {
-            if (!PlayerErro) {
-                PlayerErro = new QSoundEffect(this);
-                PlayerErro->setObjectName(QStringLiteral("PlayerErro"));
+            if (!player) {
+                player = new QSoundEffect(dono);
+                player->setObjectName(QStringLiteral("PlayerErro"));
             }
-            PlayerErro->setSource(arquivo.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + arquivo)
-                                                                       : QUrl::fromLocalFile(arquivo));
-            PlayerErro->play();
-            return Som::Arquivo;
+            player->setSource(arquivo.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + arquivo)
+                                                                   : QUrl::fromLocalFile(arquivo));
+            player->play();
+            return TF_MensagemPadrao::Som::Arquivo;
         }
         QApplication::beep();
-        return Som::Beep;
+        return TF_MensagemPadrao::Som::Beep;
     } catch (...) {
-        return Som::Nenhum;
+        return TF_MensagemPadrao::Som::Nenhum;
     }
 }
 

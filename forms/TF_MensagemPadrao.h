@@ -72,3 +72,7 @@ void fecharMensagensPadrao();
 
 // The error sound's file: the setting sound/errorFile, else the one the module carries.
 QString arquivoSomErro();
+
+// Plays the error sound through the player (made, owned by dono, on the first sound), or beeps
+// where there is no audio output.
+TF_MensagemPadrao::Som tocarSomErro(QSoundEffect *&player, QObject *dono);

@@ -665,4 +665,197 @@ The quantities were read again and the ones you typed are still on the screen: c
         <translation>&amp;Back to counting</translation>
     </message>
 </context>
+<context>
+    <name>check::LeituraCaixa</name>
+    <message>
+        <source>dígito verificador &apos;%1&apos; errado, o certo é &apos;%2&apos;</source>
+        <translation>check digit &apos;%1&apos; is wrong, it should be &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 caracteres, fora do tamanho do AI</source>
+        <translation>%1 characters, outside the AI&apos;s length</translation>
+    </message>
+    <message>
+        <source>só dígitos são permitidos</source>
+        <translation>only digits are allowed</translation>
+    </message>
+    <message>
+        <source>caractere não permitido</source>
+        <translation>character not allowed</translation>
+    </message>
+    <message>
+        <source>data inválida</source>
+        <translation>invalid date</translation>
+    </message>
+    <message>
+        <source>Leitura GS1 sem dados.</source>
+        <translation>GS1 scan without data.</translation>
+    </message>
+    <message>
+        <source>AI (%1) desconhecido ignorado</source>
+        <translation>unknown AI (%1) skipped</translation>
+    </message>
+    <message>
+        <source>dados sem AI conhecido ignorados: %1</source>
+        <translation>data without a known AI skipped: %1</translation>
+    </message>
+    <message>
+        <source>Leitura incorreta: AI (%1) &quot;%2&quot;: %3. Nada foi contado; leia a etiqueta de novo.</source>
+        <translation>Misread: AI (%1) &quot;%2&quot;: %3. Nothing was counted; scan the label again.</translation>
+    </message>
+    <message>
+        <source>Etiqueta GS1 com erro: AI (%1) &quot;%2&quot;: %3. Nada foi contado.</source>
+        <translation>GS1 label with an error: AI (%1) &quot;%2&quot;: %3. Nothing was counted.</translation>
+    </message>
+    <message>
+        <source>Etiquetas GS1 de caixa (GS1-128, DataMatrix) somam o peso ou a quantidade da caixa; Ctrl+Z desfaz a última leitura.</source>
+        <translation>GS1 carton labels (GS1-128, DataMatrix) add the carton&apos;s weight or count; Ctrl+Z undoes the last scan.</translation>
+    </message>
+    <message>
+        <source>Desfazer leitura</source>
+        <translation>Undo scan</translation>
+    </message>
+    <message>
+        <source>Desfaz a última leitura ainda não gravada (Ctrl+Z)</source>
+        <translation>Undoes the last scan not saved yet (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>A etiqueta não traz o GTIN do material (AI 01 ou 02): %1</source>
+        <translation>The label does not carry the material&apos;s GTIN (AI 01 or 02): %1</translation>
+    </message>
+    <message>
+        <source>A etiqueta da caixa SSCC %1 não traz o GTIN do material (AI 01 ou 02).</source>
+        <translation>The label of carton SSCC %1 does not carry the material&apos;s GTIN (AI 01 or 02).</translation>
+    </message>
+    <message>
+        <source>GTIN %1 não cadastrado para nenhum material.</source>
+        <translation>GTIN %1 is not registered for any material.</translation>
+    </message>
+    <message>
+        <source>O material %1 (GTIN %2) não faz parte desta conferência.</source>
+        <translation>Material %1 (GTIN %2) is not part of this check.</translation>
+    </message>
+    <message>
+        <source>O material %1 é conferido em KG, mas a etiqueta (GTIN %2) não traz o peso líquido (AI 310n). Nada foi contado.</source>
+        <translation>Material %1 is counted in KG, but the label (GTIN %2) carries no net weight (AI 310n). Nothing was counted.</translation>
+    </message>
+    <message>
+        <source>O material %1 é conferido em %2, não em peso, mas a etiqueta (GTIN %3) traz o peso líquido %4 kg. Nada foi contado.</source>
+        <translation>Material %1 is counted in %2, not by weight, but the label (GTIN %3) carries a net weight of %4 kg. Nothing was counted.</translation>
+    </message>
+    <message>
+        <source>A etiqueta (GTIN %1) traz quantidade zero. Nada foi contado.</source>
+        <translation>The label (GTIN %1) carries a quantity of zero. Nothing was counted.</translation>
+    </message>
+    <message>
+        <source>Caixa vencida em %1 (lote %2): não foi contada.</source>
+        <translation>Carton expired on %1 (lot %2): not counted.</translation>
+    </message>
+    <message>
+        <source>caixa VENCIDA em %1 (lote %2)</source>
+        <translation>carton EXPIRED on %1 (lot %2)</translation>
+    </message>
+    <message>
+        <source>vence em %1 (lote %2, faltam %3 dias)</source>
+        <translation>expires on %1 (lot %2, in %3 days)</translation>
+    </message>
+    <message>
+        <source>, lote %1</source>
+        <translation>, lot %1</translation>
+    </message>
+    <message>
+        <source>Nenhuma leitura a desfazer: as leituras gravadas não são desfeitas aqui.</source>
+        <translation>No scan to undo: saved scans are not undone here.</translation>
+    </message>
+    <message>
+        <source>A quantidade conferida do material %1 (%2) é menor que a da última leitura (%3): corrija-a na grade.</source>
+        <translation>The counted quantity of material %1 (%2) is less than the last scan&apos;s (%3): correct it in the grid.</translation>
+    </message>
+    <message>
+        <source>Leitura desfeita: %1 %2: -%3, conferida %4</source>
+        <translation>Scan undone: %1 %2: -%3, counted %4</translation>
+    </message>
+</context>
+<context>
+    <name>check::LeiturasConferencia</name>
+    <message>
+        <source>A caixa SSCC %1</source>
+        <translation>Carton SSCC %1</translation>
+    </message>
+    <message>
+        <source>A caixa GTIN %1 série %2</source>
+        <translation>Carton GTIN %1 serial %2</translation>
+    </message>
+    <message>
+        <source>%1 já foi conferida nesta conferência por %2 em %3. Nada foi contado.</source>
+        <translation>%1 was already counted on this check by %2 on %3. Nothing was counted.</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Expiry</translation>
+    </message>
+    <message>
+        <source>SSCC</source>
+        <translation>SSCC</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Caixas lidas nesta conferência (em itálico, as ainda não gravadas)</source>
+        <translation>Cartons scanned on this check (in italics, those not saved yet)</translation>
+    </message>
+    <message>
+        <source>%1
+
+A leitura foi desfeita e nada foi gravado: grave novamente.</source>
+        <translation>%1
+
+The scan was undone and nothing was saved: save again.</translation>
+    </message>
+</context>
+<context>
+    <name>check::RevisaoLotes</name>
+    <message>
+        <source>As quantidades conferidas são as esperadas.</source>
+        <translation>The counted quantities are the expected ones.</translation>
+    </message>
+    <message>
+        <source>Fechar a conferência?</source>
+        <translation>Close the check?</translation>
+    </message>
+    <message>
+        <source>Lotes e validades das caixas lidas, por material:</source>
+        <translation>Lots and expiry dates of the scanned cartons, by material:</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Expiry</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Cartons</translation>
+    </message>
+</context>
 </TS>

@@ -665,4 +665,197 @@ Las cantidades se leyeron de nuevo y las que usted escribió siguen en la pantal
         <translation>&amp;Volver al conteo</translation>
     </message>
 </context>
+<context>
+    <name>check::LeituraCaixa</name>
+    <message>
+        <source>dígito verificador &apos;%1&apos; errado, o certo é &apos;%2&apos;</source>
+        <translation>dígito verificador &apos;%1&apos; erróneo, el correcto es &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 caracteres, fora do tamanho do AI</source>
+        <translation>%1 caracteres, fuera del tamaño del AI</translation>
+    </message>
+    <message>
+        <source>só dígitos são permitidos</source>
+        <translation>solo se permiten dígitos</translation>
+    </message>
+    <message>
+        <source>caractere não permitido</source>
+        <translation>carácter no permitido</translation>
+    </message>
+    <message>
+        <source>data inválida</source>
+        <translation>fecha no válida</translation>
+    </message>
+    <message>
+        <source>Leitura GS1 sem dados.</source>
+        <translation>Lectura GS1 sin datos.</translation>
+    </message>
+    <message>
+        <source>AI (%1) desconhecido ignorado</source>
+        <translation>AI (%1) desconocido, ignorado</translation>
+    </message>
+    <message>
+        <source>dados sem AI conhecido ignorados: %1</source>
+        <translation>datos sin AI conocido, ignorados: %1</translation>
+    </message>
+    <message>
+        <source>Leitura incorreta: AI (%1) &quot;%2&quot;: %3. Nada foi contado; leia a etiqueta de novo.</source>
+        <translation>Lectura incorrecta: AI (%1) &quot;%2&quot;: %3. No se contó nada; lea la etiqueta de nuevo.</translation>
+    </message>
+    <message>
+        <source>Etiqueta GS1 com erro: AI (%1) &quot;%2&quot;: %3. Nada foi contado.</source>
+        <translation>Etiqueta GS1 con error: AI (%1) &quot;%2&quot;: %3. No se contó nada.</translation>
+    </message>
+    <message>
+        <source>Etiquetas GS1 de caixa (GS1-128, DataMatrix) somam o peso ou a quantidade da caixa; Ctrl+Z desfaz a última leitura.</source>
+        <translation>Las etiquetas GS1 de caja (GS1-128, DataMatrix) suman el peso o la cantidad de la caja; Ctrl+Z deshace la última lectura.</translation>
+    </message>
+    <message>
+        <source>Desfazer leitura</source>
+        <translation>Deshacer lectura</translation>
+    </message>
+    <message>
+        <source>Desfaz a última leitura ainda não gravada (Ctrl+Z)</source>
+        <translation>Deshace la última lectura aún no grabada (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>A etiqueta não traz o GTIN do material (AI 01 ou 02): %1</source>
+        <translation>La etiqueta no trae el GTIN del material (AI 01 o 02): %1</translation>
+    </message>
+    <message>
+        <source>A etiqueta da caixa SSCC %1 não traz o GTIN do material (AI 01 ou 02).</source>
+        <translation>La etiqueta de la caja SSCC %1 no trae el GTIN del material (AI 01 o 02).</translation>
+    </message>
+    <message>
+        <source>GTIN %1 não cadastrado para nenhum material.</source>
+        <translation>GTIN %1 no registrado para ningún material.</translation>
+    </message>
+    <message>
+        <source>O material %1 (GTIN %2) não faz parte desta conferência.</source>
+        <translation>El material %1 (GTIN %2) no forma parte de esta verificación.</translation>
+    </message>
+    <message>
+        <source>O material %1 é conferido em KG, mas a etiqueta (GTIN %2) não traz o peso líquido (AI 310n). Nada foi contado.</source>
+        <translation>El material %1 se verifica en KG, pero la etiqueta (GTIN %2) no trae el peso neto (AI 310n). No se contó nada.</translation>
+    </message>
+    <message>
+        <source>O material %1 é conferido em %2, não em peso, mas a etiqueta (GTIN %3) traz o peso líquido %4 kg. Nada foi contado.</source>
+        <translation>El material %1 se verifica en %2, no por peso, pero la etiqueta (GTIN %3) trae el peso neto %4 kg. No se contó nada.</translation>
+    </message>
+    <message>
+        <source>A etiqueta (GTIN %1) traz quantidade zero. Nada foi contado.</source>
+        <translation>La etiqueta (GTIN %1) trae cantidad cero. No se contó nada.</translation>
+    </message>
+    <message>
+        <source>Caixa vencida em %1 (lote %2): não foi contada.</source>
+        <translation>Caja vencida el %1 (lote %2): no se contó.</translation>
+    </message>
+    <message>
+        <source>caixa VENCIDA em %1 (lote %2)</source>
+        <translation>caja VENCIDA el %1 (lote %2)</translation>
+    </message>
+    <message>
+        <source>vence em %1 (lote %2, faltam %3 dias)</source>
+        <translation>vence el %1 (lote %2, faltan %3 días)</translation>
+    </message>
+    <message>
+        <source>, lote %1</source>
+        <translation>, lote %1</translation>
+    </message>
+    <message>
+        <source>Nenhuma leitura a desfazer: as leituras gravadas não são desfeitas aqui.</source>
+        <translation>Ninguna lectura que deshacer: las lecturas grabadas no se deshacen aquí.</translation>
+    </message>
+    <message>
+        <source>A quantidade conferida do material %1 (%2) é menor que a da última leitura (%3): corrija-a na grade.</source>
+        <translation>La cantidad verificada del material %1 (%2) es menor que la de la última lectura (%3): corríjala en la grilla.</translation>
+    </message>
+    <message>
+        <source>Leitura desfeita: %1 %2: -%3, conferida %4</source>
+        <translation>Lectura deshecha: %1 %2: -%3, verificada %4</translation>
+    </message>
+</context>
+<context>
+    <name>check::LeiturasConferencia</name>
+    <message>
+        <source>A caixa SSCC %1</source>
+        <translation>La caja SSCC %1</translation>
+    </message>
+    <message>
+        <source>A caixa GTIN %1 série %2</source>
+        <translation>La caja GTIN %1 serie %2</translation>
+    </message>
+    <message>
+        <source>%1 já foi conferida nesta conferência por %2 em %3. Nada foi contado.</source>
+        <translation>%1 ya fue verificada en esta verificación por %2 el %3. No se contó nada.</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>SSCC</source>
+        <translation>SSCC</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Caixas lidas nesta conferência (em itálico, as ainda não gravadas)</source>
+        <translation>Cajas leídas en esta verificación (en cursiva, las aún no grabadas)</translation>
+    </message>
+    <message>
+        <source>%1
+
+A leitura foi desfeita e nada foi gravado: grave novamente.</source>
+        <translation>%1
+
+La lectura se deshizo y no se grabó nada: grabe de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>check::RevisaoLotes</name>
+    <message>
+        <source>As quantidades conferidas são as esperadas.</source>
+        <translation>Las cantidades verificadas son las esperadas.</translation>
+    </message>
+    <message>
+        <source>Fechar a conferência?</source>
+        <translation>¿Cerrar la verificación?</translation>
+    </message>
+    <message>
+        <source>Lotes e validades das caixas lidas, por material:</source>
+        <translation>Lotes y vencimientos de las cajas leídas, por material:</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Cajas</translation>
+    </message>
+</context>
 </TS>

@@ -75,13 +75,22 @@ INSERT INTO voran_mat.material (codigo_material, nome, codigo_unidade_medida) VA
   (1007, 'Faca de desossa 6 polegadas', 'PC'),
   (1008, 'Sal refinado', 'KG'),
   (1009, 'Bandeja de isopor 2 kg', 'UN'),
-  (1010, 'Fita adesiva 48 mm', 'RL');
+  (1010, 'Fita adesiva 48 mm', 'RL'),
+  (1011, 'Tempero para linguiça', 'KG');
 
 -- The EAN-13 on each material's package, for the scan box (7891234 + material + check digit).
 INSERT INTO voran_mat.material_codigo_barras (codigo_barras, codigo_material) VALUES
   ('7891234010018', 1001), ('7891234010025', 1002), ('7891234010032', 1003), ('7891234010049', 1004),
   ('7891234010056', 1005), ('7891234010063', 1006), ('7891234010070', 1007), ('7891234010087', 1008),
   ('7891234010094', 1009), ('7891234010100', 1010);
+
+-- Suppliers' cartons (GS1-128 or GS1 DataMatrix labels, see docs/carton-labels.md): GTIN-14 of
+-- the carton and how many units of the material it holds; the KG materials (indicator 9,
+-- variable measure) are counted by the net weight their labels carry.
+INSERT INTO voran_mat.material_codigo_barras (codigo_barras, codigo_material, quantidade_embalagem) VALUES
+  ('17891234010015', 1001, 25), ('17891234010039', 1003, 2), ('17891234010046', 1004, 6),
+  ('17891234010053', 1005, 20), ('17891234010060', 1006, 10), ('17891234010091', 1009, 100),
+  ('97891234010080', 1008, 1), ('97891234010110', 1011, 1);
 
 -- 10 and 11 are head office and branch of one network (same CGC_MATRIZ).
 INSERT INTO voran_mat.fornecedor (codigo_fornecedor, razao_social, cgc, cgc_matriz) VALUES
@@ -153,6 +162,13 @@ INSERT INTO voran_mat.item_compra
 SELECT extract(year FROM current_date), o.numero, j, 1001 + (o.numero * 3 + j * 7) % 10,
        10 * (j + o.numero % 5), 0
   FROM demo_ordem o, generate_series(1, 2 + o.numero % 3) AS j;
+
+-- A second material counted by weight, on orders that are still being counted.
+INSERT INTO voran_mat.item_compra
+  (ano_ordem_compra, numero_ordem_compra, sequencial_item_compra, codigo_material, quantidade, quantidade_recebida)
+SELECT extract(year FROM current_date), o.numero, 9, 1011, 48, 0
+  FROM demo_ordem o
+ WHERE o.numero IN (1, 30);
 
 -- Concluded checks received everything, except the partial receipt of order 7.
 UPDATE voran_mat.item_compra i

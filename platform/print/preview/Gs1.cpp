@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "platform/Gs1Table.h"
 #include "platform/print/preview/DrawOp.h"
 #include "platform/print/preview/ZintSymbol.h"
 
@@ -17,22 +18,6 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("LabelPreview", text);
-}
-
-// Element strings whose length is predefined, AI included, by the AI's first two digits (GS1
-// General Specifications): they need no FNC1 after them. Every other element ends at FNC1.
-int predefinedLength(QStringView firstTwo)
-{
-    static const struct { const char *prefix; int length; } table[] = {
-        {"00", 20}, {"01", 16}, {"02", 16}, {"03", 16}, {"04", 18}, {"11", 8}, {"12", 8},
-        {"13", 8},  {"14", 8},  {"15", 8},  {"16", 8},  {"17", 8},  {"18", 8}, {"19", 8},
-        {"20", 4},  {"31", 10}, {"32", 10}, {"33", 10}, {"34", 10}, {"35", 10}, {"36", 10},
-        {"41", 16},
-    };
-    for (const auto &row : table)
-        if (firstTwo == QLatin1String(row.prefix))
-            return row.length;
-    return 0;
 }
 
 SymbolRequest gs1Request(int symbology, const QString &bracketed)
@@ -52,24 +37,11 @@ int messageNumber(const QString &zintText)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
-bool knownAi(ZintSymbol &zint, const QString &ai)
+// AIs are 2 to 4 digits, their length given by the first two (the project's GS1 table).
+int aiLength(const QString &segment, qsizetype from)
 {
-    const int rc = zint.verify(gs1Request(BARCODE_GS1_128, QLatin1Char('(') + ai + QStringLiteral(")0")));
-    return !(rc >= ZINT_ERROR && messageNumber(zint.error()) == 260);
-}
-
-// AIs are 2 to 4 digits and none is the start of another, so the first length zint knows is it.
-int aiLength(ZintSymbol &zint, const QString &segment, qsizetype from)
-{
-    for (int n = 2; n <= 4 && from + n <= segment.size(); ++n) {
-        const QString candidate = segment.mid(from, n);
-        bool digits = true;
-        for (QChar c : candidate)
-            digits = digits && c.isDigit();
-        if (digits && knownAi(zint, candidate))
-            return n;
-    }
-    return 2;
+    const int length = gs1::aiLength(QStringView(segment).mid(from, 2));
+    return length > 0 && from + length <= segment.size() ? length : 2;
 }
 
 // What zint says about one AI's data (the text after "AI (nn) position n: ").
@@ -163,13 +135,12 @@ bool splitBracketed(const QString &text, QList<Element> *out)
 
 QString gs1FromFnc1(const QStringList &segments)
 {
-    ZintSymbol zint;
     QString out;
     for (const QString &segment : segments) {
         qsizetype at = 0;
         while (at < segment.size()) {
-            const int aiLen = aiLength(zint, segment, at);
-            const int total = predefinedLength(QStringView(segment).mid(at, 2));
+            const int aiLen = aiLength(segment, at);
+            const int total = gs1::predefinedLength(QStringView(segment).mid(at, 2));
             const qsizetype end = total > aiLen ? std::min(segment.size(), at + total) : segment.size();
             out += QLatin1Char('(') + segment.mid(at, aiLen) + QLatin1Char(')')
                  + segment.mid(at + aiLen, std::max<qsizetype>(0, end - at - aiLen));
