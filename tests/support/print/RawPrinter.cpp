@@ -148,6 +148,10 @@ void RawPrinter::run()
                     if (!reply.isEmpty())
                         (void)!::write(fds[i].fd, reply.constData(), reply.size());
                 } else if (m_refuse && !sofar.startsWith("~HS")) {
+                    {
+                        std::lock_guard lock(m_mutex);
+                        m_status.paperOut = true;
+                    }
                     const linger hard{1, 0};
                     ::setsockopt(fds[i].fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
                     ::close(fds[i].fd);

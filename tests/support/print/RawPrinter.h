@@ -43,8 +43,9 @@ public:
         bool silent = false;
     };
     void setStatus(const Status &status);
-    // Jobs are dropped with a reset instead of read, like a printer that does not take them.
-    void setRefuseJobs(bool refuse) { m_refuse = refuse; }
+    // Like a printer that runs out of paper under a job: the next job is dropped with a reset
+    // instead of read, and from then on the status says paper out.
+    void runOutOfPaper() { m_refuse = true; }
     int statusQueries() const { return m_statusQueries; }
 
 private:
