@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -398,6 +399,13 @@ void EstacaoProducao::retranslateUi()
     m_confirmacao->setText(tr("Etiqueta confirmada!"));
     mostrarRecusadas();
     mostrarEstadoImpressora(m_ultimoEstado);
+    // As wide as its longest word, so the buttons beside it do not move when the state changes.
+    QFont negrito = m_estadoImpressora->font();
+    negrito.setBold(true);
+    int largura = 0;
+    for (int e = int(print::PrinterStatus::State::Ready); e <= int(print::PrinterStatus::State::Unknown); ++e)
+        largura = qMax(largura, QFontMetrics(negrito).horizontalAdvance(textoEstadoImpressora(print::PrinterStatus::State(e))));
+    m_estadoImpressora->setMinimumWidth(largura + 4);
     for (QDateEdit *d : {m_dataProducao, m_dataValidade})
         d->setDisplayFormat(platform::displayDateFormat());
 
