@@ -19,6 +19,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <mutex>
+#include <optional>
 
 #include "forms/CampoNumero.h"
 #include "forms/DataGrid.h"
@@ -31,6 +33,7 @@
 #include "host/producao/ListaConsulta.h"
 #include "host/producao/RecuperacaoEstacao.h"
 #include "labels/ImpressoraEtiqueta.h"
+#include "labels/SecaoCriticaEtiqueta.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/VisualizacaoEtiqueta.h"
 #include "module/ModuleSettings.h"
@@ -755,14 +758,20 @@ void EstacaoProducao::consultarImpressora()
         mostrarEstadoImpressora({});
         return;
     }
-    auto resultado = std::make_shared<print::PrinterStatus>();
-    m_consulta = QThread::create([resultado, porta, spooler] { *resultado = estadoImpressora(porta, spooler); });
+    auto resultado = std::make_shared<std::optional<print::PrinterStatus>>();
+    m_consulta = QThread::create([resultado, porta, spooler] {
+        // Never while a label job of this program holds the printer port.
+        const std::unique_lock<QMutex> livre(*SecaoCriticaEtiqueta, std::try_to_lock);
+        if (livre.owns_lock())
+            *resultado = estadoImpressora(porta, spooler);
+    });
     connect(m_consulta.data(), &QThread::finished, m_consulta.data(), &QObject::deleteLater);
     connect(m_consulta.data(), &QThread::finished, this, [this, resultado, porta, spooler] {
         // An answer about a printer no longer chosen is dropped; the next question follows.
-        if (porta == m_porta->currentText().trimmed() && spooler == m_spooler->isChecked())
-            mostrarEstadoImpressora(*resultado);
-        else
+        if (porta == m_porta->currentText().trimmed() && spooler == m_spooler->isChecked()) {
+            if (*resultado)
+                mostrarEstadoImpressora(**resultado);
+        } else
             QTimer::singleShot(0, this, &EstacaoProducao::consultarImpressora);
     });
     m_consulta->start();
