@@ -2,7 +2,7 @@
 
 #include "check/CabecalhoOrdem.h"
 #include "check/OrdemCompraSql.h"
-#include "check/PortaEtiqueta.h"
+#include "labels/ImpressoraEtiqueta.h"
 #include "check/QuantidadeDelegate.h"
 #include "check/RotulosSituacao.h"
 #include "forms/QueryGrid.h"
@@ -598,7 +598,13 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::B_ImprimirClick()
     // Every ticked row passes its checks, and the port resolves, before any job starts.
     QList<EtiquetasItem> itens;
     percorrerMarcados([&] { itens.append(prepararEtiquetasItem()); });
-    if (const QString problema = check::problemaPorta(porta); !problema.isEmpty()) {
+    QString problema = problemaPorta(porta);
+    if (problema.isEmpty()) {
+        // Bounded by the connect timeout; a printer that does not answer may still print.
+        const forms::WaitCursor espera;
+        problema = impedimentoAntesDoJob(estadoImpressora(porta, false));
+    }
+    if (!problema.isEmpty()) {
         forms::showMessage(forms::MessageKind::Warning, problema, QMessageBox::Ok, this);
         cbPorta->setFocus();
         throw platform::SilentAbort();

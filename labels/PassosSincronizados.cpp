@@ -57,9 +57,14 @@ void TGeraEtiquetaTesteira::AvancarBarraProgressao()
 
 void TGeraEtiquetaTesteira::AtualizarBarraStatus()
 {
-    sincronizar([bar = etiqueta.BarraStatus, i = etiqueta.iteracaoEtiquetas, qtd = etiqueta.qtdEtiquetas] {
+    QString texto = isInterruptionRequested() ? tr("Impressão parada: %1 de %2 etiquetas impressas")
+                                              : tr("Etiquetas Impressas: %1 de %2");
+    texto = texto.arg(m_impressas).arg(etiqueta.qtdEtiquetas);
+    if (m_rejeitadas > 0 || m_desfeitas > 0)
+        texto += QStringLiteral(" - ") + tr("rejeitadas: %1, desfeitas: %2").arg(m_rejeitadas).arg(m_desfeitas);
+    sincronizar([bar = etiqueta.BarraStatus, texto] {
         if (bar)
-            bar->showMessage(tr("Etiquetas Impressas: %1 de %2").arg(i).arg(qtd));
+            bar->showMessage(texto);
     });
 }
 

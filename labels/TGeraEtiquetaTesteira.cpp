@@ -5,6 +5,7 @@
 #include <set>
 
 #include "labels/ConexoesEtiqueta.h"
+#include "labels/ImpressoraEtiqueta.h"
 #include "labels/PreparacaoJob.h"
 #include "labels/SecaoCriticaEtiqueta.h"
 #include "labels/VerificacaoGs1.h"
@@ -192,12 +193,11 @@ void TGeraEtiquetaTesteira::Execute()
 {
     PrepararGeracao();
     const qint32 total = etiqueta.qtdEtiquetas;
-    for (qint32 i = 0; i < total; ++i) {
-        if (isInterruptionRequested())
-            return;
+    for (qint32 i = 0; i < total && !isInterruptionRequested(); ++i) {
         if (!processarEtiqueta())
-            return;
+            break;
     }
+    AtualizarBarraStatus();
 }
 
 void TGeraEtiquetaTesteira::PrepararGeracao()
@@ -237,6 +237,12 @@ bool TGeraEtiquetaTesteira::processarEtiqueta()
     for (const AvisoEtiqueta &aviso : resultado.avisos)
         relatar(aviso.texto, aviso.tamanhoFonte, true);
     etiqueta.retornoValidacaoTesteira = aceita;
+    if (aceita)
+        ++m_impressas;
+    else if (resultado.tipo == ResultadoEtiqueta::Tipo::Rejeitada)
+        ++m_rejeitadas;
+    else
+        ++m_desfeitas;
     // A refused return of raw material ends the job before its progress is shown.
     if (resultado.tipo == ResultadoEtiqueta::Tipo::Rejeitada && etiqueta.etiquetaRetornoMateriaPrima)
         return false;
@@ -445,6 +451,15 @@ ResultadoEtiqueta TGeraEtiquetaTesteira::imprimirGravada()
         // Its record stays pending: the station asks about it before its next label.
         return {ResultadoEtiqueta::Tipo::Encerrar,
                 {{tr("Problemas ao gerar Etiqueta Testeira! \r") + platform::messageOf(e) + detalhe, 12}}, {}};
+    }
+    // What the printer says right after: a state it cannot print in ends the job, told once,
+    // instead of every following label being undone the same way.
+    const print::PrinterStatus estado = estadoImpressora(etiqueta.portaImpressora, etiqueta.usaSpoolImpressora);
+    if (const QString impedimento = impedimentoImpressora(estado); !impedimento.isEmpty()) {
+        qWarning("Printer after a label it did not take: %s", qUtf8Printable(estado.detail));
+        const QString texto = tr("A etiqueta da caixa %1 foi desfeita e as seguintes não foram impressas; se ela saiu, inutilize-a.")
+                                  .arg(etiqueta.numeroCaixa);
+        return {ResultadoEtiqueta::Tipo::Encerrar, {{impedimento + QStringLiteral("\r") + texto, 16}}, {}};
     }
     // The port could not even be reached: the port's own words say it all.
     if (nadaSaiu && !envio.empty())

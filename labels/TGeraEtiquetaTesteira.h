@@ -142,6 +142,10 @@ private:
         bool fecharItem = false;              // its order item closes whatever becomes of it
     };
     EtiquetaEmCurso m_emCurso;
+    // What became of the job's labels so far, for the status bar.
+    int m_impressas = 0;
+    int m_rejeitadas = 0;
+    int m_desfeitas = 0;
     RegistroImpressao m_registro; // the label's print record and journal
     QJsonObject m_feito;          // what the running step changed
     QUuid m_job = QUuid::createUuid();

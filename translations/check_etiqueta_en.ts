@@ -231,22 +231,4 @@
         <translation>%1 - %2: %3 labels (%4 %5 counted, %6 piece(s) per label)</translation>
     </message>
 </context>
-<context>
-    <name>check::PortaEtiqueta</name>
-    <message>
-        <location filename="../check/PortaEtiqueta.cpp" line="0"/>
-        <source>ela não está ligada a nenhuma impressora nas configurações (ports/%1)</source>
-        <translation>it is not mapped to any printer in the settings (ports/%1)</translation>
-    </message>
-    <message>
-        <location filename="../check/PortaEtiqueta.cpp" line="0"/>
-        <source>o endereço não é válido (%1)</source>
-        <translation>the address is not valid (%1)</translation>
-    </message>
-    <message>
-        <location filename="../check/PortaEtiqueta.cpp" line="0"/>
-        <source>A porta %1 não pode ser usada: %2. Nenhuma etiqueta foi enviada.</source>
-        <translation>Port %1 cannot be used: %2. No label was sent.</translation>
-    </message>
-</context>
 </TS>

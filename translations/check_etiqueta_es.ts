@@ -231,22 +231,4 @@
         <translation>%1 - %2: %3 etiquetas (%4 %5 verificados, %6 pieza(s) por etiqueta)</translation>
     </message>
 </context>
-<context>
-    <name>check::PortaEtiqueta</name>
-    <message>
-        <location filename="../check/PortaEtiqueta.cpp" line="0"/>
-        <source>ela não está ligada a nenhuma impressora nas configurações (ports/%1)</source>
-        <translation>no está asignado a ninguna impresora en la configuración (ports/%1)</translation>
-    </message>
-    <message>
-        <location filename="../check/PortaEtiqueta.cpp" line="0"/>
-        <source>o endereço não é válido (%1)</source>
-        <translation>la dirección no es válida (%1)</translation>
-    </message>
-    <message>
-        <location filename="../check/PortaEtiqueta.cpp" line="0"/>
-        <source>A porta %1 não pode ser usada: %2. Nenhuma etiqueta foi enviada.</source>
-        <translation>El puerto %1 no se puede usar: %2. No se envió ninguna etiqueta.</translation>
-    </message>
-</context>
 </TS>

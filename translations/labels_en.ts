@@ -4,6 +4,21 @@
 <context>
     <name>TGeraEtiquetaTesteira</name>
     <message>
+        <location filename="../labels/PassosSincronizados.cpp" line="0"/>
+        <source>Impressão parada: %1 de %2 etiquetas impressas</source>
+        <translation>Printing stopped: %1 of %2 labels printed</translation>
+    </message>
+    <message>
+        <location filename="../labels/PassosSincronizados.cpp" line="0"/>
+        <source>rejeitadas: %1, desfeitas: %2</source>
+        <translation>rejected: %1, undone: %2</translation>
+    </message>
+    <message>
+        <location filename="../labels/PassosSincronizados.cpp" line="0"/>
+        <source>A etiqueta da caixa %1 foi desfeita e as seguintes não foram impressas; se ela saiu, inutilize-a.</source>
+        <translation>The label of box %1 was undone and the following ones were not printed; if it came out, destroy it.</translation>
+    </message>
+    <message>
         <location filename="../labels/ImprimirEtiqueta.cpp" line="13"/>
         <source>Impressora Padrão não localizada !<byte value="xd"/>Caso não exista impressora Padrão Instale uma ou use impressão diretamente para porta da Impressora selecionando por exemplo a porta &quot;LPT1&quot;!</source>
         <translation>Default printer not found!<byte value="xd"/>If there is no default printer, install one or print directly to the printer port by selecting, for example, the port &quot;LPT1&quot;!</translation>

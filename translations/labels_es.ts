@@ -4,6 +4,21 @@
 <context>
     <name>TGeraEtiquetaTesteira</name>
     <message>
+        <location filename="../labels/PassosSincronizados.cpp" line="0"/>
+        <source>Impressão parada: %1 de %2 etiquetas impressas</source>
+        <translation>Impresión detenida: %1 de %2 etiquetas impresas</translation>
+    </message>
+    <message>
+        <location filename="../labels/PassosSincronizados.cpp" line="0"/>
+        <source>rejeitadas: %1, desfeitas: %2</source>
+        <translation>rechazadas: %1, deshechas: %2</translation>
+    </message>
+    <message>
+        <location filename="../labels/PassosSincronizados.cpp" line="0"/>
+        <source>A etiqueta da caixa %1 foi desfeita e as seguintes não foram impressas; se ela saiu, inutilize-a.</source>
+        <translation>La etiqueta de la caja %1 fue deshecha y las siguientes no se imprimieron; si salió, inutilícela.</translation>
+    </message>
+    <message>
         <location filename="../labels/ImprimirEtiqueta.cpp" line="13"/>
         <source>Impressora Padrão não localizada !<byte value="xd"/>Caso não exista impressora Padrão Instale uma ou use impressão diretamente para porta da Impressora selecionando por exemplo a porta &quot;LPT1&quot;!</source>
         <translation>¡Impresora predeterminada no encontrada!<byte value="xd"/>Si no hay una impresora predeterminada, instale una o imprima directamente en el puerto de la impresora eligiendo, por ejemplo, el puerto &quot;LPT1&quot;.</translation>

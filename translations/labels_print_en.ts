@@ -103,4 +103,97 @@
         <translation>Default printer not found!&#xd;If there is no default printer, install one or print straight to the printer's port by selecting, for example, port "LPT1"!</translation>
     </message>
 </context>
+<context>
+    <name>ImpressoraEtiqueta</name>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>ela não está ligada a nenhuma impressora nas configurações (ports/%1)</source>
+        <translation>it is not mapped to any printer in the settings (ports/%1)</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>o endereço não é válido (%1)</source>
+        <translation>the address is not valid (%1)</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>A porta %1 não pode ser usada: %2. Nenhuma etiqueta foi enviada.</source>
+        <translation>Port %1 cannot be used: %2. No label was sent.</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>Impressora pronta</source>
+        <translation>Printer ready</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>Impressora sem papel</source>
+        <translation>Printer out of paper</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>Impressora em pausa</source>
+        <translation>Printer paused</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>Cabeça da impressora aberta</source>
+        <translation>Printer head open</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>Impressora sem ribbon</source>
+        <translation>Printer out of ribbon</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>Impressora parada</source>
+        <translation>Printer stopped</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>Impressora não responde</source>
+        <translation>Printer not answering</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>Estado da impressora desconhecido</source>
+        <translation>Printer state unknown</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>coloque etiquetas na impressora e imprima de novo.</source>
+        <translation>load labels into the printer and print again.</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>tire a impressora da pausa e imprima de novo.</source>
+        <translation>take the printer out of pause and print again.</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>feche a cabeça da impressora e imprima de novo.</source>
+        <translation>close the printer head and print again.</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>troque o ribbon da impressora e imprima de novo.</source>
+        <translation>replace the printer's ribbon and print again.</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>veja a fila da impressora no spooler e imprima de novo.</source>
+        <translation>check the printer's queue in the spooler and print again.</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>Nenhuma etiqueta foi impressa.</source>
+        <translation>No label was printed.</translation>
+    </message>
+</context>
 </TS>

@@ -103,4 +103,97 @@
         <translation>¡Impresora predeterminada no encontrada!&#xd;Si no existe una impresora predeterminada, instale una o imprima directamente en el puerto de la impresora seleccionando, por ejemplo, el puerto "LPT1".</translation>
     </message>
 </context>
+<context>
+    <name>ImpressoraEtiqueta</name>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>ela não está ligada a nenhuma impressora nas configurações (ports/%1)</source>
+        <translation>no está asignado a ninguna impresora en la configuración (ports/%1)</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>o endereço não é válido (%1)</source>
+        <translation>la dirección no es válida (%1)</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>A porta %1 não pode ser usada: %2. Nenhuma etiqueta foi enviada.</source>
+        <translation>El puerto %1 no se puede usar: %2. No se envió ninguna etiqueta.</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>Impressora pronta</source>
+        <translation>Impresora lista</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>Impressora sem papel</source>
+        <translation>Impresora sin papel</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>Impressora em pausa</source>
+        <translation>Impresora en pausa</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>Cabeça da impressora aberta</source>
+        <translation>Cabezal de la impresora abierto</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>Impressora sem ribbon</source>
+        <translation>Impresora sin ribbon</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>Impressora parada</source>
+        <translation>Impresora detenida</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>Impressora não responde</source>
+        <translation>La impresora no responde</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>Estado da impressora desconhecido</source>
+        <translation>Estado de la impresora desconocido</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>coloque etiquetas na impressora e imprima de novo.</source>
+        <translation>coloque etiquetas en la impresora e imprima de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>tire a impressora da pausa e imprima de novo.</source>
+        <translation>quite la pausa de la impresora e imprima de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>feche a cabeça da impressora e imprima de novo.</source>
+        <translation>cierre el cabezal de la impresora e imprima de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>troque o ribbon da impressora e imprima de novo.</source>
+        <translation>cambie el ribbon de la impresora e imprima de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>veja a fila da impressora no spooler e imprima de novo.</source>
+        <translation>revise la cola de la impresora en el spooler e imprima de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../labels/ImpressoraEtiqueta.cpp" line="0"/>
+        <source>Nenhuma etiqueta foi impressa.</source>
+        <translation>No se imprimió ninguna etiqueta.</translation>
+    </message>
+</context>
 </TS>

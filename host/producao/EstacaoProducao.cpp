@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -14,8 +15,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <mutex>
+#include <optional>
 
 #include "forms/CampoNumero.h"
 #include "forms/DataGrid.h"
@@ -23,9 +28,12 @@
 #include "forms/GrupoMensagens.h"
 #include "forms/QueryGrid.h"
 #include "forms/TF_VisualizarEtiqueta.h"
+#include "forms/WaitCursor.h"
 #include "host/producao/EstacaoProducaoSql.h"
 #include "host/producao/ListaConsulta.h"
 #include "host/producao/RecuperacaoEstacao.h"
+#include "labels/ImpressoraEtiqueta.h"
+#include "labels/SecaoCriticaEtiqueta.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/VisualizacaoEtiqueta.h"
 #include "module/ModuleSettings.h"
@@ -33,6 +41,7 @@
 #include "platform/DateTime.h"
 #include "platform/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/ValueText.h"
 
 using namespace producao;
 
@@ -47,6 +56,26 @@ const QStringList kPortas = {
 };
 
 QString numero(const QVariant &v) { return QString::number(v.toDouble(), 'f', 0); }
+
+const QStringList kCamposPeso = {QStringLiteral("PESO"), QStringLiteral("PRODUZIDO"), QStringLiteral("SALDO"),
+                                 QStringLiteral("PROGRAMADO")};
+
+// How often an idle station asks its printer.
+constexpr int kIntervaloEstadoMs = 3000;
+
+// Weights as the boxes carry them: three decimals.
+class PesoDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &valor, const QLocale &locale) const override
+    {
+        double peso = 0;
+        if (db::parseNumber(valor.toString(), &peso))
+            return db::numberLocale().toString(peso, 'f', 3);
+        return QStyledItemDelegate::displayText(valor, locale);
+    }
+};
 
 // A list row as "code - text"; numeric codes without decimals.
 std::function<QString(const QVariantMap &)> codigoETexto(const char *codigo, const char *texto)
@@ -93,9 +122,21 @@ EstacaoProducao::EstacaoProducao(QWidget *parent) : QMainWindow(parent)
     atualizarOpcoes();
     // Labels a crash or a lost connection left unconfirmed are put to the operator first.
     QTimer::singleShot(0, this, [this] { RecuperacaoEstacao::recuperar(GetNomeEstacao(), this); });
+    m_relogioImpressora = new QTimer(this);
+    m_relogioImpressora->setInterval(kIntervaloEstadoMs);
+    connect(m_relogioImpressora, &QTimer::timeout, this, &EstacaoProducao::consultarImpressora);
+    m_relogioImpressora->start();
+    QTimer::singleShot(0, this, &EstacaoProducao::consultarImpressora);
 }
 
-EstacaoProducao::~EstacaoProducao() = default;
+EstacaoProducao::~EstacaoProducao()
+{
+    // The question ends within the printer's connect timeout.
+    if (m_consulta) {
+        m_consulta->wait();
+        delete m_consulta.data();
+    }
+}
 
 void EstacaoProducao::montarTela()
 {
@@ -212,6 +253,9 @@ QHBoxLayout *EstacaoProducao::montarBotoes(QWidget *central)
     m_parar->setObjectName(QStringLiteral("B_Parar"));
     m_parar->setEnabled(false);
     m_fechar = new QPushButton(central);
+    m_estadoImpressora = new QLabel(central);
+    m_estadoImpressora->setObjectName(QStringLiteral("lblEstadoImpressora"));
+    botoes->addWidget(m_estadoImpressora);
     botoes->addStretch();
     botoes->addWidget(m_visualizar);
     botoes->addWidget(m_imprimir);
@@ -236,6 +280,10 @@ QWidget *EstacaoProducao::montarListas(QWidget *central)
         for (const auto &[campo, legenda] : colunasDe(*grid))
             colunas.append({campo, legenda, QString()});
         forms::showQuery(*grid, q, colunas, {QStringLiteral("SITUACAO")}, [this](const QString &s) { return situacao(s); });
+        auto *peso = new PesoDelegate(grid);
+        for (int c = 0; c < colunas.size(); ++c)
+            if (kCamposPeso.contains(colunas[c].field))
+                grid->setItemDelegateForColumn(c, peso);
     };
     grade(m_saldoBox, m_saldoGrid, *m_saldo, "Q_SaldoProducao");
     grade(m_resumoBox, m_resumoGrid, *m_resumo, "Q_Resumo");
@@ -303,6 +351,9 @@ void EstacaoProducao::ligarControles()
             m_trabalho->requestInterruption();
     });
     connect(m_fechar, &QPushButton::clicked, this, &QWidget::close);
+    // Another printer: its state is asked at once.
+    connect(m_porta, &QComboBox::currentTextChanged, this, [this] { consultarImpressora(); });
+    connect(m_spooler, &QCheckBox::toggled, this, [this] { consultarImpressora(); });
 }
 
 void EstacaoProducao::retranslateUi()
@@ -350,6 +401,14 @@ void EstacaoProducao::retranslateUi()
     m_fechar->setText(tr("&Fechar"));
     m_confirmacao->setText(tr("Etiqueta confirmada!"));
     mostrarRecusadas();
+    mostrarEstadoImpressora(m_ultimoEstado);
+    // As wide as its longest word, so the buttons beside it do not move when the state changes.
+    QFont negrito = m_estadoImpressora->font();
+    negrito.setBold(true);
+    int largura = 0;
+    for (int e = int(print::PrinterStatus::State::Ready); e <= int(print::PrinterStatus::State::Unknown); ++e)
+        largura = qMax(largura, QFontMetrics(negrito).horizontalAdvance(textoEstadoImpressora(print::PrinterStatus::State(e))));
+    m_estadoImpressora->setMinimumWidth(largura + 4);
     for (QDateEdit *d : {m_dataProducao, m_dataValidade})
         d->setDisplayFormat(platform::displayDateFormat());
 
@@ -628,6 +687,18 @@ void EstacaoProducao::imprimir()
         forms::showMessage(forms::MessageKind::Warning, tr("Informe a porta da impressora."), QMessageBox::Ok, this);
         return;
     }
+    // A port that names no printer, or a printer that says it cannot print, starts nothing.
+    QString problema = problemaPorta(d.porta);
+    if (problema.isEmpty()) {
+        const forms::WaitCursor espera;
+        const print::PrinterStatus estado = estadoImpressora(d.porta, d.spooler);
+        mostrarEstadoImpressora(estado);
+        problema = impedimentoAntesDoJob(estado);
+    }
+    if (!problema.isEmpty()) {
+        forms::showMessage(forms::MessageKind::Warning, problema, QMessageBox::Ok, this);
+        return;
+    }
     moduleSettings()->setValue(kChavePorta, d.porta);
     // Asked again before every job; what the operator leaves pending is asked before the next.
     RecuperacaoEstacao::recuperar(d.nomeTerminal, this);
@@ -667,10 +738,52 @@ void EstacaoProducao::trabalhoTerminou()
     m_imprimir->setEnabled(true);
     m_parar->setEnabled(false);
     delete std::exchange(m_grupoMensagens, nullptr);
+    consultarImpressora();
 }
 
 void EstacaoProducao::mostrarRecusadas()
 {
     m_recusadas->setText(tr("Etiquetas rejeitadas: %1").arg(m_totalRecusadas));
     m_recusadas->setVisible(m_totalRecusadas > 0);
+}
+
+void EstacaoProducao::consultarImpressora()
+{
+    // Never beside a running job: the port is the job's, and the job reports what it finds.
+    if (m_trabalho || m_consulta)
+        return;
+    const QString porta = m_porta->currentText().trimmed();
+    const bool spooler = m_spooler->isChecked();
+    if (porta.isEmpty() && !spooler) {
+        mostrarEstadoImpressora({});
+        return;
+    }
+    auto resultado = std::make_shared<std::optional<print::PrinterStatus>>();
+    m_consulta = QThread::create([resultado, porta, spooler] {
+        // Never while a label job of this program holds the printer port.
+        const std::unique_lock<QMutex> livre(*SecaoCriticaEtiqueta, std::try_to_lock);
+        if (livre.owns_lock())
+            *resultado = estadoImpressora(porta, spooler);
+    });
+    connect(m_consulta.data(), &QThread::finished, m_consulta.data(), &QObject::deleteLater);
+    connect(m_consulta.data(), &QThread::finished, this, [this, resultado, porta, spooler] {
+        // An answer about a printer no longer chosen is dropped; the next question follows.
+        if (porta == m_porta->currentText().trimmed() && spooler == m_spooler->isChecked()) {
+            if (*resultado)
+                mostrarEstadoImpressora(**resultado);
+        } else
+            QTimer::singleShot(0, this, &EstacaoProducao::consultarImpressora);
+    });
+    m_consulta->start();
+}
+
+void EstacaoProducao::mostrarEstadoImpressora(const print::PrinterStatus &estado)
+{
+    m_ultimoEstado = estado;
+    m_estadoImpressora->setText(textoEstadoImpressora(estado.state));
+    m_estadoImpressora->setToolTip(estado.detail);
+    const char *cor = estado.state == print::PrinterStatus::State::Ready ? "#1b8a3a"
+                      : estado.canPrint()                                 ? "#555555"
+                                                                          : "#b00020";
+    m_estadoImpressora->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(QLatin1String(cor)));
 }

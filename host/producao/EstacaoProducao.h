@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "host/producao/DadosEstacao.h"
+#include "platform/print/PrinterStatus.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 
 class QCheckBox;
@@ -16,6 +17,8 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QThread;
+class QTimer;
 
 namespace db {
 class Query;
@@ -84,6 +87,9 @@ private:
     bool prepararTrabalho(producao::DadosEstacao &d);
     void trabalhoTerminou();
     void mostrarRecusadas();
+    // Asks the printer in the background while no job runs; one question at a time.
+    void consultarImpressora();
+    void mostrarEstadoImpressora(const print::PrinterStatus &estado);
     // Runs a step that reads the database; a failure is told to the person.
     bool tentar(const std::function<void()> &passo);
 
@@ -126,6 +132,10 @@ private:
     QProgressBar *m_progresso = nullptr;
     QLabel *m_recusadas = nullptr;   // labels of the job not printed, beside the engine's status
     int m_totalRecusadas = 0;
+    QLabel *m_estadoImpressora = nullptr; // the printer's state, beside "Imprimir"
+    print::PrinterStatus m_ultimoEstado;
+    QTimer *m_relogioImpressora = nullptr;
+    QPointer<QThread> m_consulta;         // the background question in flight
 
     QGroupBox *m_saldoBox = nullptr;
     QGroupBox *m_resumoBox = nullptr;

@@ -13,6 +13,8 @@ public:
     TcpOutput(const QString &host, quint16 port, const PrintSettings &settings);
     void write(const QByteArray &data) override;
     void close() override;
+    // The open connection, for a question the printer answers on it (its status).
+    int descriptor() const { return m_fd.get(); }
 
 private:
     QString m_peer;

@@ -199,6 +199,28 @@ TEST_F(ImprimeEtiqueta, TickedRowsPrintOneJobPerLabel)
     EXPECT_EQ(mensagensJob, QStringList());
 }
 
+// A printer that says it cannot print starts no job of the request, and the operator is told
+// what to do.
+TEST_F(ImprimeEtiqueta, APrinterOutOfPaperStartsNoJob)
+{
+    testsupport::RawPrinter printer;
+    printer.setStatus({.paperOut = true});
+    db.exec(QStringLiteral("UPDATE voran_mat.item_conferencia_fisica_oc SET quantidade_conferida = 2"
+                           " WHERE id_conferencia_fisica_oc = 1 AND codigo_material = 1004"));
+    abrirCompra(2, [&](Tela &t) {
+        t.cbPorta->setEditText(QStringLiteral("tcp://127.0.0.1:%1").arg(printer.port()));
+        marcar(t, 1004);
+        dialogs.clear();
+        t.B_Imprimir->click();
+        EXPECT_EQ(mensagens(), (QStringList{"Deseja enviar os dados para impressora?\nEtiquetas a imprimir: 2.",
+                                            "Impressora sem papel: coloque etiquetas na impressora e imprima de novo. "
+                                            "Nenhuma etiqueta foi impressa."}));
+        EXPECT_FALSE(t.pbEtiquetas->isVisibleTo(&t));
+    });
+    EXPECT_EQ(printer.statusQueries(), 1);
+    EXPECT_TRUE(printer.jobs().isEmpty());
+}
+
 TEST_F(ImprimeEtiqueta, PortAndSelectionAreRequired)
 {
     {

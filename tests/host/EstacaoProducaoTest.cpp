@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QProgressBar>
 #include <QSettings>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -352,9 +354,9 @@ TEST_F(EstacaoProducaoTest, EnterMovesOnAndTextsFollowTheLanguage)
     EXPECT_EQ(producao->text(), producao->date().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
-// A job of 70 labels to a port with no mapping: the operator sees the message once, saying how
-// many labels it concerns, the status shows the rejected labels beside the printed ones, and
-// "Parar" on the message ends the job.
+// A port with no mapping is named with its cause before any job starts. A job of 70 labels to a
+// printer that is not there: the operator sees the message once, the status shows what became of
+// the labels, and "Parar" on the message ends the job and says so.
 TEST_F(EstacaoProducaoTest, ARepeatedMessageOfAJobShowsOnceAndCanStopTheJob)
 {
     escolherItem(1);
@@ -362,20 +364,120 @@ TEST_F(EstacaoProducaoTest, ARepeatedMessageOfAJobShowsOnceAndCanStopTheJob)
     campo<QCheckBox>("ckLoteEntrada")->setChecked(false);
     campo<QComboBox>("cbPorta")->setCurrentText(QStringLiteral("LPT9"));
     campo<forms::CampoNumero>("seEtiquetas")->setValue(70);
-    auto *recusadas = campo<QLabel>("lblRecusadas");
+    imprimir();
+    ASSERT_EQ(answers.messageTexts().size(), 1);
+    EXPECT_TRUE(answers.messageTexts().first().contains(QStringLiteral("ports/LPT9"))) << answers.messageTexts().first().toStdString();
+    EXPECT_TRUE(mensagens.isEmpty());
+    EXPECT_EQ(estacao->statusBar()->currentMessage(), QString());
 
+    mensagens.clear();
+    campo<QComboBox>("cbPorta")->setCurrentText(QStringLiteral("tcp://127.0.0.1:%1").arg(testsupport::closedPort()));
+    auto *recusadas = campo<QLabel>("lblRecusadas");
     imprimir();
     ASSERT_EQ(mensagens.size(), 1);
-    EXPECT_TRUE(mensagens.first().contains(QStringLiteral("LPT9"))) << mensagens.first().toStdString();
-    EXPECT_EQ(estacao->statusBar()->currentMessage(), QStringLiteral("Etiquetas Impressas: 70 de 70"));
+    EXPECT_EQ(estacao->statusBar()->currentMessage(),
+              QStringLiteral("Etiquetas Impressas: 0 de 70 - rejeitadas: 0, desfeitas: 70"));
     EXPECT_EQ(recusadas->text(), QStringLiteral("Etiquetas rejeitadas: 70"));
 
     mensagens.clear();
     respostaMensagem = TF_MensagemPadrao::ResultadoParar;
     imprimir();
     EXPECT_EQ(mensagens.size(), 1);
-    EXPECT_EQ(estacao->statusBar()->currentMessage(), QStringLiteral("Etiquetas Impressas: 1 de 70"));
-    EXPECT_EQ(recusadas->text(), QStringLiteral("Etiquetas rejeitadas: 1"));
+    EXPECT_EQ(estacao->statusBar()->currentMessage(),
+              QStringLiteral("Impressão parada: 0 de 70 etiquetas impressas - rejeitadas: 0, desfeitas: 1"));
+    EXPECT_TRUE(printer.jobs().isEmpty());
+}
+
+// The labels that printed are counted, the rejected beside them: pieces for three boxes, five
+// asked.
+TEST_F(EstacaoProducaoTest, TheStatusCountsWhatPrintedAndWhatWasRejected)
+{
+    escolherItem(1);
+    digitar("sePecas", "2");
+    digitar("sePesoLiquido", "5,6");
+    campo<forms::CampoNumero>("seEtiquetas")->setValue(5);
+    imprimir();
+    EXPECT_EQ(mensagens.size(), 1) << mensagens.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(printer.waitForJobs(3).size(), 3);
+    EXPECT_EQ(estacao->statusBar()->currentMessage(),
+              QStringLiteral("Etiquetas Impressas: 3 de 5 - rejeitadas: 2, desfeitas: 0"));
+    // Weights as the boxes carry them.
+    const QAbstractItemModel &rastreio = *campo<forms::DataGrid>("Q_Rastreabilidade")->model();
+    const auto *grade = campo<forms::DataGrid>("Q_Rastreabilidade");
+    QStringList pesos;
+    for (int r = 0; r < rastreio.rowCount(); ++r) {
+        const QModelIndex peso = rastreio.index(r, 3);
+        pesos << qobject_cast<QStyledItemDelegate *>(grade->itemDelegateForIndex(peso))->displayText(peso.data(), QLocale());
+    }
+    EXPECT_GE(pesos.count(QStringLiteral("5,600")), 3) << pesos.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(pesos.filter(QRegularExpression(QStringLiteral("^\\d+,\\d{3}$"))), pesos);
+}
+
+// The printer's own state beside "Imprimir": one it cannot print in starts no job and records
+// nothing, and the operator is told what to do; one that does not answer still prints.
+TEST_F(EstacaoProducaoTest, ThePrinterStateIsShownAndAStateThatCannotPrintStartsNoJob)
+{
+    escolherItem(1);
+    digitar("sePecas", "1");
+    digitar("sePesoLiquido", "10");
+    auto *estado = campo<QLabel>("lblEstadoImpressora");
+    const auto esperarEstado = [&](const QString &texto) {
+        QDeadlineTimer limite(10000);
+        while (estado->text() != texto && !limite.hasExpired())
+            QTest::qWait(20);
+        EXPECT_EQ(estado->text(), texto);
+    };
+    esperarEstado(QStringLiteral("Impressora pronta"));
+    const QString entradas = conta(QStringLiteral("select count(*) from voran_pcp.lote_entrada"));
+    const struct
+    {
+        testsupport::RawPrinter::Status flags;
+        QString estado;
+        QString oQueFazer;
+    } casos[] = {
+        {{.paperOut = true}, QStringLiteral("Impressora sem papel"), QStringLiteral("coloque etiquetas na impressora")},
+        {{.paused = true}, QStringLiteral("Impressora em pausa"), QStringLiteral("tire a impressora da pausa")},
+        {{.headUp = true}, QStringLiteral("Cabeça da impressora aberta"), QStringLiteral("feche a cabeça")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.estado.toStdString());
+        answers.clear();
+        printer.setStatus(c.flags);
+        esperarEstado(c.estado);
+        imprimir();
+        const QStringList avisos = answers.messageTexts();
+        ASSERT_EQ(avisos.size(), 1);
+        EXPECT_TRUE(avisos.first().startsWith(c.estado)) << avisos.first().toStdString();
+        EXPECT_TRUE(avisos.first().contains(c.oQueFazer)) << avisos.first().toStdString();
+        EXPECT_TRUE(mensagens.isEmpty());
+    }
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from voran_pcp.lote_entrada")), entradas);
+    EXPECT_TRUE(printer.jobs().isEmpty());
+
+    mensagens.clear();
+    printer.setStatus({.silent = true});
+    esperarEstado(QStringLiteral("Impressora não responde"));
+    imprimir();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(printer.waitForJobs(1).size(), 1);
+}
+
+// A printer that runs out of paper under a job: the label it did not take is undone, the
+// operator hears the state once, and the job ends there.
+TEST_F(EstacaoProducaoTest, ALabelNotTakenIsToldWithThePrintersStateOnce)
+{
+    escolherItem(1);
+    digitar("sePecas", "1");
+    digitar("sePesoLiquido", "10");
+    campo<forms::CampoNumero>("seEtiquetas")->setValue(4);
+    const QString entradas = conta(QStringLiteral("select count(*) from voran_pcp.lote_entrada"));
+    printer.runOutOfPaper();
+    imprimir();
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens.first().startsWith(QStringLiteral("Impressora sem papel"))) << mensagens.first().toStdString();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from voran_pcp.lote_entrada")), entradas);
+    EXPECT_EQ(estacao->statusBar()->currentMessage(),
+              QStringLiteral("Etiquetas Impressas: 0 de 4 - rejeitadas: 0, desfeitas: 1"));
     EXPECT_TRUE(printer.jobs().isEmpty());
 }
 

@@ -158,7 +158,9 @@ TEST_F(Geracao, RejectedLabelEndsOnlyAReturnJob)
         EXPECT_EQ(mensagens[0].texto, "É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código => 1");
         EXPECT_EQ(mensagens[0].fonte, 20);
         EXPECT_EQ(caixas().size(), retorno ? 1 : 2);
-        EXPECT_EQ(tela.status.last(), retorno ? "Etiquetas Impressas: 1 de 3" : "Etiquetas Impressas: 3 de 3");
+        // The labels that printed, the rejected one beside them.
+        EXPECT_EQ(tela.status.last().toStdString(), retorno ? "Etiquetas Impressas: 1 de 3 - rejeitadas: 1, desfeitas: 0"
+                                                            : "Etiquetas Impressas: 2 de 3 - rejeitadas: 1, desfeitas: 0");
         onMensagem = nullptr;
     }
 }

@@ -130,4 +130,9 @@ bool PrivateCups::addRawQueue(const QString &name, quint16 port, bool makeDefaul
     return !makeDefault || run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name});
 }
 
+bool PrivateCups::stopQueue(const QString &name)
+{
+    return run(QStringLiteral("cupsdisable"), {name});
+}
+
 } // namespace testsupport

@@ -29,6 +29,10 @@ public:
     // A raw queue sending to a network printer (socket://127.0.0.1:port). False with reason().
     bool addRawQueue(const QString &name, quint16 port, bool makeDefault = false);
 
+    // Stops a queue the way an operator does ("cupsdisable"): it reports state stopped, reason
+    // paused.
+    bool stopQueue(const QString &name);
+
 private:
     bool run(const QString &program, const QStringList &args);
     bool start();

@@ -78,6 +78,27 @@ QList<QByteArray> RawPrinter::jobs()
     return m_jobs;
 }
 
+void RawPrinter::setStatus(const Status &status)
+{
+    std::lock_guard lock(m_mutex);
+    m_status = status;
+}
+
+QByteArray RawPrinter::statusReply()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_status.silent)
+        return {};
+    const auto f = [](bool b) { return b ? '1' : '0'; };
+    QByteArray r;
+    r += "\x02" "030," + QByteArray(1, f(m_status.paperOut)) + ',' + f(m_status.paused)
+         + ",1245,000,0,0,0,000,0,0,0\x03\r\n";
+    r += "\x02" "001,0," + QByteArray(1, f(m_status.headUp)) + ',' + f(m_status.ribbonOut)
+         + ",1,2,6,0,00000000,1,000\x03\r\n";
+    r += "\x02" "1234,0\x03\r\n";
+    return r;
+}
+
 void RawPrinter::run()
 {
     using Clock = std::chrono::steady_clock;
@@ -118,8 +139,29 @@ void RawPrinter::run()
                 continue;
             char buf[65536];
             const ssize_t n = ::read(fds[i].fd, buf, sizeof buf);
+            QByteArray &sofar = open[fds[i].fd];
             if (n > 0) {
-                open[fds[i].fd].append(buf, n);
+                sofar.append(buf, n);
+                if (sofar == "~HS") {
+                    ++m_statusQueries;
+                    const QByteArray reply = statusReply();
+                    if (!reply.isEmpty())
+                        (void)!::write(fds[i].fd, reply.constData(), reply.size());
+                } else if (m_refuse && !sofar.startsWith("~HS")) {
+                    {
+                        std::lock_guard lock(m_mutex);
+                        m_status.paperOut = true;
+                    }
+                    const linger hard{1, 0};
+                    ::setsockopt(fds[i].fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+                    ::close(fds[i].fd);
+                    open.erase(fds[i].fd);
+                }
+                continue;
+            }
+            if (sofar == "~HS") {
+                ::close(fds[i].fd);
+                open.erase(fds[i].fd);
                 continue;
             }
             {

@@ -13,6 +13,8 @@ namespace testsupport {
 // then closed by the printer, like a port 9100 printer does. In NeverRead mode it accepts
 // connections and never reads from them. In SlowClose mode it reads each job to its end and
 // closes the connection only 1.5 s later, like a printer that takes its time to print.
+// A connection that says "~HS" gets the printer's three status strings with the flags set
+// below, and is not counted as a job.
 class RawPrinter
 {
 public:
@@ -31,6 +33,21 @@ public:
     QList<QByteArray> jobs();
     int connections() const { return m_connections; }
 
+    // The flags of the status answer; silent: the printer answers no status at all.
+    struct Status
+    {
+        bool paperOut = false;
+        bool paused = false;
+        bool headUp = false;
+        bool ribbonOut = false;
+        bool silent = false;
+    };
+    void setStatus(const Status &status);
+    // Like a printer that runs out of paper under a job: the next job is dropped with a reset
+    // instead of read, and from then on the status says paper out.
+    void runOutOfPaper() { m_refuse = true; }
+    int statusQueries() const { return m_statusQueries; }
+
 private:
     void run();
 
@@ -38,7 +55,12 @@ private:
     int m_listen = -1;
     int m_wake[2] = {-1, -1};
     quint16 m_port = 0;
+    QByteArray statusReply();
+
     std::atomic<int> m_connections{0};
+    std::atomic<int> m_statusQueries{0};
+    std::atomic<bool> m_refuse{false};
+    Status m_status;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     QList<QByteArray> m_jobs;
