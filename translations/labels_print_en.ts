@@ -103,4 +103,15 @@
         <translation>Default printer not found!&#xd;If there is no default printer, install one or print straight to the printer's port by selecting, for example, port "LPT1"!</translation>
     </message>
 </context>
+<context>
+    <name>PaginaCodigo</name>
+    <message>
+        <source>O layout tem caracteres que o código de página da etiqueta não imprime: %1. Um layout em UTF-8 (^CI28) os imprime.</source>
+        <translation>The layout has characters the label's code page cannot print: %1. A UTF-8 layout (^CI28) prints them.</translation>
+    </message>
+    <message>
+        <source>O campo %1 tem caracteres que o código de página da etiqueta não imprime: %2. Um layout em UTF-8 (^CI28) os imprime.</source>
+        <translation>Field %1 has characters the label's code page cannot print: %2. A UTF-8 layout (^CI28) prints them.</translation>
+    </message>
+</context>
 </TS>

@@ -63,7 +63,7 @@ TEST_F(EnvioSpooler, GenericGoesRawToTheGenericPrinterWhichThenServesAsTheTextDe
     EXPECT_TRUE(laser.waitForJobs(l + 1).value(l).contains("linha de texto"));
 
     EnviarTextoPorta(QStringLiteral("^XA^FDAção^FS^XZ"), QStringLiteral("generic"));
-    EXPECT_EQ(zebra.waitForJobs(z + 1).value(z), QStringLiteral("^XA^FDAção^FS^XZ").toUtf8()) << "raw, exactly the text";
+    EXPECT_EQ(zebra.waitForJobs(z + 1).value(z), QByteArray("^XA^FDA\xE7\xE3o^FS^XZ")) << "raw, the text in its code page";
 
     // The selection is the process's current printer from now on.
     EnviarTextoPorta(QStringLiteral("segunda linha"), QStringLiteral("TSPRN"));
@@ -144,7 +144,7 @@ TEST_F(LayoutSpooler, TheLabelFileGoesByteForByteToTheCurrentPrinter)
     etiqueta.usaSpoolImpressora = false;
     etiqueta.portaImpressora = QStringLiteral("Generic");
     EXPECT_TRUE(imprimir());
-    EXPECT_EQ(zebra.waitForJobs(z + 1).value(z), QStringLiteral("Coração^XZ").toUtf8());
+    EXPECT_EQ(zebra.waitForJobs(z + 1).value(z), QByteArray("Cora\xE7\xE3o^XZ"));
 }
 
 TEST_F(LayoutSpooler, ASpoolerThatCannotPrintCancelsWithItsErrorCode)
