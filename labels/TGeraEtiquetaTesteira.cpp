@@ -250,7 +250,8 @@ bool TGeraEtiquetaTesteira::processarEtiqueta()
     AtualizarBuscaPallet();
     AtualizarSaldoProducao();
 
-    if (aceita) {
+    // The pause lets the operator read the confirmation panel: a screen without one does not wait.
+    if (aceita && !etiqueta.pnlConfirmaPesagem.isNull()) {
         MostrarConfirmaPesagem();
         m_ui.aguardar(m_pausaConfirmacaoMs);
         OcultarConfirmaPesagem();
