@@ -12,6 +12,7 @@
 #include "labels/ParametrosJob.h"
 #include "labels/PreparacaoJob.h"
 #include "labels/TParametrosEtiqueta.h"
+#include "labels/VerificacaoGs1.h"
 #include "labels/U_EtiquetaZPL.h"
 #include "module/SharedRoutines.h"
 #include "platform/Error.h"
@@ -295,7 +296,10 @@ bool ImpressaoEtiqueta::imprimirModelo(const Cabecalho &layout)
         return false;
     }
     for (const QString &etiqueta : etiquetas) {
-        if (!entregar({EnvioEtiqueta::Via::Texto, etiqueta.toUtf8(), e.portaImpressora})) {
+        const EnvioEtiqueta envio{EnvioEtiqueta::Via::Texto, etiqueta.toUtf8(), e.portaImpressora};
+        if (!aprovadaGs1(envio))
+            return false;
+        if (!entregar(envio)) {
             m.CancelarImpressao(textoMotivo(MotivoCancelamento::Impressao));
             return false;
         }
@@ -461,11 +465,30 @@ bool ImpressaoEtiqueta::imprimirCampos(const Cabecalho &layout)
         m.CancelarImpressao(textoMotivo(MotivoCancelamento::Layout, mensagem));
         return false;
     }
+    if (!aprovadaGs1(*envio))
+        return false;
     if (!entregar(*envio)) {
         m.CancelarImpressao(textoMotivo(MotivoCancelamento::Impressao));
         return false;
     }
     return true;
+}
+
+bool ImpressaoEtiqueta::aprovadaGs1(const EnvioEtiqueta &envio)
+{
+    QString recusa;
+    try {
+        const QByteArray bytes = envio.via == EnvioEtiqueta::Via::Texto
+                                     ? bytesDaEtiqueta(QString::fromUtf8(envio.dados), configuracaoImpressao().codePage)
+                                     : envio.dados;
+        recusa = recusaGs1(m.etiqueta, bytes);
+    } catch (const std::exception &erro) {
+        recusa = platform::messageOf(erro);
+    }
+    if (recusa.isEmpty())
+        return true;
+    desfazer(MotivoCancelamento::Layout, recusa, 18);
+    return false;
 }
 
 bool ImpressaoEtiqueta::entregar(EnvioEtiqueta envio)

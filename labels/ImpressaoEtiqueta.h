@@ -107,6 +107,8 @@ private:
     bool enviarTextoArquivo(const QString &texto, const QString &porta, const print::PrintSettings &config, bool falha);
     // Keeps the part for the generator, or sends it now; false when it was not taken.
     bool entregar(EnvioEtiqueta envio);
+    // The GS1 check of one label as the printer gets it; false (the label undone) when refused.
+    bool aprovadaGs1(const EnvioEtiqueta &envio);
     // Stamps the layout's use, noting the stamp it had.
     void carimbarLayout(double idLayout);
     void anotar(const QString &chave, const QJsonValue &valor);

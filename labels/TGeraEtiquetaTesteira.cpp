@@ -7,7 +7,6 @@
 #include "labels/ConexoesEtiqueta.h"
 #include "labels/PreparacaoJob.h"
 #include "labels/SecaoCriticaEtiqueta.h"
-#include "labels/VerificacaoGs1.h"
 #include "module/AvisoOperador.h"
 #include "module/ModuleSettings.h"
 #include "module/SharedRoutines.h"
@@ -345,10 +344,6 @@ bool registraCaixa(const TEtiqueta &e)
 
 ResultadoEtiqueta TGeraEtiquetaTesteira::gravarEtiqueta()
 {
-    // Before the label records anything, so a refused label leaves nothing behind.
-    const QString gs1 = recusaGs1(etiqueta, quantidadeEtiquetasInternas, dataBaseNameThread);
-    if (!gs1.isEmpty())
-        return ResultadoEtiqueta::rejeitada({{gs1, 18}});
     const char *passoFalho = nullptr;
     ResultadoEtiqueta resultado;
     try {
