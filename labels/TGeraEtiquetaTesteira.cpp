@@ -31,10 +31,13 @@ constexpr int kPausaConfirmacaoMs = 800;
 
 } // namespace
 
-TGeraEtiquetaTesteira *TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta &etq, bool etqInterna)
+TGeraEtiquetaTesteira *TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta &etq, bool etqInterna,
+                                                       const std::function<void(TGeraEtiquetaTesteira &)> &antesDeIniciar)
 {
     Q_ASSERT(QThread::currentThread() == qApp->thread());
     auto *job = new TGeraEtiquetaTesteira(etq, etqInterna); // frees itself when the job ends
+    if (antesDeIniciar)
+        antesDeIniciar(*job);
     job->start();
     return job;
 }
@@ -143,6 +146,7 @@ void TGeraEtiquetaTesteira::run()
     } catch (...) {
         qWarning("Label job ended by an unknown error");
     }
+    emit encerrado(m_impressas, std::max(1, int(etiqueta.qtdEtiquetas)));
 }
 
 void TGeraEtiquetaTesteira::executar()
@@ -222,6 +226,8 @@ bool TGeraEtiquetaTesteira::processarEtiqueta()
     if (resultado.segue() && etiqueta.imprimeTesteira)
         resultado = imprimirGravada();
     const bool aceita = resultado.segue();
+    if (aceita && etiqueta.imprimeTesteira)
+        ++m_impressas;
     if (m_emCurso.fecharItem || (aceita && m_emCurso.concluirItem)) {
         // The label is printed: a failure here only leaves the item for the next label to close.
         try {
