@@ -179,8 +179,9 @@ bool EnviarTextoImpressoraGenerica(const QString &nomeImpressora, const QString 
 {
     try {
         const print::PrintSettings config = configuracaoImpressao();
-        print::spooler::selectPrinterContaining(nomeImpressora, config);
-        print::spooler::printJob({}, bytesDaEtiqueta(texto, config.codePage), print::spooler::Format::Raw,
+        // Resolved for this job only: the process's current printer stays what it was.
+        const QString impressora = print::spooler::printerContaining(nomeImpressora, config);
+        print::spooler::printJob(impressora, bytesDaEtiqueta(texto, config.codePage), print::spooler::Format::Raw,
                                  QStringLiteral("Spooler Document Name"), config);
         return true;
     } catch (const print::PrintError &e) {
