@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QElapsedTimer>
@@ -30,6 +31,7 @@
 #include "check/U_ConferenciaFisicaRedespacho.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "module/AliasModulo.h"
+#include "module/ModuleSettings.h"
 #include "platform/db/AliasRegistry.h"
 #include "module/TDataModule_Library.h"
 #include "platform/db/Query.h"
@@ -299,6 +301,39 @@ void BM_EtiquetaCampos(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EtiquetaCampos)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
+
+// The print request of 150 labels: "Sim" starts one one-label job per label at once, with the
+// operator's confirmation pause setting (800 ms) and no confirmation panel, to a network printer
+// on the loopback. Seconds from the start of the first job to the last label at the printer.
+void BM_SolicitacaoImpressao150(benchmark::State &state)
+{
+    constexpr int kEtiquetas = 150;
+    moduleSettings()->setValue(QStringLiteral("labels/confirmationPauseMs"), 800);
+    for (auto _ : state) {
+        const int antes = int(printer->jobs().size());
+        QList<QPointer<TGeraEtiquetaTesteira>> jobs;
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < kEtiquetas; ++i)
+            jobs.append(TGeraEtiquetaTesteira::CriarEtq(etiqueta(9001, 1), false));
+        double segundos = -1;
+        QDeadlineTimer limite(600000);
+        while (!limite.hasExpired()) {
+            if (segundos < 0 && printer->jobs().size() >= antes + kEtiquetas)
+                segundos = double(t.nsecsElapsed()) / 1e9;
+            if (segundos >= 0 && std::none_of(jobs.begin(), jobs.end(), [](const auto &j) { return !j.isNull(); }))
+                break;
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QThread::usleep(100);
+        }
+        state.SetIterationTime(segundos);
+        state.counters["seconds_sim_to_last_label"] = segundos;
+        state.counters["labels_at_printer"] = double(printer->jobs().size() - antes);
+    }
+    moduleSettings()->setValue(QStringLiteral("labels/confirmationPauseMs"), 0);
+}
+BENCHMARK(BM_SolicitacaoImpressao150)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // One job of 1,000 labels: resident memory after 100 labels and at the end.
 void BM_Trabalho1000Etiquetas(benchmark::State &state)

@@ -330,6 +330,10 @@ QWidget *TF_ConferenciaFisicaRedespachoImprimeEtiqueta::montarPorta(QWidget *pan
     lblRecusadas->setStyleSheet(QStringLiteral("color: #b00020; font-weight: bold;"));
     lblRecusadas->setVisible(false);
     porta->addWidget(lblRecusadas);
+    lblConcluida = new QLabel(pnlPorta);
+    lblConcluida->setObjectName(QStringLiteral("lblConcluida"));
+    lblConcluida->setVisible(false);
+    porta->addWidget(lblConcluida);
     return pnlPorta;
 }
 
@@ -690,7 +694,28 @@ int TF_ConferenciaFisicaRedespachoImprimeEtiqueta::iniciarEtiquetas(QList<Etique
         recusadas->setVisible(true);
     };
     lblRecusadas->setVisible(false);
+    lblConcluida->setVisible(false);
     const quint64 id = forms::abrirGrupoMensagens(solicitacao.get(), std::move(grupo));
+    struct Andamento
+    {
+        int jobs = 0;
+        int encerrados = 0;
+        int impressas = 0;
+        int pedidas = 0;
+    };
+    auto andamento = std::make_shared<Andamento>();
+    const QPointer<QLabel> concluida(lblConcluida);
+    const auto encerrado = [andamento, concluida](int impressas, int pedidas) {
+        andamento->impressas += impressas;
+        andamento->pedidas += pedidas;
+        if (++andamento->encerrados < andamento->jobs || !concluida)
+            return;
+        const int falhas = andamento->pedidas - andamento->impressas;
+        concluida->setText(tr("Impressão concluída: %1 impressa(s), %2 não impressa(s).").arg(andamento->impressas).arg(falhas));
+        concluida->setStyleSheet(falhas > 0 ? QStringLiteral("color: #b00020; font-weight: bold;")
+                                            : QStringLiteral("color: #006400; font-weight: bold;"));
+        concluida->setVisible(true);
+    };
 
     pbEtiquetas->setRange(0, total);
     pbEtiquetas->setValue(0);
@@ -700,7 +725,10 @@ int TF_ConferenciaFisicaRedespachoImprimeEtiqueta::iniciarEtiquetas(QList<Etique
     for (EtiquetasItem &item : itens) {
         item.etiqueta.grupoMensagens = id;
         for (int i = 0; i < item.quantidade; ++i) {
-            TGeraEtiquetaTesteira *job = TGeraEtiquetaTesteira::CriarEtq(item.etiqueta, false);
+            ++andamento->jobs;
+            TGeraEtiquetaTesteira *job = TGeraEtiquetaTesteira::CriarEtq(item.etiqueta, false, [&](TGeraEtiquetaTesteira &novo) {
+                connect(&novo, &TGeraEtiquetaTesteira::encerrado, this, encerrado, Qt::QueuedConnection);
+            });
             trabalhos->append(job);
             connect(job, &QObject::destroyed, [solicitacao, progresso] {
                 if (progresso)

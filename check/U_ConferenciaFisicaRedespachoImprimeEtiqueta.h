@@ -73,6 +73,7 @@ public:
     QToolButton *B_Visualizar;
     QProgressBar *pbEtiquetas; // labels of the last request that have ended
     QLabel *lblRecusadas;      // and those of them not printed
+    QLabel *lblConcluida;      // the request's outcome once its last job has ended
 
 protected:
     void Q_CabecalhoDetalhesBeforeOpen();

@@ -88,7 +88,7 @@ QString criarArquivoEtiqueta(const QString &numeroCaixa)
 
 QString textoArquivoEtiqueta(const QByteArray &conteudo, const QString &codePage)
 {
-    QString texto = print::decodeText(conteudo, codePage);
+    QString texto = print::decodeLabel(conteudo, codePage);
     texto.remove(QLatin1Char('\r'));
     texto.remove(QLatin1Char('\n'));
     return texto;

@@ -6,6 +6,7 @@
 #include "labels/ArquivoEtiqueta.h"
 #include "labels/ConfiguracaoImpressao.h"
 #include "labels/ImpressaoEtiqueta.h"
+#include "labels/PaginaCodigo.h"
 #include "labels/PassoEtiqueta.h"
 #include "labels/U_EtiquetaZPL.h"
 #include "module/SharedRoutines.h"
@@ -188,7 +189,7 @@ bool ImpressaoEtiqueta::enviarTextoArquivo(const QString &texto, const QString &
         }
         const auto saida = print::openPortOutput(alvo, config);
         try {
-            saida->write(print::encodeText(texto + QStringLiteral("\r\n"), config.codePage));
+            saida->write(bytesDaEtiqueta(texto + QStringLiteral("\r\n"), config.codePage));
         } catch (const print::PrintError &erro) {
             registrarFalhaImpressao(QStringLiteral("label file to port ") + porta, erro);
             mostrar(tr("Problemas ao enviar dados para a impressora !"), 20);

@@ -8,9 +8,11 @@
 #include "labels/ArquivoEtiqueta.h"
 #include "labels/ConfiguracaoImpressao.h"
 #include "labels/DadosZPL.h"
+#include "labels/PaginaCodigo.h"
 #include "labels/ParametrosJob.h"
 #include "labels/PreparacaoJob.h"
 #include "labels/TParametrosEtiqueta.h"
+#include "labels/VerificacaoGs1.h"
 #include "labels/U_EtiquetaZPL.h"
 #include "module/SharedRoutines.h"
 #include "platform/Error.h"
@@ -236,7 +238,7 @@ QByteArray ImpressaoEtiqueta::montarPrimeiraEtiqueta()
         // A blank label is not sent to the printer.
         if (etiquetas.isEmpty() || etiquetas.first().trimmed().isEmpty())
             throw platform::Error(nenhuma);
-        return etiquetas.first().toUtf8();
+        return bytesDaEtiqueta(etiquetas.first(), configuracaoImpressao().codePage);
     }
 
     if (const QString inativo = mensagemInativo(*layout); !inativo.isEmpty())
@@ -250,9 +252,9 @@ QByteArray ImpressaoEtiqueta::montarPrimeiraEtiqueta()
     if (!etiqueta.semLinha.isEmpty())
         throw platform::Error(etiqueta.semLinha);
     const print::PrintSettings config = configuracaoImpressao();
-    const QByteArray texto = m.Impressaodll ? etiqueta.direto.toUtf8()
+    const QByteArray texto = m.Impressaodll ? bytesDaEtiqueta(etiqueta.direto, config.codePage)
                              : e.usaSpoolImpressora ? etiqueta.linhas
-                                                    : print::encodeText(textoArquivoEtiqueta(etiqueta.linhas, config.codePage), config.codePage);
+                                                    : bytesDaEtiqueta(textoArquivoEtiqueta(etiqueta.linhas, config.codePage), config.codePage);
     m.Impressaodll = false;
     if (texto.trimmed().isEmpty())
         throw platform::Error(nenhuma);
@@ -294,7 +296,10 @@ bool ImpressaoEtiqueta::imprimirModelo(const Cabecalho &layout)
         return false;
     }
     for (const QString &etiqueta : etiquetas) {
-        if (!entregar({EnvioEtiqueta::Via::Texto, etiqueta.toUtf8(), e.portaImpressora})) {
+        const EnvioEtiqueta envio{EnvioEtiqueta::Via::Texto, etiqueta.toUtf8(), e.portaImpressora};
+        if (!aprovadaGs1(envio))
+            return false;
+        if (!entregar(envio)) {
             m.CancelarImpressao(textoMotivo(MotivoCancelamento::Impressao));
             return false;
         }
@@ -308,7 +313,7 @@ void ImpressaoEtiqueta::desfazer(MotivoCancelamento motivo, const QString &mensa
     m.CancelarImpressao(textoMotivo(motivo, mensagem));
 }
 
-void ImpressaoEtiqueta::MontarCampoLayout(db::Query &campo, db::Query &dados, QString &lista, QList<bool> &colunasDeDados)
+void ImpressaoEtiqueta::MontarCampoLayout(db::Query &campo, db::Query &dados, QString &lista, QStringList &colunasDeDados)
 {
     const QString conteudo = campo.fieldByName(QStringLiteral("CONTEUDO")).asString();
     const QString tipo = campo.fieldByName(QStringLiteral("TIPO")).asString();
@@ -338,7 +343,7 @@ void ImpressaoEtiqueta::MontarCampoLayout(db::Query &campo, db::Query &dados, QS
     if (expressao.trimmed().isEmpty())
         return;
     lista += lista.isEmpty() ? QStringLiteral("SELECT ") + expressao : QStringLiteral(", \r") + expressao;
-    colunasDeDados.append(!constante);
+    colunasDeDados.append(constante ? QString() : conteudo);
 }
 
 ImpressaoEtiqueta::EtiquetaCampos ImpressaoEtiqueta::montarCampos(const Cabecalho &layout)
@@ -349,7 +354,7 @@ ImpressaoEtiqueta::EtiquetaCampos ImpressaoEtiqueta::montarCampos(const Cabecalh
     db::Query dados(m.dataBaseNameThread);
     abrirDados(dados, sqlDados, id, e, m.quantidadeEtiquetasInternas);
 
-    QList<bool> colunasDeDados;
+    QStringList colunasDeDados;
     const QString lista = montarListaCampos(layout, dados, colunasDeDados);
 
     // PostgreSQL wants a name for a subquery in FROM.
@@ -368,7 +373,7 @@ ImpressaoEtiqueta::EtiquetaCampos ImpressaoEtiqueta::montarCampos(const Cabecalh
     return linhasDaEtiqueta(etiqueta, colunasDeDados);
 }
 
-QString ImpressaoEtiqueta::montarListaCampos(const Cabecalho &layout, db::Query &dados, QList<bool> &colunasDeDados)
+QString ImpressaoEtiqueta::montarListaCampos(const Cabecalho &layout, db::Query &dados, QStringList &colunasDeDados)
 {
     QString lista;
     db::Query campos(m.dataBaseNameThread);
@@ -380,34 +385,42 @@ QString ImpressaoEtiqueta::montarListaCampos(const Cabecalho &layout, db::Query 
     return lista;
 }
 
-ImpressaoEtiqueta::EtiquetaCampos ImpressaoEtiqueta::linhasDaEtiqueta(db::Query &etiqueta, const QList<bool> &colunasDeDados)
+ImpressaoEtiqueta::EtiquetaCampos ImpressaoEtiqueta::linhasDaEtiqueta(db::Query &etiqueta, const QStringList &colunasDeDados)
 {
     EtiquetaCampos resultado;
     const print::PrintSettings config = configuracaoImpressao();
     for (etiqueta.first(); !etiqueta.eof(); etiqueta.next()) {
         QList<TrechoZPL> linha;
         QString chaveAnterior;
+        QString texto;
+        QList<QPair<QString, QString>> campos;
         for (int c = 0; c < etiqueta.fieldCount(); ++c) {
             const QString nome = etiqueta.fieldName(c);
             const QString valor = etiqueta.field(c).asString();
-            const bool dado = colunasDeDados.value(c);
+            const bool dado = !colunasDeDados.value(c).isEmpty();
+            if (dado)
+                campos.append({colunasDeDados.value(c), valor});
             if (m.Impressaodll) {
                 linha.append({nome.contains(QLatin1String("UNICODE")) ? DecodificaHex(valor.toLatin1()) : valor, dado});
                 continue;
             }
             const QString chave = nome.section(QLatin1Char('_'), 0, 0);
             if (c > 0 && chave != chaveAnterior) {
-                resultado.linhas += print::encodeText(juntarTrechosZPL(linha).trimmed() + QStringLiteral("\r\n"), config.codePage);
+                texto += juntarTrechosZPL(linha).trimmed() + QStringLiteral("\r\n");
                 linha = {{valor, dado}};
             } else {
                 linha.append({valor, dado});
             }
             chaveAnterior = chave;
         }
-        if (m.Impressaodll)
+        if (m.Impressaodll) {
             resultado.direto += juntarTrechosZPL(linha);
-        else
-            resultado.linhas += print::encodeText(juntarTrechosZPL(linha).trimmed() + QStringLiteral("\r\n"), config.codePage);
+            bytesDaEtiqueta(juntarTrechosZPL(linha), config.codePage, campos);
+            continue;
+        }
+        texto += juntarTrechosZPL(linha).trimmed() + QStringLiteral("\r\n");
+        // One label's lines together: a ^CI on one line sets the page of the lines after it.
+        resultado.linhas += bytesDaEtiqueta(texto, config.codePage, campos);
     }
     return resultado;
 }
@@ -452,11 +465,30 @@ bool ImpressaoEtiqueta::imprimirCampos(const Cabecalho &layout)
         m.CancelarImpressao(textoMotivo(MotivoCancelamento::Layout, mensagem));
         return false;
     }
+    if (!aprovadaGs1(*envio))
+        return false;
     if (!entregar(*envio)) {
         m.CancelarImpressao(textoMotivo(MotivoCancelamento::Impressao));
         return false;
     }
     return true;
+}
+
+bool ImpressaoEtiqueta::aprovadaGs1(const EnvioEtiqueta &envio)
+{
+    QString recusa;
+    try {
+        const QByteArray bytes = envio.via == EnvioEtiqueta::Via::Texto
+                                     ? bytesDaEtiqueta(QString::fromUtf8(envio.dados), configuracaoImpressao().codePage)
+                                     : envio.dados;
+        recusa = recusaGs1(m.etiqueta, bytes);
+    } catch (const std::exception &erro) {
+        recusa = platform::messageOf(erro);
+    }
+    if (recusa.isEmpty())
+        return true;
+    desfazer(MotivoCancelamento::Layout, recusa, 18);
+    return false;
 }
 
 bool ImpressaoEtiqueta::entregar(EnvioEtiqueta envio)

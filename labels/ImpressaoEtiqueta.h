@@ -95,18 +95,20 @@ private:
     // Sets Impressaodll when a field of the layout is of the Unicode kind.
     EtiquetaCampos montarCampos(const Cabecalho &layout);
     // The select list of the layout's fields over the opened data statement.
-    QString montarListaCampos(const Cabecalho &layout, db::Query &dados, QList<bool> &colunasDeDados);
+    QString montarListaCampos(const Cabecalho &layout, db::Query &dados, QStringList &colunasDeDados);
     // The label statement's rows as the printer gets them: the direct text or the file's lines.
-    EtiquetaCampos linhasDaEtiqueta(db::Query &etiqueta, const QList<bool> &colunasDeDados);
+    EtiquetaCampos linhasDaEtiqueta(db::Query &etiqueta, const QStringList &colunasDeDados);
     bool imprimirCampos(const Cabecalho &layout);
     // Appends the select-list expression of the current field row, and whether it holds data.
-    void MontarCampoLayout(db::Query &campo, db::Query &dados, QString &lista, QList<bool> &colunasDeDados);
+    void MontarCampoLayout(db::Query &campo, db::Query &dados, QString &lista, QStringList &colunasDeDados);
     // The label file's text; a file that cannot be read is shown and sets falha.
     QString lerArquivoEtiqueta(QFile &f, const print::PrintSettings &config, bool &falha);
     // Sends the label file's text to the port; the failure flag, which keeps an earlier falha.
     bool enviarTextoArquivo(const QString &texto, const QString &porta, const print::PrintSettings &config, bool falha);
     // Keeps the part for the generator, or sends it now; false when it was not taken.
     bool entregar(EnvioEtiqueta envio);
+    // The GS1 check of one label as the printer gets it; false (the label undone) when refused.
+    bool aprovadaGs1(const EnvioEtiqueta &envio);
     // Stamps the layout's use, noting the stamp it had.
     void carimbarLayout(double idLayout);
     void anotar(const QString &chave, const QJsonValue &valor);

@@ -8,7 +8,6 @@
 #include "labels/ImpressoraEtiqueta.h"
 #include "labels/PreparacaoJob.h"
 #include "labels/SecaoCriticaEtiqueta.h"
-#include "labels/VerificacaoGs1.h"
 #include "module/AvisoOperador.h"
 #include "module/ModuleSettings.h"
 #include "module/SharedRoutines.h"
@@ -33,10 +32,13 @@ constexpr int kPausaConfirmacaoMs = 800;
 
 } // namespace
 
-TGeraEtiquetaTesteira *TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta &etq, bool etqInterna)
+TGeraEtiquetaTesteira *TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta &etq, bool etqInterna,
+                                                       const std::function<void(TGeraEtiquetaTesteira &)> &antesDeIniciar)
 {
     Q_ASSERT(QThread::currentThread() == qApp->thread());
     auto *job = new TGeraEtiquetaTesteira(etq, etqInterna); // frees itself when the job ends
+    if (antesDeIniciar)
+        antesDeIniciar(*job);
     job->start();
     return job;
 }
@@ -145,6 +147,7 @@ void TGeraEtiquetaTesteira::run()
     } catch (...) {
         qWarning("Label job ended by an unknown error");
     }
+    emit encerrado(m_impressas, std::max(1, int(etiqueta.qtdEtiquetas)));
 }
 
 void TGeraEtiquetaTesteira::executar()
@@ -223,6 +226,8 @@ bool TGeraEtiquetaTesteira::processarEtiqueta()
     if (resultado.segue() && etiqueta.imprimeTesteira)
         resultado = imprimirGravada();
     const bool aceita = resultado.segue();
+    if (aceita && etiqueta.imprimeTesteira)
+        ++m_impressas;
     if (m_emCurso.fecharItem || (aceita && m_emCurso.concluirItem)) {
         // The label is printed: a failure here only leaves the item for the next label to close.
         try {
@@ -256,7 +261,8 @@ bool TGeraEtiquetaTesteira::processarEtiqueta()
     AtualizarBuscaPallet();
     AtualizarSaldoProducao();
 
-    if (aceita) {
+    // The pause lets the operator read the confirmation panel: a screen without one does not wait.
+    if (aceita && !etiqueta.pnlConfirmaPesagem.isNull()) {
         MostrarConfirmaPesagem();
         m_ui.aguardar(m_pausaConfirmacaoMs);
         OcultarConfirmaPesagem();
@@ -350,10 +356,6 @@ bool registraCaixa(const TEtiqueta &e)
 
 ResultadoEtiqueta TGeraEtiquetaTesteira::gravarEtiqueta()
 {
-    // Before the label records anything, so a refused label leaves nothing behind.
-    const QString gs1 = recusaGs1(etiqueta, quantidadeEtiquetasInternas, dataBaseNameThread);
-    if (!gs1.isEmpty())
-        return ResultadoEtiqueta::rejeitada({{gs1, 18}});
     const char *passoFalho = nullptr;
     ResultadoEtiqueta resultado;
     try {

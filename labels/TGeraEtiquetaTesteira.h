@@ -36,7 +36,9 @@ public:
     // Copies the record and what the job's connection needs (nothing is opened here) and starts
     // the job; call on the user-interface thread. The caller must not free the result. Throws
     // when the alias's session cannot be read (no job is started then).
-    static TGeraEtiquetaTesteira *CriarEtq(const TEtiqueta &etq, bool etqInterna);
+    // antesDeIniciar runs on the new job before it starts (to connect to its signals).
+    static TGeraEtiquetaTesteira *CriarEtq(const TEtiqueta &etq, bool etqInterna,
+                                           const std::function<void(TGeraEtiquetaTesteira &)> &antesDeIniciar = {});
     ~TGeraEtiquetaTesteira() override;
 
     bool processoTerminado() const { return FprocessoTerminado; }
@@ -49,6 +51,10 @@ public:
     static void encerrarTodas();
 
     TLoteAbate loteAbate; // part of the class's published shape; the generator does not use it
+
+signals:
+    // On the job's thread as it ends, whatever ended it: the labels it printed of those asked.
+    void encerrado(int impressas, int pedidas);
 
 protected:
     void run() override;
@@ -166,4 +172,5 @@ private:
     db::Database *m_conexao = nullptr; // the pool's connection while the job holds it
     UiCall m_ui;
     int m_pausaConfirmacaoMs = 800;
+    int m_impressas = 0; // labels of this job the printer took
 };

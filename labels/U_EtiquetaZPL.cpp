@@ -4,6 +4,7 @@
 
 #include "labels/ConfiguracaoImpressao.h"
 #include "labels/ModeloEtiqueta.h"
+#include "labels/PaginaCodigo.h"
 #include "module/SharedRoutines.h"
 #include "platform/Error.h"
 #include "platform/db/Query.h"
@@ -129,9 +130,14 @@ QStringList montarEtiquetasZPL(const TParametrosEtiquetaList &parametros, const 
     dados.setSql(sqlSubstituta.isEmpty() ? layout.sql : sqlSubstituta);
     atribuirParametros(dados, parametros, id);
     dados.open();
+    const QString pagina = configuracaoImpressao().codePage;
     QStringList etiquetas;
-    for (dados.first(); !dados.eof() && (maximo < 0 || etiquetas.size() < maximo); dados.next())
-        etiquetas.append(preencherModeloEtiqueta(layout.modelo, colunasDaLinha(dados)));
+    for (dados.first(); !dados.eof() && (maximo < 0 || etiquetas.size() < maximo); dados.next()) {
+        const QList<QPair<QString, QString>> colunas = colunasDaLinha(dados);
+        etiquetas.append(preencherModeloEtiqueta(layout.modelo, colunas));
+        // Refused here, while building: nothing of the label is recorded yet.
+        bytesDaEtiqueta(etiquetas.last(), pagina, colunas);
+    }
     return etiquetas;
 }
 
@@ -149,7 +155,6 @@ void EnviarTextoPorta(const QString &texto, const QString &portaImpressora)
 {
     if (texto.trimmed().isEmpty())
         return;
-    const QByteArray dados = texto.toUtf8() + "\r\n";
     if (portaImpressora.toUpper() == QLatin1String("GENERIC")) {
         // The label must not pass for printed when the spooler did not take it.
         if (!EnviarTextoImpressoraGenerica(QStringLiteral("Generic"), texto))
@@ -158,6 +163,7 @@ void EnviarTextoPorta(const QString &texto, const QString &portaImpressora)
     }
     try {
         const print::PrintSettings config = configuracaoImpressao();
+        const QByteArray dados = bytesDaEtiqueta(texto + QStringLiteral("\r\n"), config.codePage);
         const print::PortTarget alvo = print::resolvePort(portaImpressora, config);
         if (alvo.kind == print::PortTarget::Kind::TextDevice)
             print::spooler::printJob({}, dados, print::spooler::Format::Text, QStringLiteral("Spooler Document Name"), config);
@@ -173,8 +179,9 @@ bool EnviarTextoImpressoraGenerica(const QString &nomeImpressora, const QString 
 {
     try {
         const print::PrintSettings config = configuracaoImpressao();
-        print::spooler::selectPrinterContaining(nomeImpressora, config);
-        print::spooler::printJob({}, texto.toUtf8(), print::spooler::Format::Raw,
+        // Resolved for this job only: the process's current printer stays what it was.
+        const QString impressora = print::spooler::printerContaining(nomeImpressora, config);
+        print::spooler::printJob(impressora, bytesDaEtiqueta(texto, config.codePage), print::spooler::Format::Raw,
                                  QStringLiteral("Spooler Document Name"), config);
         return true;
     } catch (const print::PrintError &e) {

@@ -2,22 +2,15 @@
 
 #include <QCoreApplication>
 
-#include "labels/VisualizacaoEtiqueta.h"
 #include "module/ModuleSettings.h"
 #include "platform/print/preview/LabelPreview.h"
 
-QString recusaGs1(const TEtiqueta &etiqueta, qint32 quantidadeEtiquetasInternas, const QString &alias)
+QString recusaGs1(const TEtiqueta &etiqueta, const QByteArray &bytes)
 {
     const QString modo = moduleSettings()->value(QStringLiteral("labels/gs1Check"), QStringLiteral("warn")).toString();
     if (modo.trimmed().compare(QLatin1String("refuse"), Qt::CaseInsensitive) != 0 || !etiqueta.imprimeTesteira)
         return {};
-    QByteArray texto;
-    try {
-        texto = montarEtiquetaSemEfeitos(etiqueta, quantidadeEtiquetasInternas, alias);
-    } catch (const std::exception &) {
-        return {};
-    }
-    const QStringList problemas = print::preview::gs1Problems(texto);
+    const QStringList problemas = print::preview::gs1Problems(bytes);
     if (problemas.isEmpty())
         return {};
     return QCoreApplication::translate("VerificacaoGs1", "Etiqueta não impressa: código GS1 com erro!\r%1")

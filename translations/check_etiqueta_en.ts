@@ -215,6 +215,11 @@
         <translation>Labels rejected: %1</translation>
     </message>
     <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="0"/>
+        <source>Impressão concluída: %1 impressa(s), %2 não impressa(s).</source>
+        <translation>Printing finished: %1 printed, %2 not printed.</translation>
+    </message>
+    <message>
         <source>Informe um número inteiro de peças.</source>
         <translation>Enter a whole number of pieces.</translation>
     </message>

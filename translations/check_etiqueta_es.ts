@@ -215,6 +215,11 @@
         <translation>Etiquetas rechazadas: %1</translation>
     </message>
     <message>
+        <location filename="../check/U_ConferenciaFisicaRedespachoImprimeEtiqueta.cpp" line="0"/>
+        <source>Impressão concluída: %1 impressa(s), %2 não impressa(s).</source>
+        <translation>Impresión concluida: %1 impresa(s), %2 no impresa(s).</translation>
+    </message>
+    <message>
         <source>Informe um número inteiro de peças.</source>
         <translation>Escriba un número entero de piezas.</translation>
     </message>

@@ -196,4 +196,15 @@
         <translation>No label was printed.</translation>
     </message>
 </context>
+<context>
+    <name>PaginaCodigo</name>
+    <message>
+        <source>O layout tem caracteres que o código de página da etiqueta não imprime: %1. Um layout em UTF-8 (^CI28) os imprime.</source>
+        <translation>The layout has characters the label's code page cannot print: %1. A UTF-8 layout (^CI28) prints them.</translation>
+    </message>
+    <message>
+        <source>O campo %1 tem caracteres que o código de página da etiqueta não imprime: %2. Um layout em UTF-8 (^CI28) os imprime.</source>
+        <translation>Field %1 has characters the label's code page cannot print: %2. A UTF-8 layout (^CI28) prints them.</translation>
+    </message>
+</context>
 </TS>

@@ -196,4 +196,15 @@
         <translation>No se imprimió ninguna etiqueta.</translation>
     </message>
 </context>
+<context>
+    <name>PaginaCodigo</name>
+    <message>
+        <source>O layout tem caracteres que o código de página da etiqueta não imprime: %1. Um layout em UTF-8 (^CI28) os imprime.</source>
+        <translation>El diseño tiene caracteres que la página de códigos de la etiqueta no imprime: %1. Un diseño en UTF-8 (^CI28) los imprime.</translation>
+    </message>
+    <message>
+        <source>O campo %1 tem caracteres que o código de página da etiqueta não imprime: %2. Um layout em UTF-8 (^CI28) os imprime.</source>
+        <translation>El campo %1 tiene caracteres que la página de códigos de la etiqueta no imprime: %2. Un diseño en UTF-8 (^CI28) los imprime.</translation>
+    </message>
+</context>
 </TS>

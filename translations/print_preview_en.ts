@@ -28,6 +28,18 @@
         <translation>Character set ^CI%1 shown as ^CI0</translation>
     </message>
     <message>
+        <source>Texto em %1: bytes que não são UTF-8, mas a etiqueta diz ^CI28</source>
+        <translation>Text at %1: bytes that are not UTF-8, but the label says ^CI28</translation>
+    </message>
+    <message>
+        <source>Texto em %1: &quot;%2&quot; em UTF-8, mas a etiqueta não diz ^CI28</source>
+        <translation>Text at %1: &quot;%2&quot; in UTF-8, but the label does not say ^CI28</translation>
+    </message>
+    <message>
+        <source>Texto em %1: a fonte da impressora não desenha %2</source>
+        <translation>Text at %1: the printer's font cannot draw %2</translation>
+    </message>
+    <message>
         <source>Código de barras ^%1 não gerado: %2</source>
         <translation>Barcode ^%1 not generated: %2</translation>
     </message>

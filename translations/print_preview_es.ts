@@ -28,6 +28,18 @@
         <translation>Juego de caracteres ^CI%1 mostrado como ^CI0</translation>
     </message>
     <message>
+        <source>Texto em %1: bytes que não são UTF-8, mas a etiqueta diz ^CI28</source>
+        <translation>Texto en %1: bytes que no son UTF-8, pero la etiqueta dice ^CI28</translation>
+    </message>
+    <message>
+        <source>Texto em %1: &quot;%2&quot; em UTF-8, mas a etiqueta não diz ^CI28</source>
+        <translation>Texto en %1: &quot;%2&quot; en UTF-8, pero la etiqueta no dice ^CI28</translation>
+    </message>
+    <message>
+        <source>Texto em %1: a fonte da impressora não desenha %2</source>
+        <translation>Texto en %1: la fuente de la impresora no dibuja %2</translation>
+    </message>
+    <message>
         <source>Código de barras ^%1 não gerado: %2</source>
         <translation>Código de barras ^%1 no generado: %2</translation>
     </message>

@@ -578,8 +578,8 @@ INSERT INTO demo_layout_caixa VALUES (
     || '^FO40,75^A0N,26,26^FDSIF <<SIF>>^FS' || chr(10)
     || '^FO40,130^A0N,48,48^FD<<DESCRICAO>>^FS' || chr(10)
     || '^FO40,200^A0N,30,30^FDProduto: <<CODIGO_PRODUTO>>   Caixa: <<NUMERO_CAIXA>>^FS' || chr(10)
-    || '^FO40,250^A0N,30,30^FDPeso liquido: <<PESO_LIQUIDO>> kg   Pecas: <<QUANTIDADE>>^FS' || chr(10)
-    || '^FO40,300^A0N,30,30^FDProducao: <<PRODUCAO>>   Validade: <<VALIDADE>>^FS' || chr(10)
+    || '^FO40,250^A0N,30,30^FDPeso líquido: <<PESO_LIQUIDO>> kg   Peças: <<QUANTIDADE>>^FS' || chr(10)
+    || '^FO40,300^A0N,30,30^FDProdução: <<PRODUCAO>>   Validade: <<VALIDADE>>^FS' || chr(10)
     || '^FO40,370^BY3^BCN,120,Y,N,N^FD<<CODIGO_BARRAS>>^FS' || chr(10)
     || '^FO40,550^BY2^BCN,110,Y,N,N,D^FD<<GS1_PRODUTO>>^FS' || chr(10)
     || '^FO40,720^BY2^BCN,110,Y,N,N,D^FD<<GS1_CAIXA>>^FS' || chr(10)
@@ -588,7 +588,7 @@ INSERT INTO demo_layout_caixa VALUES (
     || '^FO40,30^A0N,28,28^FD<<EMPRESA>>^FS' || chr(10)
     || '^FO40,130^A@N,48,48,E:ANMDS.TTF^FD<<UNICODE DESCRICAO_UNICODE>>^FS' || chr(10)
     || '^FO40,200^A0N,30,30^FDProduto: <<CODIGO_PRODUTO>>   Caixa: <<NUMERO_CAIXA>>^FS' || chr(10)
-    || '^FO40,250^A0N,30,30^FDPeso liquido: <<PESO_LIQUIDO>> kg^FS' || chr(10)
+    || '^FO40,250^A0N,30,30^FDPeso líquido: <<PESO_LIQUIDO>> kg^FS' || chr(10)
     || '^FO40,370^BY3^BCN,120,Y,N,N^FD<<CODIGO_BARRAS>>^FS' || chr(10)
     || '^FO40,550^BY2^BCN,110,Y,N,N,D^FD<<GS1_PRODUTO>>^FS' || chr(10)
     || '^FO40,720^BY2^BCN,110,Y,N,N,D^FD<<GS1_CAIXA>>^FS' || chr(10)
@@ -642,12 +642,12 @@ SELECT l.layout, c.registro, c.fixo, c.ordem, c.tipo, c.conteudo, c.formato, c.t
                (4, 0, 3, 'C', '   Caixa: ', NULL, NULL, 0),
                (4, 0, 4, 'V', 'numero_caixa', NULL, 30, 1),
                (4, 0, 5, 'C', '^FS', NULL, NULL, 0),
-               (5, 0, 1, 'C', '^FO40,250^A0N,30,30^FDPeso liquido: ', NULL, NULL, 0),
+               (5, 0, 1, 'C', '^FO40,250^A0N,30,30^FDPeso líquido: ', NULL, NULL, 0),
                (5, 0, 2, 'V', 'peso', 'FM999G990D000', 12, 1),
-               (5, 0, 3, 'C', ' kg   Pecas: ', NULL, NULL, 0),
+               (5, 0, 3, 'C', ' kg   Peças: ', NULL, NULL, 0),
                (5, 0, 4, 'V', 'quantidade', NULL, 6, 1),
                (5, 0, 5, 'C', '^FS', NULL, NULL, 0),
-               (6, 0, 1, 'C', '^FO40,300^A0N,30,30^FDProducao: ', NULL, NULL, 0),
+               (6, 0, 1, 'C', '^FO40,300^A0N,30,30^FDProdução: ', NULL, NULL, 0),
                (6, 0, 2, 'V', 'data_producao', 'DD/MM/YYYY', 10, 1),
                (6, 0, 3, 'C', '   Validade: ', NULL, NULL, 0),
                (6, 0, 4, 'V', 'data_validade', 'DD/MM/YYYY', 10, 0),

@@ -90,6 +90,86 @@ QByteArray encodeText(const QString &text, const QString &codePage)
     return out;
 }
 
+namespace {
+
+// "^CI" followed by its number, at i; the number or -1.
+int ciAt(const QString &text, qsizetype i)
+{
+    if (i + 3 > text.size() || text[i] != QLatin1Char('^') || text.mid(i + 1, 2).compare(QLatin1String("CI"), Qt::CaseInsensitive) != 0)
+        return -1;
+    qsizetype j = i + 3;
+    while (j < text.size() && text[j].isDigit())
+        ++j;
+    bool ok = false;
+    const int n = text.mid(i + 3, j - i - 3).toInt(&ok);
+    return ok ? n : -1;
+}
+
+bool startsLabel(const QString &text, qsizetype i)
+{
+    return i + 3 <= text.size() && text[i] == QLatin1Char('^') && text.mid(i + 1, 2).compare(QLatin1String("XA"), Qt::CaseInsensitive) == 0;
+}
+
+QString pageOfCi(int ci, const QString &defaultPage)
+{
+    if (ci == 28)
+        return QStringLiteral("utf-8");
+    if (ci == 27)
+        return QStringLiteral("windows-1252");
+    return defaultPage;
+}
+
+// Splits a label text where its code page changes: each label starts in the default page and
+// each ^CI switches it from there on.
+template<typename Part>
+void forEachPart(const QString &zpl, const QString &defaultPage, Part part)
+{
+    QString page = defaultPage;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < zpl.size(); ++i) {
+        if (zpl[i] != QLatin1Char('^'))
+            continue;
+        QString next = page;
+        if (startsLabel(zpl, i))
+            next = defaultPage;
+        else if (const int ci = ciAt(zpl, i); ci >= 0)
+            next = pageOfCi(ci, defaultPage);
+        if (next != page) {
+            part(zpl.mid(from, i - from), page);
+            from = i;
+            page = next;
+        }
+    }
+    part(zpl.mid(from), page);
+}
+
+} // namespace
+
+LabelBytes encodeLabel(const QString &zpl, const QString &defaultPage)
+{
+    LabelBytes out;
+    forEachPart(zpl, defaultPage, [&](const QString &text, const QString &page) {
+        out.bytes += encodeText(text, page);
+        if (pageOf(page) == Page::Utf8)
+            return;
+        for (const char32_t c : text.toUcs4()) {
+            const QString ch = QString::fromUcs4(&c, 1);
+            if (!byteOf(c, pageOf(page)) && nearest(c, pageOf(page)) == "?" && !out.missing.contains(ch))
+                out.missing += ch;
+        }
+    });
+    return out;
+}
+
+QString decodeLabel(const QByteArray &bytes, const QString &defaultPage)
+{
+    // The commands are ASCII in every page: read them in Latin-1 to find where pages change.
+    const QString raw = QString::fromLatin1(bytes);
+    QString out;
+    forEachPart(raw, defaultPage, [&](const QString &text, const QString &page) { out += decodeText(text.toLatin1(), page); });
+    return out;
+}
+
 QString decodeText(const QByteArray &bytes, const QString &codePage)
 {
     switch (pageOf(codePage)) {

@@ -131,16 +131,21 @@ void setCurrentPrinter(const QString &name)
     g_current = name;
 }
 
-bool selectPrinterContaining(const QString &fragment, const PrintSettings &settings)
+QString printerContaining(const QString &fragment, const PrintSettings &settings)
 {
     const QString wanted = fragment.toUpper();
-    for (const QString &name : printers(settings)) {
-        if (name.toUpper().contains(wanted)) {
-            setCurrentPrinter(name);
-            return true;
-        }
-    }
-    return false;
+    for (const QString &name : printers(settings))
+        if (name.toUpper().contains(wanted))
+            return name;
+    return {};
+}
+
+bool selectPrinterContaining(const QString &fragment, const PrintSettings &settings)
+{
+    const QString name = printerContaining(fragment, settings);
+    if (!name.isEmpty())
+        setCurrentPrinter(name);
+    return !name.isEmpty();
 }
 
 void printJob(const QString &printer, const QByteArray &data, Format format, const QString &title,

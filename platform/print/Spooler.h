@@ -20,8 +20,10 @@ QStringList printers(const PrintSettings &settings);
 QString currentPrinter(const PrintSettings &settings);
 // Empty goes back to following the default destination.
 void setCurrentPrinter(const QString &name);
-// The first installed printer whose name, in upper case, contains the fragment in upper case
-// becomes the current printer; with none the selection stays. True when one matched.
+// The first installed printer whose name, in upper case, contains the fragment in upper case;
+// empty when none does. Nothing is selected: callers name it in their own job.
+QString printerContaining(const QString &fragment, const PrintSettings &settings);
+// That printer becomes the current printer; with none the selection stays. True when one matched.
 bool selectPrinterContaining(const QString &fragment, const PrintSettings &settings);
 
 enum class Format {

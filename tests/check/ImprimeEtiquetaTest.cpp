@@ -125,6 +125,15 @@ protected:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(indice).center());
     }
     QStringList mensagens() const { return dialogs.messageTexts(); }
+    // The request's closing line, once its last job has ended.
+    static QString concluida(Tela &t)
+    {
+        auto *rotulo = t.findChild<QLabel *>(QStringLiteral("lblConcluida"));
+        QDeadlineTimer limite(30000);
+        while (rotulo && !rotulo->isVisibleTo(&t) && !limite.hasExpired())
+            QTest::qWait(20);
+        return rotulo && rotulo->isVisibleTo(&t) ? rotulo->text() : QString();
+    }
 
     QStringList mensagensJob; // what the jobs told the operator
     int respostaGrupo = QDialog::Accepted; // to a message of a request's labels
@@ -187,6 +196,7 @@ TEST_F(ImprimeEtiqueta, TickedRowsPrintOneJobPerLabel)
         t.B_Imprimir->click();
         EXPECT_EQ(mensagens(), (QStringList{"Deseja enviar os dados para impressora?\nEtiquetas a imprimir: 5.",
                                             "Impressão enviada!\nEtiquetas iniciadas: 5."}));
+        EXPECT_EQ(concluida(t), QStringLiteral("Impressão concluída: 5 impressa(s), 0 não impressa(s)."));
     });
     // The jobs report to the screen thread: keep its events flowing while they print.
     QDeadlineTimer limite(30000);
@@ -219,6 +229,17 @@ TEST_F(ImprimeEtiqueta, APrinterOutOfPaperStartsNoJob)
     });
     EXPECT_EQ(printer.statusQueries(), 1);
     EXPECT_TRUE(printer.jobs().isEmpty());
+}
+
+// A request to a port nobody listens on ends saying that none of its labels printed.
+TEST_F(ImprimeEtiqueta, TheRequestSaysHowManyPrintedWhenItsLastJobEnds)
+{
+    abrirCompra(2, [&](Tela &t) {
+        t.cbPorta->setEditText(QStringLiteral("tcp://127.0.0.1:1"));
+        marcar(t, 1004);
+        t.B_Imprimir->click();
+        EXPECT_EQ(concluida(t), QStringLiteral("Impressão concluída: 0 impressa(s), 7 não impressa(s)."));
+    });
 }
 
 TEST_F(ImprimeEtiqueta, PortAndSelectionAreRequired)

@@ -1,3 +1,4 @@
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -51,7 +52,7 @@ protected:
 
 } // namespace
 
-TEST_F(EnvioSpooler, GenericGoesRawToTheGenericPrinterWhichThenServesAsTheTextDevice)
+TEST_F(EnvioSpooler, GenericGoesRawToTheGenericPrinterAndLeavesTheTextDeviceAlone)
 {
     auto &zebra = s_spooler->zebra;
     auto &laser = s_spooler->laser;
@@ -63,17 +64,21 @@ TEST_F(EnvioSpooler, GenericGoesRawToTheGenericPrinterWhichThenServesAsTheTextDe
     EXPECT_TRUE(laser.waitForJobs(l + 1).value(l).contains("linha de texto"));
 
     EnviarTextoPorta(QStringLiteral("^XA^FDAção^FS^XZ"), QStringLiteral("generic"));
-    EXPECT_EQ(zebra.waitForJobs(z + 1).value(z), QStringLiteral("^XA^FDAção^FS^XZ").toUtf8()) << "raw, exactly the text";
+    EXPECT_EQ(zebra.waitForJobs(z + 1).value(z), QByteArray("^XA^FDA\xE7\xE3o^FS^XZ")) << "raw, the text in its code page";
 
-    // The selection is the process's current printer from now on.
+    // The generic printer served that label only: the text device is still the default printer.
     EnviarTextoPorta(QStringLiteral("segunda linha"), QStringLiteral("TSPRN"));
-    EXPECT_TRUE(zebra.waitForJobs(z + 2).value(z + 1).contains("segunda linha"));
+    EXPECT_TRUE(laser.waitForJobs(l + 2).value(l + 1).contains("segunda linha"));
+    EXPECT_EQ(zebra.jobs().size(), z + 1);
 }
 
 TEST_F(EnvioSpooler, APrinterThatIsOffIsReportedNotTakenForPrinted)
 {
+    const QString antes = print::spooler::currentPrinter(s_spooler->cups.settings());
     EXPECT_FALSE(EnviarTextoImpressoraGenerica(QStringLiteral("desligada"), QStringLiteral("^XA^XZ")));
-    EXPECT_EQ(print::spooler::currentPrinter(s_spooler->cups.settings()), QStringLiteral("Argox_Desligada"));
+    EXPECT_EQ(print::spooler::currentPrinter(s_spooler->cups.settings()), antes);
+    print::spooler::setCurrentPrinter(QStringLiteral("Argox_Desligada"));
+    const auto volta = qScopeGuard([] { print::spooler::setCurrentPrinter({}); });
     try {
         EnviarTextoPorta(QStringLiteral("^XA^XZ"), QStringLiteral("TSPRN"));
         ADD_FAILURE() << "printed on a printer that is off";
@@ -144,7 +149,13 @@ TEST_F(LayoutSpooler, TheLabelFileGoesByteForByteToTheCurrentPrinter)
     etiqueta.usaSpoolImpressora = false;
     etiqueta.portaImpressora = QStringLiteral("Generic");
     EXPECT_TRUE(imprimir());
-    EXPECT_EQ(zebra.waitForJobs(z + 1).value(z), QStringLiteral("Coração^XZ").toUtf8());
+    EXPECT_EQ(zebra.waitForJobs(z + 1).value(z), QByteArray("Cora\xE7\xE3o^XZ"));
+
+    // The spooler's next label still goes to the current printer.
+    etiqueta.usaSpoolImpressora = true;
+    EXPECT_TRUE(imprimir()) << mensagens.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(laser.waitForJobs(l + 2).value(l + 1), QByteArray("Cora\xE7\xE3o\r\n^XZ\r\n"));
+    EXPECT_EQ(zebra.jobs().size(), z + 1);
 }
 
 TEST_F(LayoutSpooler, ASpoolerThatCannotPrintCancelsWithItsErrorCode)

@@ -98,6 +98,41 @@ TEST_F(EtiquetaTudoOuNada, APrintedLabelKeepsItsRecords)
     }
 }
 
+// With labels/gs1Check = refuse every label of a job is checked, in both layouts, as it goes out:
+// the second box's wrong check digit undoes that box only; a wrong secondary layout undoes its box.
+TEST_F(EtiquetaTudoOuNada, EveryLabelOfBothLayoutsIsCheckedForGs1)
+{
+    QSettings(settingsDir.filePath(QStringLiteral("conferencia.ini")), QSettings::IniFormat)
+        .setValue(QStringLiteral("labels/gs1Check"), QStringLiteral("refuse"));
+    // The first box of the job gets a sound GTIN, the second one a wrong check digit.
+    db.exec(QStringLiteral(
+        "update voran_ven.layout_exp set sql = $q$select l.numero_caixa, case when (select count(*) from voran_pcp.lote_entrada) > 1 "
+        "then '17891234300070' else '17891234300079' end gtin from voran_pcp.lote_entrada l where l.numero_caixa = :NUMERO_CAIXA$q$, "
+        "layout_etiqueta = '^XA^FO30,40^BY2^BCN,120,Y,N,N,D^FD(01)<<GTIN>>^FS^XZ' where id_layout_exp = 5"));
+    TEtiqueta e = etiqueta(5);
+    e.qtdEtiquetas = 2;
+    e.atualizaPrateleira = false;
+    executar(e);
+    EXPECT_EQ(caixas().size(), 1);
+    EXPECT_EQ(printer.waitForJobs(1).size(), 1);
+    EXPECT_TRUE(printer.jobs().value(0).contains("(01)17891234300079"));
+    const QStringList log = motivos();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith(QStringLiteral("03-Etiqueta não impressa: código GS1 com erro!"))) << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains(QStringLiteral("AI (01) \"17891234300070\""))) << log[0].toStdString();
+
+    db.exec(QStringLiteral("delete from voran_pcp.lote_entrada; delete from voran_pcp.lote_entrada_cancelamento;"
+                           "insert into voran_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta) values "
+                           "(7, 'Secundária', 1, 1, 'select 1 a', '^XA^FO30,40^BY2^BCN,120,Y,N,N,D^FD(01)17891234300070^FS^XZ')"));
+    e.qtdEtiquetas = 1;
+    e.idLayoutImpressaoSecundaria = 7;
+    mensagens.clear();
+    executar(e);
+    EXPECT_TRUE(caixas().isEmpty());
+    EXPECT_EQ(motivos().size(), 1);
+    EXPECT_EQ(printer.jobs().size(), 1);
+}
+
 // A template layout that cannot be printed or filled undoes the label as a field layout does.
 TEST_F(EtiquetaTudoOuNada, TemplateFailuresUndoTheLabel)
 {

@@ -20,12 +20,12 @@ const char *kSqlCaixas =
 
 QString modelo(const char *dpi)
 {
-    return QStringLiteral("^XA^FX %1^FD<<CAIXA>>|<<PRODUTO>>|<<PESO>>|<<UNICODE PRODUTO_HEX>>^FS^XZ").arg(QLatin1String(dpi));
+    return QStringLiteral("^XA^CI28^FX %1^FD<<CAIXA>>|<<PRODUTO>>|<<PESO>>|<<UNICODE PRODUTO_HEX>>^FS^XZ").arg(QLatin1String(dpi));
 }
 
 QByteArray etiqueta(const char *dpi, const QString &caixa, const QString &produto, const QString &peso)
 {
-    return QStringLiteral("^XA^FX %1^FD%2|%3|%4|%3^FS^XZ\r\n").arg(QLatin1String(dpi), caixa, produto, peso).toUtf8();
+    return QStringLiteral("^XA^CI28^FX %1^FD%2|%3|%4|%3^FS^XZ\r\n").arg(QLatin1String(dpi), caixa, produto, peso).toUtf8();
 }
 
 const QList<QByteArray> kTresEtiquetas203{
@@ -88,13 +88,13 @@ TEST_F(EtiquetaZPL, TheStationsResolutionPicksTheTemplate)
         const int antes = int(printer.jobs().size());
         EXPECT_TRUE(ImprimirEtiquetaZPL(parametros, QStringLiteral("LPT1"), QStringLiteral("SELECT 1 caixa, 'x' produto, 1 peso, '' produto_hex"), {}, 7));
         if (c.dpi)
-            EXPECT_EQ(printer.waitForJobs(antes + 1).value(antes), QStringLiteral("^XA^FX %1^FD1|x|1|^FS^XZ\r\n").arg(QLatin1String(c.dpi)).toUtf8());
+            EXPECT_EQ(printer.waitForJobs(antes + 1).value(antes), QStringLiteral("^XA^CI28^FX %1^FD1|x|1|^FS^XZ\r\n").arg(QLatin1String(c.dpi)).toUtf8());
         else
             EXPECT_EQ(printer.connections(), antes) << "a resolution without a template prints nothing";
     }
     // An explicit code wins over the station's setting.
     EXPECT_TRUE(ImprimirEtiquetaZPL(parametros, QStringLiteral("LPT1"), QStringLiteral("SELECT 1 caixa"), QStringLiteral("1"), 7));
-    EXPECT_TRUE(printer.waitForJobs(3).value(2).startsWith("^XA^FX 203^FD1|"));
+    EXPECT_TRUE(printer.waitForJobs(3).value(2).startsWith("^XA^CI28^FX 203^FD1|"));
 }
 
 TEST_F(EtiquetaZPL, NoRowPrintsNothingAndRecordsNothing)
@@ -133,7 +133,7 @@ TEST_F(EtiquetaZPL, StatementParametersComeFromTheListFirstMatchWins)
     parametros = std::move(lista);
     EXPECT_TRUE(ImprimirEtiquetaZPL(parametros, QStringLiteral("LPT1"),
                                     QStringLiteral("SELECT :Codigo_Produto::text produto, :PESO * 2 peso, 1 caixa, '' produto_hex"), {}, 7));
-    EXPECT_EQ(printer.waitForJobs(1).value(0), QByteArray("^XA^FX 203^FD1|P100|5|^FS^XZ\r\n"));
+    EXPECT_EQ(printer.waitForJobs(1).value(0), QByteArray("^XA^CI28^FX 203^FD1|P100|5|^FS^XZ\r\n"));
 
     EXPECT_EQ(erro(QStringLiteral("SELECT :PESO peso, :LOTE lote, :OUTRO outro")),
               QStringLiteral("Parâmetro (LOTE) informado no SQL do Layout de Etiqueta (7) não previsto na Rotina de Impressão"));
@@ -167,14 +167,25 @@ TEST_F(EtiquetaZPL, PortFailuresRaiseThePortMessage)
     QDir::setCurrent(antes);
 }
 
-TEST_F(EtiquetaZPL, TextToAFilePortIsUtf8WithALineBreakAndBlankTextSendsNothing)
+TEST_F(EtiquetaZPL, TextToAFilePortIsInTheLabelsCodePageWithALineBreakAndBlankTextSendsNothing)
 {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("etiqueta.prn"));
-    EnviarTextoPorta(QStringLiteral("Coração 牛"), arquivo);
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QStringLiteral("Coração 牛\r\n").toUtf8());
+    const auto lido = [&] {
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EnviarTextoPorta(QStringLiteral("^XA^CI28^FDCoração 牛^XZ"), arquivo);
+    EXPECT_EQ(lido(), QStringLiteral("^XA^CI28^FDCoração 牛^XZ\r\n").toUtf8());
+    EnviarTextoPorta(QStringLiteral("^XA^CI27^FDCoração^XZ"), arquivo);
+    EXPECT_EQ(lido(), QByteArray("^XA^CI27^FDCora\xE7\xE3o^XZ\r\n"));
+    try {
+        EnviarTextoPorta(QStringLiteral("^XA^FDCoração 牛^XZ"), arquivo);
+        ADD_FAILURE() << "a character windows-1252 cannot carry was sent";
+    } catch (const platform::Error &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("牛. Um layout em UTF-8 (^CI28) os imprime."))) << e.what();
+    }
+    EXPECT_EQ(lido(), QByteArray("^XA^CI27^FDCora\xE7\xE3o^XZ\r\n"));
 
     EnviarTextoPorta(QStringLiteral(" \t\r\n "), QStringLiteral("LPT1"));
     EnviarTextoPorta(QString(), QStringLiteral("COM4"));

@@ -1,3 +1,4 @@
+#include <QWidget>
 #include <QSettings>
 #include <algorithm>
 #include <atomic>
@@ -181,7 +182,11 @@ TEST_F(ImpressaoJob, AJobConnectionThatIsResetGetsItsSessionBack)
         "    current_setting('lock_timeout'));"
         "  return new; end $f$;"
         "create trigger anota_sessao after insert on voran_pcp.lote_entrada for each row execute function public.anota_sessao()"));
-    QPointer<TGeraEtiquetaTesteira> job = TGeraEtiquetaTesteira::CriarEtq(etiquetaBasica(2), false);
+    // Only a screen with a confirmation panel pauses after each label.
+    QWidget painel;
+    TEtiqueta e = etiquetaBasica(2);
+    e.pnlConfirmaPesagem = &painel;
+    QPointer<TGeraEtiquetaTesteira> job = TGeraEtiquetaTesteira::CriarEtq(e, false);
     QDeadlineTimer limite(20000);
     while (db.scalar(QStringLiteral("select count(*) from public.sessao_vista")) != QStringLiteral("1") && !limite.hasExpired())
         QTest::qWait(10);

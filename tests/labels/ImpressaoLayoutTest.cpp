@@ -197,10 +197,12 @@ TEST_F(ImpressaoLayout, AUnicodeFieldSendsTheWholeLabelStraightToThePortAsUtf8)
     db.exec(QStringLiteral("UPDATE voran_ven.layout_exp SET sql = $q$SELECT voran.texto_hex_unicode(p.produto) produto_hex, p.peso "
                            "FROM (VALUES ('牛肉', 1.5), ('Ação', 2)) p(produto, peso) WHERE :PESO > 0 ORDER BY p.peso$q$;"
                            "UPDATE voran_ven.layout_exp_campo SET tipo = 'U', conteudo = 'produto_hex', tamanho = 40 WHERE id_layout_exp_campo = 1;"
-                           "DELETE FROM voran_ven.layout_exp_campo WHERE id_layout_exp_campo IN (4, 6)"));
+                           "DELETE FROM voran_ven.layout_exp_campo WHERE id_layout_exp_campo IN (4, 6);"
+                           "INSERT INTO voran_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, tamanho, conteudo, elimina_espaco_vazio)"
+                           " VALUES (7, 201, 0, 'C', NULL, 5, '^CI28', 0)"));
     etiqueta.usaSpoolImpressora = true; // direct mode ignores the spooler
     EXPECT_TRUE(imprimir());
-    EXPECT_EQ(printer.waitForJobs(1).value(0), QStringLiteral("牛肉 KG 1,500     |Ação KG 2,000     |\r\n").toUtf8());
+    EXPECT_EQ(printer.waitForJobs(1).value(0), QStringLiteral("^CI28牛肉 KG 1,500     |^CI28Ação KG 2,000     |\r\n").toUtf8());
     EXPECT_FALSE(dll);
     EXPECT_TRUE(arquivosTemporarios().isEmpty());
 }
@@ -225,6 +227,44 @@ TEST_F(ImpressaoLayout, TemplateLayoutsGoThroughTheTemplatePrinterWithTheJobsVal
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("20|1|O campo Código ZPL 203 dpi do Layout Etiqueta (22) está vazio. Por favor verifique.")});
     // A template layout that gives no label undoes the label as a field layout does.
     EXPECT_EQ(cancelamentos, QStringList{QStringLiteral("03-O campo Código ZPL 203 dpi do Layout Etiqueta (22) está vazio. Por favor verifique.")});
+}
+
+// A label is in the code page its ^CI names; a character that page cannot carry refuses the label
+// before anything is recorded, naming the field; the same text on a ^CI28 layout prints.
+TEST_F(ImpressaoLayout, TheLabelsCiSetsItsBytesAndACharacterItsPageLacksRefusesTheLabel)
+{
+    db.exec(QStringLiteral("INSERT INTO voran_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, tamanho, conteudo, elimina_espaco_vazio)"
+                           " VALUES (7, 201, 0, 'C', NULL, 5, '^CI28', 0)"));
+    EXPECT_TRUE(imprimir()) << mensagens.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(printer.waitForJobs(1).value(0), QStringLiteral("^CI28Picanha    KG 12,500" "15/12/2026 08:30|Picanha"
+                                                              "^CI28Ação       KG 1.234,500" "16/12/2026 17:05|Ação\r\n").toUtf8());
+
+    db.exec(QStringLiteral("UPDATE voran_ven.layout_exp SET sql = replace(sql, 'Picanha', '冷藏'), data_utilizacao = NULL"));
+    EXPECT_TRUE(imprimir()) << mensagens.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(printer.waitForJobs(2).value(1).contains(QByteArrayLiteral("^CI28冷藏")));
+
+    db.exec(QStringLiteral("DELETE FROM voran_ven.layout_exp_campo WHERE id_layout_exp_campo = 7; UPDATE voran_ven.layout_exp SET data_utilizacao = NULL"));
+    EXPECT_FALSE(imprimir());
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens.at(0).contains(QStringLiteral("O campo produto tem caracteres que o código de página da etiqueta não imprime: 冷 藏. "
+                                                        "Um layout em UTF-8 (^CI28) os imprime.")))
+        << mensagens.at(0).toStdString();
+    EXPECT_EQ(cancelamentos.size(), 1);
+    EXPECT_EQ(printer.jobs().size(), 2u);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT data_utilizacao IS NULL FROM voran_ven.layout_exp WHERE id_layout_exp = 20")), QStringLiteral("t"));
+
+    // A template likewise, its column named.
+    db.exec(QStringLiteral("INSERT INTO voran_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta) VALUES "
+                           "(21, 'ZPL', 1, 1, $q$SELECT 'Frango 冷藏' descricao, 'Peças' peca$q$, '^XA^FD<<DESCRICAO>> <<PECA>>^FS^XZ')"));
+    etiqueta.idLayoutImpressao = 21;
+    mensagens.clear();
+    EXPECT_FALSE(imprimir());
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens.at(0).startsWith(QStringLiteral("20|1|O campo DESCRICAO tem caracteres"))) << mensagens.at(0).toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT data_utilizacao IS NULL FROM voran_ven.layout_exp WHERE id_layout_exp = 21")), QStringLiteral("t"));
+    db.exec(QStringLiteral("UPDATE voran_ven.layout_exp SET layout_etiqueta = '^XA^CI28^FD<<DESCRICAO>> <<PECA>>^FS^XZ' WHERE id_layout_exp = 21"));
+    EXPECT_TRUE(imprimir()) << mensagens.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(printer.waitForJobs(3).value(2), QStringLiteral("^XA^CI28^FDFrango 冷藏 Peças^FS^XZ\r\n").toUtf8());
 }
 
 // The preview of a job is the text its print sends, for each kind of layout, and leaves no trace:
@@ -264,7 +304,7 @@ TEST_F(ImpressaoLayout, PreviewIsWhatThePrintSendsAndLeavesNoTrace)
         db.exec(QStringLiteral("UPDATE voran_ven.layout_exp SET data_utilizacao = NULL"));
     }
     EXPECT_EQ(printer.jobs().value(1), QByteArray("^XA^FO10,10^A0N,30,30^FD000123-1^FS^XZ\r\n")); // the first of two rows
-    EXPECT_EQ(printer.jobs().value(3), QStringLiteral("Ação 000123\r\n").toUtf8());
+    EXPECT_EQ(printer.jobs().value(3), QByteArray("A\xE7\xE3o 000123\r\n")); // no ^CI: windows-1252
 
     etiqueta.idLayoutImpressao = 20;
     etiqueta.pesoLiquido = 0; // no row

@@ -109,6 +109,14 @@ QString describe(const QString &zintText, int dataLength)
     return zintText;
 }
 
+QString escapeData(QString data)
+{
+    data.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    data.replace(QLatin1Char('('), QLatin1String("\\("));
+    data.replace(QLatin1Char(')'), QLatin1String("\\)"));
+    return data;
+}
+
 struct Element
 {
     QString ai;
@@ -118,7 +126,7 @@ struct Element
 // "(ai)data(ai)data..."; false when the text is not made of such elements.
 bool splitBracketed(const QString &text, QList<Element> *out)
 {
-    static const QRegularExpression element(QStringLiteral("\\((\\d+)\\)([^()]*)"));
+    static const QRegularExpression element(QStringLiteral("\\((\\d+)\\)((?:[^()\\\\]|\\\\.)*)"));
     qsizetype at = 0;
     while (at < text.size()) {
         const auto m = element.match(text, at, QRegularExpression::NormalMatch,
@@ -133,6 +141,28 @@ bool splitBracketed(const QString &text, QList<Element> *out)
 
 } // namespace
 
+QByteArray gs1ForZint(const QString &bracketed)
+{
+    if (!bracketed.startsWith(QLatin1Char('(')))
+        return bracketed.toUtf8();
+    QString out;
+    for (qsizetype i = 0; i < bracketed.size(); ++i) {
+        const QChar c = bracketed[i];
+        if (c == QLatin1Char('\\') && i + 1 < bracketed.size()) {
+            out += bracketed[++i];
+        } else if (c == QLatin1Char('(')) {
+            const qsizetype close = bracketed.indexOf(QLatin1Char(')'), i);
+            if (close < 0)
+                return bracketed.toUtf8();
+            out += QLatin1Char('[') + bracketed.mid(i + 1, close - i - 1) + QLatin1Char(']');
+            i = close;
+        } else {
+            out += c;
+        }
+    }
+    return out.toUtf8();
+}
+
 QString gs1FromFnc1(const QStringList &segments)
 {
     QString out;
@@ -143,7 +173,7 @@ QString gs1FromFnc1(const QStringList &segments)
             const int total = gs1::predefinedLength(QStringView(segment).mid(at, 2));
             const qsizetype end = total > aiLen ? std::min(segment.size(), at + total) : segment.size();
             out += QLatin1Char('(') + segment.mid(at, aiLen) + QLatin1Char(')')
-                 + segment.mid(at + aiLen, std::max<qsizetype>(0, end - at - aiLen));
+                 + escapeData(segment.mid(at + aiLen, std::max<qsizetype>(0, end - at - aiLen)));
             at = std::max(end, at + aiLen);
         }
     }

@@ -12,8 +12,14 @@ namespace print::preview {
 
 // The element strings of data whose elements are separated by FNC1, the leading FNC1 that marks
 // GS1 left out: each segment is one or more element strings, an element of predefined length
-// running on into the next without a separator.
+// running on into the next without a separator. A '(', ')' or '\\' of element data is written
+// with a backslash before it, so it is never taken for an AI.
 QString gs1FromFnc1(const QStringList &segments);
+
+// The parenthesised element strings (data parentheses escaped as gs1FromFnc1 writes them) in the
+// square-bracket form zint reads without escapes: "(10)A\\(1\\)" is "[10]A(1)". Text that does
+// not start with an AI is returned as it is.
+QByteArray gs1ForZint(const QString &bracketed);
 
 // One problem zint finds in one element string, in the interface language.
 struct Gs1Problem

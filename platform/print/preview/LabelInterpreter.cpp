@@ -1,6 +1,8 @@
 #include "platform/print/preview/LabelInterpreter.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QStringDecoder>
 #include <QHash>
 #include <QSet>
 
@@ -13,6 +15,7 @@
 
 #include "platform/print/CodePage.h"
 #include "platform/print/preview/Gs1.h"
+#include "platform/print/preview/LabelFont.h"
 
 namespace print::preview {
 
@@ -537,7 +540,35 @@ private:
         op.anchor = f.origin;
         op.typeset = f.typeset;
         op.reverse = f.reverse;
+        if (op.kind == DrawOp::Kind::Text && f.hasData)
+            textProblems(op);
         m_out.ops.append(std::move(op));
+    }
+
+    // What would print wrong: bytes that are not in the label's code page, characters the
+    // printer's font has no glyph for (the preview's face stands for it).
+    void textProblems(const DrawOp &op)
+    {
+        const QString at = QStringLiteral("%1,%2").arg(op.anchor.x()).arg(op.anchor.y());
+        if (m_codePage == 28 && op.text.contains(QChar::ReplacementCharacter)) {
+            m_out.problems << tr("Texto em %1: bytes que não são UTF-8, mas a etiqueta diz ^CI28").arg(at);
+        } else if (m_codePage != 28) {
+            // Two or more bytes of one UTF-8 character read as as many 8-bit characters.
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QByteArray bytes = m_codePage == 27 ? encodeText(op.text, QStringLiteral("windows-1252")) : op.text.toLatin1();
+            const QString lido = utf8.decode(bytes);
+            if (!utf8.hasError() && lido != op.text)
+                m_out.problems << tr("Texto em %1: \"%2\" em UTF-8, mas a etiqueta não diz ^CI28").arg(at, lido);
+        }
+        static const QFontMetrics glyphs(labelFont().font);
+        QStringList semGlifo;
+        for (const char32_t c : op.text.toUcs4()) {
+            const QString ch = QString::fromUcs4(&c, 1);
+            if (c > 0x20 && c != 0xFFFD && !glyphs.inFontUcs4(c) && !semGlifo.contains(ch))
+                semGlifo << ch;
+        }
+        if (!semGlifo.isEmpty())
+            m_out.problems << tr("Texto em %1: a fonte da impressora não desenha %2").arg(at, semGlifo.join(QLatin1Char(' ')));
     }
 
     void textSize(const Field &f, DrawOp &op) const

@@ -2,6 +2,8 @@
 
 #include <zint.h>
 
+#include "platform/print/preview/Gs1.h"
+
 namespace print::preview {
 
 void ZintSymbol::Deleter::operator()(zint_symbol *s) const
@@ -22,13 +24,14 @@ int ZintSymbol::verify(const SymbolRequest &request)
     }
     ZBarcode_Clear(s);
     s->symbology = request.symbology;
-    s->input_mode = request.gs1 ? GS1_MODE | GS1PARENS_MODE : UNICODE_MODE;
+    // GS1 data goes in square brackets: then a parenthesis of element data is only data.
+    const QByteArray data = request.gs1 ? gs1ForZint(QString::fromUtf8(request.utf8)) : request.utf8;
+    s->input_mode = !request.gs1 ? UNICODE_MODE : data.startsWith('[') ? GS1_MODE : GS1_MODE | GS1PARENS_MODE;
     s->option_1 = request.option1;
     s->option_2 = request.option2;
     s->option_3 = request.option3;
     s->eci = request.eci;
-    const int rc = ZBarcode_Encode(s, reinterpret_cast<const unsigned char *>(request.utf8.constData()),
-                                   int(request.utf8.size()));
+    const int rc = ZBarcode_Encode(s, reinterpret_cast<const unsigned char *>(data.constData()), int(data.size()));
     m_error = rc == 0 ? QString() : QString::fromUtf8(s->errtxt);
     return rc;
 }

@@ -51,3 +51,26 @@ TEST(CodePage, OtherPagesByName)
     EXPECT_EQ(print::encodeText(text, QStringLiteral("latin1")), QByteArray("A\xE7\xE3o ?"));
     EXPECT_EQ(print::encodeText(text, QStringLiteral("unknown-page")), QByteArray("A\xE7\xE3o \x80"));
 }
+
+TEST(CodePage, ALabelIsInThePageItsCiNames)
+{
+    struct Case { const char *name; QString zpl; QByteArray bytes; QString missing; };
+    const Case cases[] = {
+        {"ci28", QStringLiteral("^XA^CI28^FDPeças Ω^FS^XZ"), QStringLiteral("^XA^CI28^FDPeças Ω^FS^XZ").toUtf8(), {}},
+        {"ci27", QStringLiteral("^XA^CI27^FDPeças Łó^FS^XZ"), QByteArray("^XA^CI27^FDPe\xE7" "as L\xF3^FS^XZ"), {}},
+        {"none", QStringLiteral("^XA^FDPeças^FS^XZ"), QByteArray("^XA^FDPe\xE7" "as^FS^XZ"), {}},
+        {"switch", QStringLiteral("^XA^FDç^FS^CI28^FDç^FS^XZ"), QByteArray("^XA^FD\xE7^FS^CI28^FD\xC3\xA7^FS^XZ"), {}},
+        {"next label", QStringLiteral("^XA^CI28^FDç^XZ^XA^FDç^XZ"), QByteArray("^XA^CI28^FD\xC3\xA7^XZ^XA^FD\xE7^XZ"), {}},
+        {"refused", QStringLiteral("^XA^FD冷藏 Ω Ł^FS^XZ"), QByteArray("^XA^FD?? ? L^FS^XZ"), QStringLiteral("冷藏Ω")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const print::LabelBytes label = print::encodeLabel(c.zpl, QStringLiteral("windows-1252"));
+        EXPECT_EQ(label.bytes, c.bytes);
+        EXPECT_EQ(label.missing, c.missing);
+        if (c.missing.isEmpty())
+            EXPECT_EQ(print::decodeLabel(label.bytes, QStringLiteral("windows-1252")), QString(c.zpl).replace(QStringLiteral("Ł"), QStringLiteral("L")));
+    }
+    // The setting is the page of a label that names none.
+    EXPECT_EQ(print::encodeLabel(QStringLiteral("^XAç"), QStringLiteral("utf-8")).bytes, QByteArray("^XA\xC3\xA7"));
+}

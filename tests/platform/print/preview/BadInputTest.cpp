@@ -115,3 +115,36 @@ TEST(BadInput, EveryLabelOfAText)
 }
 
 } // namespace
+
+namespace {
+
+// Text that would print wrong is listed: bytes not in the label's code page, characters the
+// printer's font cannot draw; text in its page lists nothing.
+TEST(BadInput, TextNotInTheLabelsCodePageOrFont)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray zpl;
+        const char *problem; // empty: none
+    } cases[] = {
+        {"ci28_with_1252_bytes", "^XA^CI28^FO10,20^A0N,30,30^FDFrigor\xEDtico Chapec\xF3^FS^XZ",
+         "Texto em 10,20: bytes que não são UTF-8, mas a etiqueta diz ^CI28"},
+        {"utf8_without_ci28", "^XA^FO10,20^A0N,30,30^FDPe\xC3\xA7" "as^FS^XZ",
+         "Texto em 10,20: \"Peças\" em UTF-8, mas a etiqueta não diz ^CI28"},
+        {"no_glyph", "^XA^CI28^FO10,20^A0N,30,30^FD" "\xE5\x86\xB7\xE8\x97\x8F" " 5 kg^FS^XZ",
+         "Texto em 10,20: a fonte da impressora não desenha 冷 藏"},
+        {"ci28_sound", "^XA^CI28^FO10,20^A0N,30,30^FDPe\xC3\xA7" "as Produ\xC3\xA7\xC3\xA3o^FS^XZ", ""},
+        {"ci27_sound", "^XA^CI27^FO10,20^A0N,30,30^FDPe\xE7" "as^FS^XZ", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto label = renderLabel(c.zpl, 203);
+        if (*c.problem == 0)
+            EXPECT_TRUE(label.problems.isEmpty()) << label.problems.join(QLatin1Char('\n')).toStdString();
+        else
+            EXPECT_EQ(label.problems, QStringList{QString::fromUtf8(c.problem)});
+    }
+}
+
+} // namespace

@@ -61,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         // An AI of four digits that is not of predefined length: zint tells where the AI ends.
         Gs1Case{"fnc1_four_digit_ai", "^XA^FO30,40^BY2^BCN,120,Y,N,N^FD>;>801078912345678957003261215123>60^FS^XZ",
                 "(01)07891234567895(7003)2612151230", "01078912345678957003" "2612151230"},
+        // A parenthesis of element data is data, not an AI.
+        Gs1Case{"fnc1_parenthesis_in_data", "^XA^FO30,40^BY2^BCN,120,Y,N,N^FD>;>80107891234567895>610A(1)^FS^XZ",
+                "(01)07891234567895(10)A\\(1\\)", "0107891234567895" "10A(1)"},
         Gs1Case{"datamatrix", "^XA^FO30,40^BXN,6,200,,,,_^FD_1010789123456789510L1_12100000057^FS^XZ",
                 "(01)07891234567895(10)L1(21)00000057", ""}),
     [](const auto &info) { return std::string(info.param.name); });
