@@ -226,8 +226,6 @@ bool TGeraEtiquetaTesteira::processarEtiqueta()
     if (resultado.segue() && etiqueta.imprimeTesteira)
         resultado = imprimirGravada();
     const bool aceita = resultado.segue();
-    if (aceita && etiqueta.imprimeTesteira)
-        ++m_impressas;
     if (m_emCurso.fecharItem || (aceita && m_emCurso.concluirItem)) {
         // The label is printed: a failure here only leaves the item for the next label to close.
         try {

@@ -148,7 +148,7 @@ private:
         bool fecharItem = false;              // its order item closes whatever becomes of it
     };
     EtiquetaEmCurso m_emCurso;
-    // What became of the job's labels so far, for the status bar.
+    // What became of the job's labels so far, for the status bar and the job's end (encerrado).
     int m_impressas = 0;
     int m_rejeitadas = 0;
     int m_desfeitas = 0;
@@ -172,5 +172,4 @@ private:
     db::Database *m_conexao = nullptr; // the pool's connection while the job holds it
     UiCall m_ui;
     int m_pausaConfirmacaoMs = 800;
-    int m_impressas = 0; // labels of this job the printer took
 };
