@@ -24,6 +24,7 @@
 
 #include "bench/BancoBench.h"
 #include "check/PlannerLimits.h"
+#include "forms/ScopedDialogResponder.h"
 #include "check/U_ConferenciaFisicaRedespacho.h"
 #include "check/U_ConferenciaFisicaRedespachoDetalhe.h"
 #include "module/AliasModulo.h"
@@ -34,17 +35,12 @@
 
 namespace {
 
+using bench::exec;
+
 TF_ConferenciaFisicaRedespacho *console = nullptr;
 
 // Order 9,000,000 of this year: a redispatch of unit 1 with 500 materials to count.
 constexpr int kNumeroRedespacho = 9000000;
-
-void exec(const QString &sql)
-{
-    db::Query q;
-    q.setSql(sql);
-    q.execSql();
-}
 
 // The statement as the list last ran it (or another text with the same parameters), with the
 // same values, on a query of its own.
@@ -211,16 +207,7 @@ void BM_OpenRedespachos(benchmark::State &state) { openList(state, 1, *console->
 
 void prepareRedispatch()
 {
-    const QString numero = QString::number(kNumeroRedespacho);
-    exec(QStringLiteral("INSERT INTO voran_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa,"
-                        "  codigo_fornecedor, previsao_entrega, aprovado, redespacho, situacao_redespacho)"
-                        " VALUES (extract(year FROM current_date), %1, 1, 900001, current_date, 'S', 1, 'P')"
-                        " ON CONFLICT DO NOTHING").arg(numero));
-    exec(QStringLiteral("INSERT INTO voran_mat.item_compra (ano_ordem_compra, numero_ordem_compra,"
-                        "  sequencial_item_compra, codigo_material, quantidade)"
-                        " SELECT extract(year FROM current_date), %1, m, 900000 + m, 100"
-                        "   FROM generate_series(1, 500) m ON CONFLICT DO NOTHING").arg(numero));
-    exec(QStringLiteral("CALL voran_mat.gera_ordem_compra_redespacho(extract(year FROM current_date), %1)").arg(numero));
+    bench::prepararRedespacho(kNumeroRedespacho, 500);
 }
 
 // Fechar on a redispatch whose 500 rows were all counted again: the save in one transaction,
@@ -234,6 +221,9 @@ void BM_FecharRedespacho500(benchmark::State &state)
     detalhe.numero_ordem_compra = kNumeroRedespacho;
     auto *itens = part<db::Query>(detalhe, "Q_ItemOrdemCompra");
     auto *fechar = part<QToolButton>(detalhe, "B_Conferir");
+    // The closing review asks about counts that differ from the order: close anyway, as a checker would.
+    forms::ScopedDialogResponder respostas;
+    respostas.answerModalsWith([](QDialog &) { return int(QDialog::Accepted); });
     double quantidade = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -24,17 +24,12 @@
 
 namespace {
 
+using bench::exec;
+
 // Order 9,000,001 of this year: a redispatch of unit 1 with 200 generated materials.
 constexpr int kNumero = 9000001;
 constexpr int kMateriais = 200;
 constexpr int kLeituras = 1000;
-
-void exec(const QString &sql)
-{
-    db::Query q;
-    q.setSql(sql);
-    q.execSql();
-}
 
 // The carton GTIN of a generated material: indicator 1, 789 and the code, check digit.
 QString gtin(int material)
@@ -45,16 +40,7 @@ QString gtin(int material)
 
 void preparar()
 {
-    const QString numero = QString::number(kNumero);
-    exec(QStringLiteral("INSERT INTO voran_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa,"
-                        "  codigo_fornecedor, previsao_entrega, aprovado, redespacho, situacao_redespacho)"
-                        " VALUES (extract(year FROM current_date), %1, 1, 900001, current_date, 'S', 1, 'P')"
-                        " ON CONFLICT DO NOTHING").arg(numero));
-    exec(QStringLiteral("INSERT INTO voran_mat.item_compra (ano_ordem_compra, numero_ordem_compra,"
-                        "  sequencial_item_compra, codigo_material, quantidade)"
-                        " SELECT extract(year FROM current_date), %1, m, 900000 + m, 100"
-                        "   FROM generate_series(1, %2) m ON CONFLICT DO NOTHING").arg(numero).arg(kMateriais));
-    exec(QStringLiteral("CALL voran_mat.gera_ordem_compra_redespacho(extract(year FROM current_date), %1)").arg(numero));
+    bench::prepararRedespacho(kNumero, kMateriais);
     for (int m = 1; m <= kMateriais; ++m)
         exec(QStringLiteral("INSERT INTO voran_mat.material_codigo_barras (codigo_barras, codigo_material, quantidade_embalagem)"
                             " VALUES ('%1', %2, 12) ON CONFLICT DO NOTHING").arg(gtin(900000 + m)).arg(900000 + m));
