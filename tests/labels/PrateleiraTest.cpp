@@ -124,3 +124,39 @@ TEST_F(Prateleiras, FourStationsAtOnceGiveEveryBoxASlotOfItsOwn)
     EXPECT_EQ(db.scalar(QStringLiteral("select count(id_lote_entrada) - count(distinct id_lote_entrada) from voran_pcp.item_prateleira")),
               QStringLiteral("0"));
 }
+
+// A station whose label is still in flight (its transaction open, its slot taken) holds nobody
+// up: the next station chooses at once, as if that slot were already filled, and the order is
+// the one they would have had one after the other.
+TEST_F(Prateleiras, ALabelInFlightHoldsNoOtherStation)
+{
+    testsupport::PgConnection outra = db.connect();
+    ASSERT_EQ(PQstatus(outra.get()), CONNECTION_OK);
+    PQclear(PQexec(outra.get(), "BEGIN"));
+    PGresult *r = PQexec(outra.get(), "select voran_pcp.etiqueta_prateleira('P', 100, 'B8')");
+    ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK);
+    EXPECT_STREQ(PQgetvalue(r, 0, 0), "21");
+    PQclear(r);
+
+    EXPECT_EQ(executarBlocoPrateleira(QStringLiteral("Data_Base"), QStringLiteral("P"), 100, QStringLiteral("B9")).toString(), "22");
+    PQclear(PQexec(outra.get(), "COMMIT"));
+    EXPECT_EQ(slotDe(QStringLiteral("B8")), "21");
+    EXPECT_EQ(slotDe(QStringLiteral("B9")), "22");
+}
+
+// A choice that fails lets the next station choose: the turn taken on the product's shelves is
+// given back with the error, and the connection, kept for the next label, keeps nothing of it.
+TEST_F(Prateleiras, AFailedChoiceGivesTheShelvesBack)
+{
+    db.exec(QStringLiteral("insert into voran_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto) values (10, 'B1', 100)"));
+    testsupport::PgConnection outra = db.connect();
+    ASSERT_EQ(PQstatus(outra.get()), CONNECTION_OK);
+    PGresult *r = PQexec(outra.get(), "select voran_pcp.etiqueta_prateleira('P', 100, 'B1')");
+    EXPECT_EQ(PQresultStatus(r), PGRES_FATAL_ERROR);
+    PQclear(r);
+    r = PQexec(outra.get(), "select count(*) from pg_locks where locktype = 'advisory' and pid = pg_backend_pid()");
+    EXPECT_STREQ(PQgetvalue(r, 0, 0), "0");
+    PQclear(r);
+
+    EXPECT_EQ(executarBlocoPrateleira(QStringLiteral("Data_Base"), QStringLiteral("P"), 100, QStringLiteral("B9")).toString(), "21");
+}
