@@ -22,11 +22,7 @@ QString tr(const char *text) { return QCoreApplication::translate("ImpressaoEtiq
 
 using Step = print::PrintError::Step;
 
-const QStringList kUsoLayout{
-    QStringLiteral(" select /*PRG #8214*/ data_utilizacao::text anterior, LOCALTIMESTAMP(0)::text carimbo "),
-    QStringLiteral("   from voran_ven.layout_exp where id_layout_exp = :id_layout_exp for update "),
-};
-
+// Records from before stamps waited for the printer hold the stamp they made.
 const QStringList kRestauraUsoLayout{
     QStringLiteral(" update /*PRG #8214*/ voran_ven.layout_exp set data_utilizacao = CAST(:anterior AS timestamp) "),
     QStringLiteral("  where id_layout_exp = :id_layout_exp and data_utilizacao = CAST(:carimbo AS timestamp) "),
@@ -98,19 +94,31 @@ void ImpressaoEtiqueta::anotar(const QString &chave, const QJsonValue &valor)
 
 void ImpressaoEtiqueta::carimbarLayout(double idLayout)
 {
+    // A label with a print record stamps its layouts once the printer took it: the stamp then
+    // never has to be taken back, and stations printing one layout do not queue behind each
+    // other's labels for its row.
     if (m.feito) {
-        db::Query q(m.dataBaseNameThread);
-        q.setSql(kUsoLayout);
-        q.paramByName(QStringLiteral("id_layout_exp")).setAsFloat(idLayout);
-        q.open();
-        if (!q.isEmpty()) {
-            const db::Field anterior = q.fieldByName(QStringLiteral("anterior"));
-            anotar(QStringLiteral("layouts"), QJsonObject{{QStringLiteral("id"), idLayout},
-                                                          {QStringLiteral("anterior"), anterior.isNull() ? QJsonValue() : QJsonValue(anterior.asString())},
-                                                          {QStringLiteral("carimbo"), q.fieldByName(QStringLiteral("carimbo")).asString()}});
-        }
+        anotar(QStringLiteral("layouts"), QJsonObject{{QStringLiteral("id"), idLayout}});
+        return;
     }
     SetDataUtilizacaoLayout(m.dataBaseNameThread, idLayout);
+}
+
+void carimbarLayoutsImpressos(const QString &alias, const QJsonArray &passos)
+{
+    for (const QJsonValue &passo : passos) {
+        for (const QJsonValue &layout : passo.toObject().value(QStringLiteral("layouts")).toArray()) {
+            // Records written before stamps waited for the printer were stamped already.
+            if (layout.toObject().contains(QStringLiteral("carimbo")))
+                continue;
+            try {
+                SetDataUtilizacaoLayout(alias, layout.toObject().value(QStringLiteral("id")).toDouble());
+            } catch (const std::exception &e) {
+                // The label is printed and its records kept; only the layout's last use is late.
+                qWarning("The use of a printed label's layout could not be stamped: %s", e.what());
+            }
+        }
+    }
 }
 
 void desfazerImpressao(const QString &alias, const QJsonObject &feito, const QString &)
@@ -127,6 +135,8 @@ void desfazerImpressao(const QString &alias, const QJsonObject &feito, const QSt
     }
     for (const QJsonValue &v : feito.value(QStringLiteral("layouts")).toArray()) {
         const QJsonObject l = v.toObject();
+        if (!l.contains(QStringLiteral("carimbo")))
+            continue; // not stamped before its printer took it
         db::Query q(alias);
         q.setSql(kRestauraUsoLayout);
         textoOuNulo(q.paramByName(QStringLiteral("anterior")), l.value(QStringLiteral("anterior")));

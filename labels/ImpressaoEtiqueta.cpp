@@ -289,7 +289,6 @@ bool ImpressaoEtiqueta::imprimirModelo(const Cabecalho &layout)
         etiquetas.removeIf([](const QString &t) { return t.trimmed().isEmpty(); });
         if (etiquetas.isEmpty())
             throw platform::Error(nenhuma);
-        // Stamped before it is sent: a label the printer took keeps all of its records.
         carimbarLayout(layout.id);
     } catch (const std::exception &erro) {
         desfazer(MotivoCancelamento::Layout, platform::messageOf(erro), 20);
@@ -453,7 +452,6 @@ bool ImpressaoEtiqueta::imprimirCampos(const Cabecalho &layout)
                                   etiqueta.linhas, e.portaImpressora};
         if (envio->dados.trimmed().isEmpty())
             throw platform::Error(tr("O Layout (%1 - %2) não gerou nenhuma etiqueta.").arg(id, layout.descricao));
-        // Recorded before it is sent: a label the printer took keeps all of its records.
         if (layout.id != 0)
             carimbarLayout(layout.id);
         if (e.setaImpressaoClassificacaoFinalRastreabilidade && !e.cracha.trimmed().isEmpty())

@@ -109,7 +109,8 @@ private:
     bool entregar(EnvioEtiqueta envio);
     // The GS1 check of one label as the printer gets it; false (the label undone) when refused.
     bool aprovadaGs1(const EnvioEtiqueta &envio);
-    // Stamps the layout's use, noting the stamp it had.
+    // Stamps the layout's use now, or notes it for when the printer took the label (a label with
+    // a print record).
     void carimbarLayout(double idLayout);
     void anotar(const QString &chave, const QJsonValue &valor);
     void mostrar(const QString &mensagem, int tamanhoFonte) { m.MostrarMensagem(mensagem, tamanhoFonte, true); }

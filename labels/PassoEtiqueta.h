@@ -36,3 +36,6 @@ void desfazerLoteAbate(const QString &alias, const QJsonObject &feito, const QSt
 void desfazerPrateleira(const QString &alias, const QJsonObject &feito, const QString &motivo);
 void desfazerSegundaVia(const QString &alias, const QJsonObject &feito, const QString &motivo);
 void desfazerImpressao(const QString &alias, const QJsonObject &feito, const QString &motivo);
+
+// Stamps the use of the layouts a printed label's print step noted, once its printer took it.
+void carimbarLayoutsImpressos(const QString &alias, const QJsonArray &passos);

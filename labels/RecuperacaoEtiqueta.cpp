@@ -27,7 +27,8 @@ bool reimprimirEtiquetaPendente(const EtiquetaPendente &pendente, QString &mensa
             return false;
         }
     }
-    marcarEtiquetaImpressa(alias, pendente.id);
+    if (marcarEtiquetaImpressa(alias, pendente.id))
+        carimbarLayoutsImpressos(alias, pendente.passos);
     return true;
 }
 

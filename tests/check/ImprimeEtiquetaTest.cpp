@@ -375,6 +375,9 @@ TEST_F(ImprimeEtiqueta, PreviewShowsWhatPrintingSendsAndWritesNothing)
         EXPECT_TRUE(e.texto.contains("^MUd,200,300")) << e.texto.toStdString();
         EXPECT_EQ(jobs.count(e.texto + "\r\n"), 2) << e.texto.toStdString();
     }
+    // The layout's use is stamped once the printer took the label.
+    while (db.scalar(estado) == antes && !limite.hasExpired())
+        QTest::qWait(20);
     EXPECT_NE(db.scalar(estado), antes) << "printing stamps the layout's use";
 
     EXPECT_EQ(desenho.dpi, 300);

@@ -169,18 +169,37 @@ TEST_F(EtiquetaTudoOuNada, TemplateFailuresUndoTheLabel)
     }
 }
 
-// The layout-use stamp failing stops the label before the printer, for both layout kinds.
-TEST_F(EtiquetaTudoOuNada, AFailedLayoutStampUndoesTheLabel)
+// The layout's use is stamped once the printer took the label, so that stations printing one
+// layout never queue for its row: a label the printer did not take leaves no stamp, and a stamp
+// the server refuses costs a printed label nothing.
+TEST_F(EtiquetaTudoOuNada, TheLayoutIsStampedOnceThePrinterTookTheLabel)
 {
+    const QString carimbados = QStringLiteral("select count(data_utilizacao) from voran_ven.layout_exp where id_layout_exp in (5, 6)");
+    db.exec(QStringLiteral("update voran_ven.layout_exp set data_utilizacao = null"));
+    testsupport::RawPrinter surda(testsupport::RawPrinter::Mode::NeverRead);
+    apontarPara(surda);
+    executar(etiqueta(5));
+    EXPECT_EQ(db.scalar(carimbados), QStringLiteral("0"));
+    apontarPara(printer);
+    db.exec(QStringLiteral("delete from voran_pcp.lote_entrada_cancelamento"));
+
     recusar(QStringLiteral("voran_ven.layout_exp"));
     for (double layout : {5.0, 6.0}) {
         SCOPED_TRACE(layout);
         mensagens.clear();
         executar(etiqueta(layout));
-        esperarDesfeita(QStringLiteral("03-"));
-        EXPECT_TRUE(mensagens.value(0).texto.contains(QStringLiteral("recusado pelo servidor")));
-        db.exec(QStringLiteral("delete from voran_pcp.lote_entrada_cancelamento"));
+        EXPECT_EQ(caixas().size(), 1);
+        EXPECT_EQ(slotsOcupados(), QStringLiteral("1"));
+        EXPECT_TRUE(motivos().isEmpty());
+        EXPECT_TRUE(mensagens.isEmpty());
+        EXPECT_EQ(db.scalar(QStringLiteral("select string_agg(situacao, ',') from voran_pcp.etiqueta_impressao where situacao <> 'D'")),
+                  QStringLiteral("I"));
+        db.exec(QStringLiteral("update voran_pcp.item_prateleira set id_lote_entrada = null; delete from voran_pcp.lote_entrada; "
+                               "delete from voran_pcp.etiqueta_impressao"));
     }
+    db.exec(QStringLiteral("drop trigger recusa on voran_ven.layout_exp"));
+    executar(etiqueta(6));
+    EXPECT_EQ(db.scalar(carimbados), QStringLiteral("1"));
 }
 
 // A box that got no shelf slot is neither printed nor confirmed.
@@ -365,7 +384,6 @@ TEST_F(EtiquetaTudoOuNada, EveryStepFailureLeavesTheLabelWhole)
              e.idLoteEntrada = 500.0;
              e.idMotivoSegundaVia = 3.0;
          }},
-        {"layout stamp", "voran_ven.layout_exp", "select 1 from voran_ven.layout_exp for update", "03-", [](TEtiqueta &) {}},
     };
     const std::pair<Falha, const char *> falhas[] = {
         {Falha::ErroServidor, "server error"}, {Falha::ConexaoDerrubada, "connection dropped"}, {Falha::BloqueioAlemDoPrazo, "lock past the limit"}};
