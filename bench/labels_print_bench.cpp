@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLocale>
 #include <QPointer>
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <chrono>
 #include <benchmark/benchmark.h>
 #include <limits>
 #include <memory>
@@ -115,21 +117,20 @@ TEtiqueta etiqueta(double layout, int quantidade)
 // the job has gone. Returns the milliseconds from CriarEtq to the last label's bytes at the printer.
 double imprimir(const TEtiqueta &e)
 {
-    const int antes = int(printer->jobs().size());
-    QElapsedTimer t;
-    t.start();
+    const size_t antes = printer->receivedAt().size();
+    const auto inicio = std::chrono::steady_clock::now();
     QPointer<TGeraEtiquetaTesteira> job = TGeraEtiquetaTesteira::CriarEtq(e, false);
-    double ms = -1;
-    for (;;) {
-        if (ms < 0 && printer->jobs().size() >= antes + e.qtdEtiquetas)
-            ms = double(t.nsecsElapsed()) / 1e6;
-        if (ms >= 0 && !job)
-            return ms;
-        // A short turn, so that the job's steps on this thread and the clock wait little.
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThread::usleep(100);
+    // Waits as the host does, in its event loop (the job's steps on this thread run there),
+    // until the job is gone.
+    if (job) {
+        QEventLoop espera;
+        QObject::connect(job, &QObject::destroyed, &espera, &QEventLoop::quit);
+        espera.exec();
     }
+    const std::vector<std::chrono::steady_clock::time_point> recebidas = printer->receivedAt();
+    if (recebidas.size() < antes + size_t(e.qtdEtiquetas))
+        return -1;
+    return std::chrono::duration<double, std::milli>(recebidas.back() - inicio).count();
 }
 
 double imprimir(double layout, int quantidade)
@@ -200,9 +201,27 @@ int console()
     }
 }
 
+// The machine's CPU time so far, busy and idle, in clock ticks of all cores together.
+struct TempoCpu
+{
+    qint64 ocupado = 0, ocioso = 0;
+
+    static TempoCpu agora()
+    {
+        QFile f(QStringLiteral("/proc/stat"));
+        f.open(QIODevice::ReadOnly);
+        const QList<QByteArray> campos = f.readLine().simplified().split(' '); // cpu user nice system idle iowait irq softirq steal
+        TempoCpu t;
+        for (int i = 1; i < campos.size() && i <= 8; ++i)
+            (i == 4 || i == 5 ? t.ocioso : t.ocupado) += campos[i].toLongLong();
+        return t;
+    }
+};
+
 struct Rodada
 {
     double segundos = 0;         // from the first label's start to the last one's end
+    double cpuOcupada = 0;       // share of the machine's cores busy while the stations ran
     std::vector<double> tempos;  // per label
     QStringList caixas;          // box numbers the printers received
     std::vector<double> listas;  // the consoles' listings
@@ -224,10 +243,14 @@ Rodada rodada(int estacoes, int etiquetas)
     for (int i = 0; i < 2; ++i)
         consoles.push_back(processo({QString::fromLatin1(kConsole)}));
     std::vector<std::unique_ptr<QProcess>> processos;
+    const TempoCpu cpuAntes = TempoCpu::agora();
     for (int i = 0; i < estacoes; ++i)
         processos.push_back(processo({QString::fromLatin1(kEstacao), QString::number(etiquetas), QStringLiteral("BENCH%1").arg(i + 1)}));
     for (auto &p : processos)
         p->waitForFinished(-1);
+    const TempoCpu cpuDepois = TempoCpu::agora();
+    const double ocupado = double(cpuDepois.ocupado - cpuAntes.ocupado), ocioso = double(cpuDepois.ocioso - cpuAntes.ocioso);
+    r.cpuOcupada = ocupado + ocioso > 0 ? ocupado / (ocupado + ocioso) : 0;
     qint64 inicio = std::numeric_limits<qint64>::max(), fim = 0;
     for (auto &p : processos) {
         for (const QByteArray &linha : p->readAllStandardOutput().split('\n')) {
@@ -387,6 +410,7 @@ void BM_Estacoes(benchmark::State &state)
         state.counters["labels_asked"] = pedidas;
         state.counters["labels_at_printers"] = double(r.caixas.size());
         state.counters["labels_per_s"] = porSegundo;
+        state.counters["cpu_busy"] = r.cpuOcupada;
         if (umaEstacaoPorSegundo > 0)
             state.counters["vs_one_station"] = porSegundo / umaEstacaoPorSegundo;
         state.counters["p50_ms"] = percentil(r.tempos, 0.50);

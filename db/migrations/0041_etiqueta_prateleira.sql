@@ -13,7 +13,11 @@
 -- ordem, else the box goes to the ordem after the highest one taken. A slot another session has
 -- locked without a claim is passed over for the next candidate. Returns the slot given, null
 -- when none (or for a kind other than 'P' and 'A').
+-- Each rule reads one end of each shelf: its last slot, its lowest free ordem, its highest
+-- taken one.
 CREATE INDEX item_prateleira_ultimo_ix ON voran_pcp.item_prateleira (id_prateleira, id_item_prateleira);
+CREATE INDEX item_prateleira_livre_ix ON voran_pcp.item_prateleira (id_prateleira, ordem) WHERE id_lote_entrada IS NULL;
+CREATE INDEX item_prateleira_ocupado_ix ON voran_pcp.item_prateleira (id_prateleira, ordem) WHERE id_lote_entrada IS NOT NULL;
 
 CREATE FUNCTION voran_pcp.etiqueta_prateleira(p_tipo text, p_produto numeric, p_caixa text)
 RETURNS numeric
@@ -74,11 +78,22 @@ BEGIN
        LIMIT 1
          FOR UPDATE OF i SKIP LOCKED;
     ELSE
-      SELECT coalesce(max(i.ordem), 0) + 1 INTO v_proxima
-        FROM voran_pcp.item_prateleira i
-        JOIN voran_pcp.prateleira p ON p.id_prateleira = i.id_prateleira
-       WHERE ((p_tipo = 'P' AND p.sequencial_produto = p_produto) OR (p_tipo = 'A' AND p.sequencial_produto IS NULL))
-         AND (i.id_lote_entrada IS NOT NULL OR i.id_item_prateleira = ANY (v_reservados));
+      SELECT coalesce(greatest(
+               (SELECT max(m.ordem)
+                  FROM voran_pcp.prateleira p
+                 CROSS JOIN LATERAL (SELECT max(i.ordem) ordem
+                                       FROM voran_pcp.item_prateleira i
+                                      WHERE i.id_prateleira = p.id_prateleira
+                                        AND i.id_lote_entrada IS NOT NULL) m
+                 WHERE (p_tipo = 'P' AND p.sequencial_produto = p_produto)
+                    OR (p_tipo = 'A' AND p.sequencial_produto IS NULL)),
+               (SELECT max(i.ordem)
+                  FROM voran_pcp.item_prateleira i
+                  JOIN voran_pcp.prateleira p ON p.id_prateleira = i.id_prateleira
+                 WHERE i.id_item_prateleira = ANY (v_reservados)
+                   AND ((p_tipo = 'P' AND p.sequencial_produto = p_produto) OR (p_tipo = 'A' AND p.sequencial_produto IS NULL)))),
+             0) + 1
+        INTO v_proxima;
       SELECT i.id_item_prateleira INTO v_item
         FROM voran_pcp.item_prateleira i
         JOIN voran_pcp.prateleira p ON p.id_prateleira = i.id_prateleira

@@ -72,6 +72,12 @@ QList<QByteArray> RawPrinter::waitForJobs(int n, int timeoutMs)
     return m_jobs;
 }
 
+std::vector<std::chrono::steady_clock::time_point> RawPrinter::receivedAt()
+{
+    std::lock_guard lock(m_mutex);
+    return m_received;
+}
+
 QList<QByteArray> RawPrinter::jobs()
 {
     std::lock_guard lock(m_mutex);
@@ -167,6 +173,7 @@ void RawPrinter::run()
             {
                 std::lock_guard lock(m_mutex);
                 m_jobs << open[fds[i].fd];
+                m_received.push_back(std::chrono::steady_clock::now());
             }
             m_changed.notify_all();
             if (m_mode == Mode::SlowClose)

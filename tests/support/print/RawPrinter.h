@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QList>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace testsupport {
 
@@ -31,6 +33,8 @@ public:
     // Waits until at least n jobs have been received (or the timeout passes); the jobs so far.
     QList<QByteArray> waitForJobs(int n, int timeoutMs = 5000);
     QList<QByteArray> jobs();
+    // When each job so far had been read whole.
+    std::vector<std::chrono::steady_clock::time_point> receivedAt();
     int connections() const { return m_connections; }
 
     // The flags of the status answer; silent: the printer answers no status at all.
@@ -64,6 +68,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     QList<QByteArray> m_jobs;
+    std::vector<std::chrono::steady_clock::time_point> m_received;
     std::thread m_thread;
 };
 
