@@ -109,14 +109,8 @@ void carimbarLayoutsImpressos(const QString &alias, const QJsonArray &passos)
     for (const QJsonValue &passo : passos) {
         for (const QJsonValue &layout : passo.toObject().value(QStringLiteral("layouts")).toArray()) {
             // Records written before stamps waited for the printer were stamped already.
-            if (layout.toObject().contains(QStringLiteral("carimbo")))
-                continue;
-            try {
+            if (!layout.toObject().contains(QStringLiteral("carimbo")))
                 SetDataUtilizacaoLayout(alias, layout.toObject().value(QStringLiteral("id")).toDouble());
-            } catch (const std::exception &e) {
-                // The label is printed and its records kept; only the layout's last use is late.
-                qWarning("The use of a printed label's layout could not be stamped: %s", e.what());
-            }
         }
     }
 }

@@ -37,5 +37,6 @@ void desfazerPrateleira(const QString &alias, const QJsonObject &feito, const QS
 void desfazerSegundaVia(const QString &alias, const QJsonObject &feito, const QString &motivo);
 void desfazerImpressao(const QString &alias, const QJsonObject &feito, const QString &motivo);
 
-// Stamps the use of the layouts a printed label's print step noted, once its printer took it.
+// Stamps the use of the layouts a label's print step noted, once its printer took it; throws the
+// database's error.
 void carimbarLayoutsImpressos(const QString &alias, const QJsonArray &passos);

@@ -27,8 +27,7 @@ bool reimprimirEtiquetaPendente(const EtiquetaPendente &pendente, QString &mensa
             return false;
         }
     }
-    if (marcarEtiquetaImpressa(alias, pendente.id))
-        carimbarLayoutsImpressos(alias, pendente.passos);
+    marcarEtiquetaImpressa(alias, pendente.id, pendente.passos);
     return true;
 }
 

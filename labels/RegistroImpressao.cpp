@@ -2,8 +2,13 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <optional>
 
+#include "labels/PassoEtiqueta.h"
+#include "platform/db/AliasRegistry.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/ValueText.h"
 
 namespace {
@@ -103,9 +108,18 @@ int mudarSituacao(const QString &alias, const QVariant &id, const char *situacao
 
 } // namespace
 
-bool marcarEtiquetaImpressa(const QString &alias, const QVariant &id)
+bool marcarEtiquetaImpressa(const QString &alias, const QVariant &id, const QJsonArray &passos)
 {
-    return mudarSituacao(alias, id, "I", QString()) > 0;
+    db::Database &conexao = db::aliases::resolve(alias);
+    std::optional<db::TransactionGuard> transacao;
+    if (!conexao.inTransaction())
+        transacao.emplace(conexao);
+    if (!id.isNull() && mudarSituacao(alias, id, "I", QString()) == 0)
+        return false;
+    carimbarLayoutsImpressos(alias, passos);
+    if (transacao)
+        transacao->commit();
+    return true;
 }
 
 void marcarEtiquetaDesfeita(const QString &alias, const QVariant &id, const QString &motivo)

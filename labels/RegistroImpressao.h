@@ -27,8 +27,11 @@ struct RegistroImpressao
 // in the label's transaction, after its steps and before its commit.
 void gravarRegistroImpressao(const QString &alias, RegistroImpressao &registro, const TEtiqueta &etiqueta,
                              const QString &estacao, const QUuid &job);
-// The printer took the label. False when the record was no longer pending.
-bool marcarEtiquetaImpressa(const QString &alias, const QVariant &id);
+// The printer took the label: its record (none when id is null) becomes printed and the use of
+// the layouts its print step noted is stamped, in one transaction, the caller's or its own, so a
+// label is never printed without all of its records. False when the record was no longer
+// pending. Throws the database's error; the record then stays pending.
+bool marcarEtiquetaImpressa(const QString &alias, const QVariant &id, const QJsonArray &passos);
 void marcarEtiquetaDesfeita(const QString &alias, const QVariant &id, const QString &motivo);
 
 // A label whose records are committed and whose printing nobody confirmed.

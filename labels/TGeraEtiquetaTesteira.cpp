@@ -428,13 +428,8 @@ ResultadoEtiqueta TGeraEtiquetaTesteira::imprimirGravada()
         tomada = enviarEtiqueta(envio, nadaSaiu);
     }
     if (tomada) {
-        if (!m_registro.gravado()) {
-            carimbarLayoutsImpressos(dataBaseNameThread, m_registro.passos);
-            return ResultadoEtiqueta::seguir();
-        }
         try {
-            if (marcarEtiquetaImpressa(dataBaseNameThread, m_registro.id))
-                carimbarLayoutsImpressos(dataBaseNameThread, m_registro.passos);
+            marcarEtiquetaImpressa(dataBaseNameThread, m_registro.id, m_registro.passos);
             return ResultadoEtiqueta::seguir();
         } catch (const std::exception &e) {
             // The label is out with its records; its record stays pending and the station asks

@@ -130,6 +130,8 @@ TEST_F(RecuperacaoEstacaoTest, AKilledStationsLabelIsReprintedWithItsRecords)
     // The box is in stock with its slot, and its label never came out: nothing is lost yet.
     EXPECT_EQ(caixas(), QStringList{caixa});
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from voran_pcp.item_prateleira where id_lote_entrada is not null")), "1");
+    const QString carimbado = QStringLiteral("select data_utilizacao is not null from voran_ven.layout_exp where id_layout_exp = 5");
+    EXPECT_EQ(db.scalar(carimbado), "f");
 
     bool nenhuma = false;
     const QStringList linhas = recuperar([](RecuperacaoEstacao &r) { r.reimprimir(0); }, &nenhuma);
@@ -139,6 +141,7 @@ TEST_F(RecuperacaoEstacaoTest, AKilledStationsLabelIsReprintedWithItsRecords)
     EXPECT_EQ(caixas(), QStringList{caixa});
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from voran_pcp.item_prateleira where id_lote_entrada is not null")), "1");
     EXPECT_EQ(db.scalar(QStringLiteral("select situacao from voran_pcp.etiqueta_impressao")), "I");
+    EXPECT_EQ(db.scalar(carimbado), "t");
     EXPECT_TRUE(db.rows(QStringLiteral("select motivo from voran_pcp.lote_entrada_cancelamento")).isEmpty());
 }
 

@@ -169,10 +169,11 @@ TEST_F(EtiquetaTudoOuNada, TemplateFailuresUndoTheLabel)
     }
 }
 
-// The layout's use is stamped once the printer took the label, so that stations printing one
-// layout never queue for its row: a label the printer did not take leaves no stamp, and a stamp
-// the server refuses costs a printed label nothing.
-TEST_F(EtiquetaTudoOuNada, TheLayoutIsStampedOnceThePrinterTookTheLabel)
+// The layout's use is stamped once the printer took the label, with its printed state, so that
+// stations printing one layout never queue for its row: a label the printer did not take leaves
+// no stamp, and a stamp the server refuses leaves the printed label pending, with its records,
+// for the station to ask about.
+TEST_F(EtiquetaTudoOuNada, TheLayoutIsStampedWithThePrintedState)
 {
     const QString carimbados = QStringLiteral("select count(data_utilizacao) from voran_ven.layout_exp where id_layout_exp in (5, 6)");
     db.exec(QStringLiteral("update voran_ven.layout_exp set data_utilizacao = null"));
@@ -181,25 +182,27 @@ TEST_F(EtiquetaTudoOuNada, TheLayoutIsStampedOnceThePrinterTookTheLabel)
     executar(etiqueta(5));
     EXPECT_EQ(db.scalar(carimbados), QStringLiteral("0"));
     apontarPara(printer);
-    db.exec(QStringLiteral("delete from voran_pcp.lote_entrada_cancelamento"));
+    db.exec(QStringLiteral("delete from voran_pcp.lote_entrada_cancelamento; delete from voran_pcp.etiqueta_impressao"));
 
     recusar(QStringLiteral("voran_ven.layout_exp"));
     for (double layout : {5.0, 6.0}) {
         SCOPED_TRACE(layout);
         mensagens.clear();
         executar(etiqueta(layout));
+        EXPECT_EQ(printer.jobs().size(), layout == 5.0 ? 1 : 2);
         EXPECT_EQ(caixas().size(), 1);
         EXPECT_EQ(slotsOcupados(), QStringLiteral("1"));
         EXPECT_TRUE(motivos().isEmpty());
-        EXPECT_TRUE(mensagens.isEmpty());
-        EXPECT_EQ(db.scalar(QStringLiteral("select string_agg(situacao, ',') from voran_pcp.etiqueta_impressao where situacao <> 'D'")),
-                  QStringLiteral("I"));
+        EXPECT_EQ(db.scalar(QStringLiteral("select string_agg(situacao, ',') from voran_pcp.etiqueta_impressao")), QStringLiteral("P"));
+        ASSERT_EQ(mensagens.size(), 1);
+        EXPECT_TRUE(mensagens[0].texto.contains(QStringLiteral("recusado pelo servidor"))) << mensagens[0].texto.toStdString();
         db.exec(QStringLiteral("update voran_pcp.item_prateleira set id_lote_entrada = null; delete from voran_pcp.lote_entrada; "
                                "delete from voran_pcp.etiqueta_impressao"));
     }
     db.exec(QStringLiteral("drop trigger recusa on voran_ven.layout_exp"));
     executar(etiqueta(6));
     EXPECT_EQ(db.scalar(carimbados), QStringLiteral("1"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select string_agg(situacao, ',') from voran_pcp.etiqueta_impressao")), QStringLiteral("I"));
 }
 
 // A box that got no shelf slot is neither printed nor confirmed.
