@@ -353,6 +353,13 @@ void Database::startTransaction()
     executeDirect(QStringLiteral("BEGIN"));
 }
 
+void Database::startTransaction(int lockTimeoutMs)
+{
+    if (inTransaction())
+        throw DbError(tr("Já existe uma transação ativa na conexão '%1'").arg(m_name));
+    executeDirect(QStringLiteral("BEGIN; SET LOCAL lock_timeout = '%1ms'").arg(lockTimeoutMs));
+}
+
 void Database::commit()
 {
     executeDirect(QStringLiteral("COMMIT"));

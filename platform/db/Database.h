@@ -70,6 +70,8 @@ public:
 
     bool inTransaction() const;
     void startTransaction();
+    // BEGIN with the transaction's own lock timeout, in one round trip.
+    void startTransaction(int lockTimeoutMs);
     void commit();
     void rollback();
 

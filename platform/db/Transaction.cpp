@@ -36,10 +36,11 @@ TransactionGuard::TransactionGuard(Database &db) : m_db(db)
 void TransactionGuard::begin()
 {
     if (!m_db.inTransaction()) {
-        m_db.startTransaction();
-        m_begun = true;
         if (m_db.lockTimeout() > 0)
-            m_db.setLocalSetting(QStringLiteral("lock_timeout"), lockTimeoutText(m_db));
+            m_db.startTransaction(m_db.lockTimeout());
+        else
+            m_db.startTransaction();
+        m_begun = true;
         return;
     }
     m_savepoint = QStringLiteral("conferencia_%1").arg(m_db.nextSavepoint());
