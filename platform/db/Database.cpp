@@ -11,6 +11,7 @@
 #include "platform/db/internal/ClientText.h"
 #include "platform/db/internal/PgHandles.h"
 #include "platform/db/internal/ReplyWait.h"
+#include "platform/db/internal/StatementCache.h"
 
 namespace db {
 using namespace internal;
@@ -272,6 +273,9 @@ void Database::reset()
             settings.emplace_back(name, value);
     }
     disarmInterrupt();
+    // The new backend has none of the old one's prepared statements.
+    if (m_statements)
+        m_statements->clear();
     if (ownsConnection())
         m_wait->reset(c); // within the connection limit, and ended at once by an interruption
     else
@@ -404,6 +408,7 @@ std::unique_ptr<Database> Database::fromRecipe(const SessionRecipe &recipe)
     auto conexao = std::make_unique<Database>(recipe.name, Registration::Private);
     conexao->m_params = recipe.params;
     conexao->m_conn = PgConnection::owned(connectWith(recipe.conninfo));
+    conexao->m_statements = std::make_unique<StatementCache>();
     conexao->m_wait->setConnectLimit(connectLimit(recipe.conninfo));
     conexao->m_wait->setCancelRoute(recipe.conninfo);
     conexao->armInterrupt();

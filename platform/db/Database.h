@@ -18,6 +18,7 @@ class Query;
 namespace internal {
 class PgConnection;
 class ReplyWait;
+class StatementCache;
 }
 
 // A named connection (an alias): adopts an open libpq connection it does not own, or logs in by
@@ -119,6 +120,10 @@ public:
     // The waits of a connection the layer opened itself; null for an adopted one, whose waits
     // are its owner's.
     internal::ReplyWait *replyWait() const;
+    // The statements this connection keeps prepared on its session: a worker's connection from a
+    // pool, which repeats the same statements; null for others (an adopted session is its
+    // owner's to fill).
+    internal::StatementCache *statementCache() const { return m_statements.get(); }
 
     // The libpq handle for this thread's use; opens the connection when needed, and resets one
     // that was lost (the same handle: a host that lent it gets it back working too).
@@ -156,6 +161,7 @@ private:
     QByteArray m_sessionState;
     int m_statementTimeoutMs = 0;
     std::unique_ptr<internal::ReplyWait> m_wait;
+    std::unique_ptr<internal::StatementCache> m_statements;
     int m_units = 0;
     int m_savepoints = 0;
     std::vector<std::function<void()>> m_onCommit, m_onUndo;

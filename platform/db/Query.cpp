@@ -161,7 +161,7 @@ void Query::open()
     result->text = ClientText::of(conn);
     result->style = DateStyle::of(conn);
     PgParams p(parsed, m_params, result->text);
-    result->res = p.exec(conn, db.replyWait());
+    result->res = p.exec(conn, db.replyWait(), db.statementCache());
     checkResult(conn, result->res.get());
     result->rows = PQntuples(result->res.get());
     const int cols = PQnfields(result->res.get());
@@ -225,7 +225,7 @@ int Query::execSql()
     PGconn *conn = db.connection();
     const ParsedSql parsed = parseSql(m_sql.join(QLatin1Char('\n')));
     PgParams p(parsed, m_params, ClientText::of(conn));
-    PgResultPtr r = p.exec(conn, db.replyWait());
+    PgResultPtr r = p.exec(conn, db.replyWait(), db.statementCache());
     checkResult(conn, r.get());
     const char *n = PQcmdTuples(r.get());
     return n && *n ? atoi(n) : 0;

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -13,6 +14,7 @@
 #include "platform/db/internal/ClientText.h"
 #include "platform/db/internal/PgTypeOid.h"
 #include "platform/db/internal/ReplyWait.h"
+#include "platform/db/internal/StatementCache.h"
 
 namespace db::internal {
 
@@ -137,24 +139,66 @@ PgParams::PgParams(const ParsedSql &parsed, ParamList &params, const ClientText 
     }
 }
 
-PgResultPtr PgParams::exec(PGconn *conn, ReplyWait *wait) const
+namespace {
+
+PgResultPtr run(PGconn *conn, ReplyWait *wait, const std::function<PGresult *(PGconn *)> &direct,
+                const std::function<int(PGconn *)> &send)
+{
+    return wait ? wait->exec(conn, send) : PgResultPtr(direct(conn));
+}
+
+// A preparation that no longer holds: the table under it changed its columns, or the session
+// lost its statements.
+bool stalePreparation(const PGresult *r)
+{
+    const char *state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+    return state && (qstrcmp(state, "0A000") == 0 || qstrcmp(state, "26000") == 0);
+}
+
+} // namespace
+
+PgResultPtr PgParams::exec(PGconn *conn, ReplyWait *wait, StatementCache *statements) const
 {
     std::vector<Oid> oids;
     for (const WireValue &w : m_values)
         oids.push_back(w.oid);
     std::vector<const char *> values;
     valuePointers(m_values, values);
+    const int n = int(values.size());
     // A block may hold COMMIT: the simple protocol runs it at top level.
-    if (!wait) {
-        return PgResultPtr(m_literal ? PQexec(conn, m_text.constData())
-                                     : PQexecParams(conn, m_text.constData(), int(values.size()), oids.data(),
-                                                    values.data(), nullptr, nullptr, 0));
+    if (m_literal)
+        return run(conn, wait, [&](PGconn *c) { return PQexec(c, m_text.constData()); },
+                   [&](PGconn *c) { return PQsendQuery(c, m_text.constData()); });
+    QByteArray key;
+    QByteArray name;
+    if (statements) {
+        key = m_text + '\0' + QByteArray(reinterpret_cast<const char *>(oids.data()), qsizetype(oids.size() * sizeof(Oid)));
+        bool fresh = false;
+        name = statements->name(conn, key, fresh);
+        if (fresh) {
+            PgResultPtr prepared =
+                run(conn, wait, [&](PGconn *c) { return PQprepare(c, name.constData(), m_text.constData(), n, oids.data()); },
+                    [&](PGconn *c) { return PQsendPrepare(c, name.constData(), m_text.constData(), n, oids.data()); });
+            if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
+                statements->forget(key);
+                return prepared;
+            }
+        }
     }
-    return wait->exec(conn, [&](PGconn *c) {
-        return m_literal ? PQsendQuery(c, m_text.constData())
-                         : PQsendQueryParams(c, m_text.constData(), int(values.size()), oids.data(), values.data(),
-                                             nullptr, nullptr, 0);
-    });
+    if (name.isEmpty())
+        return run(conn, wait,
+                   [&](PGconn *c) { return PQexecParams(c, m_text.constData(), n, oids.data(), values.data(), nullptr, nullptr, 0); },
+                   [&](PGconn *c) { return PQsendQueryParams(c, m_text.constData(), n, oids.data(), values.data(), nullptr, nullptr, 0); });
+    PgResultPtr r = run(conn, wait, [&](PGconn *c) { return PQexecPrepared(c, name.constData(), n, values.data(), nullptr, nullptr, 0); },
+                        [&](PGconn *c) { return PQsendQueryPrepared(c, name.constData(), n, values.data(), nullptr, nullptr, 0); });
+    if (r && stalePreparation(r.get())) {
+        statements->forget(key);
+        // Nothing ran: outside a transaction the statement is simply prepared anew. Inside one, the
+        // transaction has failed and its owner hears of it.
+        if (PQtransactionStatus(conn) == PQTRANS_IDLE)
+            return exec(conn, wait, statements);
+    }
+    return r;
 }
 
 namespace {

@@ -24,6 +24,7 @@ struct WireValue
 
 class ClientText;
 class ReplyWait;
+class StatementCache;
 
 // Refuses a value the database would store as something else: NaN and infinities (a numeric
 // column takes them as values of their own).
@@ -37,8 +38,8 @@ class PgParams
 public:
     PgParams(const ParsedSql &parsed, ParamList &params, const ClientText &text);
     // Sends the statement and returns its result (never null); through the connection's own
-    // waits when it has them.
-    PgResultPtr exec(PGconn *conn, ReplyWait *wait) const;
+    // waits when it has them, prepared on the session when the connection keeps statements.
+    PgResultPtr exec(PGconn *conn, ReplyWait *wait, StatementCache *statements = nullptr) const;
 
 private:
     QByteArray m_text;

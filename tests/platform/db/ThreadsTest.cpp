@@ -62,3 +62,34 @@ TEST_F(DbFixture, WorkerStatementsRunOnTheirOwnConnection)
     EXPECT_TRUE(alias.inTransaction()) << "and it stays open";
     alias.rollback();
 }
+
+// A worker's connection has the server parse and plan each of its statements once per session,
+// and a statement whose table changed its columns since is prepared anew, unnoticed.
+TEST_F(DbFixture, AWorkersConnectionPreparesEachStatementOnce)
+{
+    db.exec(QStringLiteral("create table visto(v int); insert into visto values (1), (2), (2)"));
+    const db::SessionRecipe recipe = alias.recipe();
+    QStringList contagens;
+    QString preparadas, depois;
+    onWorker([&] {
+        std::unique_ptr<db::Database> own = db::Database::fromRecipe(recipe);
+        db::ThreadAliasBinding bind(QStringLiteral("DATA_BASE"), *own);
+        auto contar = [&](int v) {
+            Query q;
+            q.setSql(QStringLiteral("select * from visto where v = :v"));
+            q.paramByName(QStringLiteral("v")).setAsInteger(v);
+            q.open();
+            return QString::number(q.recordCount()) + QLatin1Char('/') + QString::number(q.fieldCount());
+        };
+        contagens << contar(1) << contar(2) << contar(3);
+        Query p;
+        p.setSql(QStringLiteral("select count(*) from pg_prepared_statements where statement like 'select * from visto%'"));
+        p.open();
+        preparadas = p.field(0).asString();
+        db.exec(QStringLiteral("alter table visto add column w int"));
+        depois = contar(2);
+    });
+    EXPECT_EQ(contagens, (QStringList{QStringLiteral("1/1"), QStringLiteral("2/1"), QStringLiteral("0/1")}));
+    EXPECT_EQ(preparadas, QStringLiteral("1"));
+    EXPECT_EQ(depois, QStringLiteral("2/2"));
+}
