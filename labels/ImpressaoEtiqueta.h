@@ -32,9 +32,9 @@ struct ContextoImpressao
     QString dataBaseNameThread = aliasModulo();
     // Sets the thread's message fields (text, font size, error sound) and shows the message on
     // the user-interface thread while the generator waits.
-    std::function<void(const QString &mensagem, int tamanhoFonte, bool somErro)> MostrarMensagem;
+    std::function<void(const QString &mensagem, int tamanhoFonte, bool somErro)> MostrarMensagem = {};
     // Undoes the label's database effects with a reason that starts with a two-digit code.
-    std::function<void(const QString &motivo)> CancelarImpressao;
+    std::function<void(const QString &motivo)> CancelarImpressao = {};
     // The generator's: the label's parts wait here until its records are committed, and what
     // printing changed is noted here for the undo. Without them each part is sent at once.
     std::vector<EnvioEtiqueta> *envios = nullptr;

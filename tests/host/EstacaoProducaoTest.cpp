@@ -317,9 +317,10 @@ TEST_F(EstacaoProducaoTest, NumbersAreReadInTheInterfaceLanguageOrRefused)
         EXPECT_EQ(box->value(), c.valor);
         EXPECT_EQ(answers.messageTexts().size(), c.recusado ? 1 : 0) << answers.messageTexts().join('|').toStdString();
         EXPECT_EQ(box->text(), QString::fromUtf8(c.mostrado));
-        if (c.motivo)
+        if (c.motivo) {
             EXPECT_TRUE(answers.messageTexts().value(0).contains(QString::fromUtf8(c.motivo)))
                 << answers.messageTexts().join('|').toStdString();
+        }
     }
     // A refused text never reaches a job: Imprimir asks again and starts nothing.
     answers.clear();
