@@ -68,8 +68,9 @@ TEST(CodePage, ALabelIsInThePageItsCiNames)
         const print::LabelBytes label = print::encodeLabel(c.zpl, QStringLiteral("windows-1252"));
         EXPECT_EQ(label.bytes, c.bytes);
         EXPECT_EQ(label.missing, c.missing);
-        if (c.missing.isEmpty())
+        if (c.missing.isEmpty()) {
             EXPECT_EQ(print::decodeLabel(label.bytes, QStringLiteral("windows-1252")), QString(c.zpl).replace(QStringLiteral("Ł"), QStringLiteral("L")));
+        }
     }
     // The setting is the page of a label that names none.
     EXPECT_EQ(print::encodeLabel(QStringLiteral("^XAç"), QStringLiteral("utf-8")).bytes, QByteArray("^XA\xC3\xA7"));

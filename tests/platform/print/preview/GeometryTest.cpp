@@ -48,15 +48,18 @@ TEST_P(GeometryTest, FieldBoxAndInk)
     EXPECT_EQ(e.kind, c.kind);
     EXPECT_EQ(e.rotation, c.rotation);
     EXPECT_EQ(e.box.topLeft(), c.box.topLeft());
-    if (c.box.width() >= 0)
+    if (c.box.width() >= 0) {
         EXPECT_EQ(e.box.width(), c.box.width());
-    if (c.box.height() >= 0)
+    }
+    if (c.box.height() >= 0) {
         EXPECT_EQ(e.box.height(), c.box.height());
+    }
     const QRect ink = inkBox(label.image, e.box);
     ASSERT_FALSE(ink.isNull());
     EXPECT_TRUE(e.box.adjusted(-1, -1, 1, 1).contains(ink)) << "ink outside the field box";
-    if (c.inkFillsBox)
+    if (c.inkFillsBox) {
         EXPECT_EQ(ink, e.box);
+    }
 }
 
 constexpr int any = -1;
