@@ -171,9 +171,9 @@ PgResultPtr PgParams::exec(PGconn *conn, ReplyWait *wait, StatementCache *statem
                    [&](PGconn *c) { return PQsendQuery(c, m_text.constData()); });
     QByteArray key;
     QByteArray name;
+    bool fresh = false;
     if (statements) {
         key = m_text + '\0' + QByteArray(reinterpret_cast<const char *>(oids.data()), qsizetype(oids.size() * sizeof(Oid)));
-        bool fresh = false;
         name = statements->name(conn, key, fresh);
         if (fresh) {
             PgResultPtr prepared =
@@ -191,11 +191,11 @@ PgResultPtr PgParams::exec(PGconn *conn, ReplyWait *wait, StatementCache *statem
                    [&](PGconn *c) { return PQsendQueryParams(c, m_text.constData(), n, oids.data(), values.data(), nullptr, nullptr, 0); });
     PgResultPtr r = run(conn, wait, [&](PGconn *c) { return PQexecPrepared(c, name.constData(), n, values.data(), nullptr, nullptr, 0); },
                         [&](PGconn *c) { return PQsendQueryPrepared(c, name.constData(), n, values.data(), nullptr, nullptr, 0); });
-    if (r && stalePreparation(r.get())) {
+    if (stalePreparation(r.get())) {
         statements->forget(key);
-        // Nothing ran: outside a transaction the statement is simply prepared anew. Inside one, the
-        // transaction has failed and its owner hears of it.
-        if (PQtransactionStatus(conn) == PQTRANS_IDLE)
+        // Nothing ran: outside a transaction a statement prepared earlier is prepared anew, once.
+        // Inside one, the transaction has failed and its owner hears of it.
+        if (!fresh && PQtransactionStatus(conn) == PQTRANS_IDLE)
             return exec(conn, wait, statements);
     }
     return r;

@@ -67,8 +67,11 @@ TEST_F(DbFixture, WorkerStatementsRunOnTheirOwnConnection)
 // and a statement whose table changed its columns since is prepared anew, unnoticed.
 TEST_F(DbFixture, AWorkersConnectionPreparesEachStatementOnce)
 {
-    db.exec(QStringLiteral("create table visto(v int); insert into visto values (1), (2), (2)"));
+    db.exec(QStringLiteral("create table visto(v int); insert into visto values (1), (2), (2);"
+                           "create function recusa(v int) returns int language plpgsql as "
+                           "$$ begin raise exception 'sem suporte' using errcode = 'feature_not_supported'; end $$"));
     const db::SessionRecipe recipe = alias.recipe();
+    int recusas = 0;
     QStringList contagens;
     QString preparadas, depois;
     onWorker([&] {
@@ -88,7 +91,19 @@ TEST_F(DbFixture, AWorkersConnectionPreparesEachStatementOnce)
         preparadas = p.field(0).asString();
         db.exec(QStringLiteral("alter table visto add column w int"));
         depois = contar(2);
+        // A statement that fails the same way every time is not tried again and again.
+        for (int i = 0; i < 2; ++i) {
+            Query f;
+            f.setSql(QStringLiteral("select recusa(:v)"));
+            f.paramByName(QStringLiteral("v")).setAsInteger(i);
+            try {
+                f.open();
+            } catch (const db::DbError &) {
+                ++recusas;
+            }
+        }
     });
+    EXPECT_EQ(recusas, 2);
     EXPECT_EQ(contagens, (QStringList{QStringLiteral("1/1"), QStringLiteral("2/1"), QStringLiteral("0/1")}));
     EXPECT_EQ(preparadas, QStringLiteral("1"));
     EXPECT_EQ(depois, QStringLiteral("2/2"));
