@@ -90,6 +90,9 @@ void prepararPrateleiras()
   INSERT INTO voran_pcp.item_prateleira (id_item_prateleira, id_prateleira, ordem)
     SELECT 900000 + n * 1000 + o, 9000 + n, o FROM generate_series(1, 8) n, generate_series(1, 260) o;
 END $$)SQL"));
+    // Every run starts from the same tables, not from the dead rows of the runs before it (a plant
+    // does not refit its shelves three times a minute).
+    exec(QStringLiteral("VACUUM ANALYZE voran_pcp.item_prateleira, voran_pcp.prateleira, voran_pcp.lote_entrada"));
 }
 
 TEtiqueta etiqueta(double layout, int quantidade)
@@ -242,6 +245,13 @@ Rodada rodada(int estacoes, int etiquetas)
     std::vector<std::unique_ptr<QProcess>> consoles;
     for (int i = 0; i < 2; ++i)
         consoles.push_back(processo({QString::fromLatin1(kConsole)}));
+    // The stations start once the consoles list, as on a plant floor where they are already open.
+    QByteArray listas; // the consoles' output, one listing a line
+    for (auto &c : consoles) {
+        while (!c->canReadLine() && c->waitForReadyRead(60000)) {
+        }
+        listas += c->readLine();
+    }
     std::vector<std::unique_ptr<QProcess>> processos;
     const TempoCpu cpuAntes = TempoCpu::agora();
     for (int i = 0; i < estacoes; ++i)
@@ -268,10 +278,11 @@ Rodada rodada(int estacoes, int etiquetas)
     for (auto &c : consoles) {
         c->closeWriteChannel();
         c->waitForFinished(-1);
-        for (const QByteArray &linha : c->readAllStandardOutput().split('\n'))
-            if (!linha.isEmpty())
-                r.listas.push_back(linha.toDouble());
+        listas += c->readAllStandardOutput();
     }
+    for (const QByteArray &linha : listas.split('\n'))
+        if (!linha.isEmpty())
+            r.listas.push_back(linha.toDouble());
     return r;
 }
 
