@@ -1,7 +1,5 @@
 #include "labels/Prateleira.h"
 
-#include <optional>
-
 #include "labels/PassoEtiqueta.h"
 
 #include "labels/TGeraEtiquetaTesteira.h"
@@ -26,10 +24,7 @@ QVariant executarBlocoPrateleira(const QString &alias, const QString &tipoPratel
                                  const QString &numeroCaixa)
 {
     // The label's transaction holds the slot until it ends; alone, the slot is given at once.
-    db::Database &conexao = db::aliases::resolve(alias);
-    std::optional<db::TransactionGuard> transacao;
-    if (!conexao.inTransaction())
-        transacao.emplace(conexao);
+    db::JoinedTransaction transacao(db::aliases::resolve(alias));
     db::Query q(alias);
     q.setSql(kDaSlot);
     q.paramByName(QStringLiteral("tipo_prateleira")).setAsString(tipoPrateleira);
@@ -37,8 +32,7 @@ QVariant executarBlocoPrateleira(const QString &alias, const QString &tipoPratel
     q.paramByName(QStringLiteral("numero_caixa")).setAsString(numeroCaixa);
     q.open();
     const QString item = q.fieldByName(QStringLiteral("item")).asString();
-    if (transacao)
-        transacao->commit();
+    transacao.commit();
     return item.isEmpty() ? QVariant() : QVariant(item.toDouble());
 }
 

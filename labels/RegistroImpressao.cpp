@@ -2,11 +2,9 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <optional>
 
 #include "labels/PassoEtiqueta.h"
 #include "platform/db/AliasRegistry.h"
-#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/ValueText.h"
@@ -110,15 +108,11 @@ int mudarSituacao(const QString &alias, const QVariant &id, const char *situacao
 
 bool marcarEtiquetaImpressa(const QString &alias, const QVariant &id, const QJsonArray &passos)
 {
-    db::Database &conexao = db::aliases::resolve(alias);
-    std::optional<db::TransactionGuard> transacao;
-    if (!conexao.inTransaction())
-        transacao.emplace(conexao);
+    db::JoinedTransaction transacao(db::aliases::resolve(alias));
     if (!id.isNull() && mudarSituacao(alias, id, "I", QString()) == 0)
         return false;
     carimbarLayoutsImpressos(alias, passos);
-    if (transacao)
-        transacao->commit();
+    transacao.commit();
     return true;
 }
 

@@ -95,4 +95,10 @@ void TransactionGuard::commit()
     m_db.unitEnded(true);
 }
 
+JoinedTransaction::JoinedTransaction(Database &db)
+{
+    if (!db.inTransaction())
+        m_own.emplace(db);
+}
+
 } // namespace db

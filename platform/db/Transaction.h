@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace db {
 
@@ -32,6 +33,23 @@ private:
     QString m_previousLockTimeout;
     bool m_begun = false;
     bool m_done = false;
+};
+
+// Work that belongs to the transaction the connection is already in (its owner ends it, and no
+// savepoint is spent on it), or, outside any, to a transaction of its own that commit() ends.
+class JoinedTransaction
+{
+public:
+    explicit JoinedTransaction(Database &db);
+
+    void commit()
+    {
+        if (m_own)
+            m_own->commit();
+    }
+
+private:
+    std::optional<TransactionGuard> m_own;
 };
 
 } // namespace db
