@@ -41,6 +41,17 @@ protected:
         s.setValue(QStringLiteral("print/ioTimeoutMs"), 500);
     }
 
+    // A second copy of box CX-500 (lot entry 500), reason 3: no new entry, no shelf.
+    static void segundaViaDaCaixa500(TEtiqueta &e)
+    {
+        e.geraLoteEntrada = false;
+        e.atualizaPrateleira = false;
+        e.seta2ViaImpressa = true;
+        e.numeroCaixa = QStringLiteral("CX-500");
+        e.idLoteEntrada = 500.0;
+        e.idMotivoSegundaVia = 3.0;
+    }
+
     static TEtiqueta etiqueta(double layout)
     {
         TEtiqueta e = etiquetaBasica(1);
@@ -379,14 +390,7 @@ TEST_F(EtiquetaTudoOuNada, EveryStepFailureLeavesTheLabelWhole)
          }},
         {"shelf", "voran_pcp.item_prateleira", "lock table voran_pcp.item_prateleira in exclusive mode", "01-", [](TEtiqueta &) {}},
         {"second copy", "voran_pcp.segunda_via", "select 1 from voran_pcp.lote_entrada where id_lote_entrada = 500 for update", nullptr,
-         [](TEtiqueta &e) {
-             e.geraLoteEntrada = false;
-             e.atualizaPrateleira = false;
-             e.seta2ViaImpressa = true;
-             e.numeroCaixa = QStringLiteral("CX-500");
-             e.idLoteEntrada = 500.0;
-             e.idMotivoSegundaVia = 3.0;
-         }},
+         &segundaViaDaCaixa500},
     };
     const std::pair<Falha, const char *> falhas[] = {
         {Falha::ErroServidor, "server error"}, {Falha::ConexaoDerrubada, "connection dropped"}, {Falha::BloqueioAlemDoPrazo, "lock past the limit"}};
@@ -533,12 +537,7 @@ TEST_F(EtiquetaTudoOuNada, AFailedSecondCopyKeepsTheEarlierMark)
     testsupport::RawPrinter surda(testsupport::RawPrinter::Mode::NeverRead);
     apontarPara(surda);
     TEtiqueta e = etiqueta(5);
-    e.geraLoteEntrada = false;
-    e.atualizaPrateleira = false;
-    e.seta2ViaImpressa = true;
-    e.numeroCaixa = QStringLiteral("CX-500");
-    e.idLoteEntrada = 500.0;
-    e.idMotivoSegundaVia = 3.0;
+    segundaViaDaCaixa500(e);
     executar(e);
     EXPECT_EQ(db.scalar(QStringLiteral("select segunda_via from voran_pcp.lote_entrada where id_lote_entrada = 500")), QStringLiteral("1"));
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from voran_pcp.segunda_via")), QStringLiteral("1"));
